@@ -1,0 +1,14 @@
+#pragma once
+#include "core/helpers/json_fwd.h"
+
+#include <QString>
+
+// A notice for the snack bar.
+struct SnackMessageModel {
+    QString message;
+    QString type;  // "success", "error" or "info"
+    int duration = 4000;  // milliseconds
+
+    Json toJson() const;
+    bool operator==(const SnackMessageModel &) const = default;
+};

@@ -1,0 +1,17 @@
+#pragma once
+#include "core/models/record.h"
+
+// One localized text of a back-end record (a name in one language).
+struct TextModel {
+    std::optional<QString> id;
+    std::optional<int> language;  // the back end's language id
+    std::optional<QString> text;  // the name screens show
+    std::optional<QString> abbreviation;  // the unit of a weighed size
+    std::optional<QString> shortDescription;
+    std::optional<QString> longDescription;
+    std::optional<QString> title;
+    std::optional<QString> allergens;
+    std::optional<QString> mayContain;
+
+    PELLORY_RECORD(TextModel);
+};

@@ -1,0 +1,25 @@
+#pragma once
+#include "core/helpers/json_fwd.h"
+#include "core/network/client_response_model.h"
+
+#include <QCoroTask>
+#include <QString>
+
+#include <optional>
+
+// Sends one JSON request to the back end and folds every outcome into a ClientResponseModel; it
+// never throws for HTTP or transport failures.
+//
+// `path` is relative to the base address, with its arguments already appended through
+// encodePathSegment. `langId` appends "?lng=<id>". `requestAccessToken` is a one-call permission
+// token that takes the place of the login token for this call only.
+//
+// The headers are built for this call alone: its access token, else the login token, else no
+// Authorization at all. Nothing carries over from one call to the next.
+QCoro::Task<ClientResponseModel> apiClient(QString method, QString path, std::optional<Json> data = std::nullopt,
+                                           std::optional<int> langId = std::nullopt,
+                                           std::optional<QString> requestAccessToken = std::nullopt);
+
+// The Authorization value for one call; nullopt for none.
+std::optional<QByteArray> authorizationHeader(const std::optional<QString> &loginToken,
+                                              const std::optional<QString> &requestAccessToken);

@@ -1,0 +1,33 @@
+#pragma once
+// What the request function needs from the rest of the client, as small interfaces: the
+// application store provides the session, the auth store takes the failure reports. Tests install
+// their own.
+#include <QString>
+
+#include <optional>
+
+class ApiSession {
+public:
+    virtual ~ApiSession() = default;
+    // The back end's base address, without a trailing "/".
+    virtual std::optional<QString> apiUrl() const = 0;
+    // The login token, held in memory only.
+    virtual std::optional<QString> loginToken() const = 0;
+};
+
+class ApiFailureReporter {
+public:
+    virtual ~ApiFailureReporter() = default;
+    // `status` is the HTTP status as decimal text, or "unknown" when no answer carried one.
+    virtual void reportFailure(const QString &path, const QString &status) = 0;
+};
+
+namespace api_context {
+
+// Either may be null; the installer keeps ownership and uninstalls before it goes away.
+void setSession(ApiSession *session);
+void setFailureReporter(ApiFailureReporter *reporter);
+ApiSession *session();
+ApiFailureReporter *failureReporter();
+
+} // namespace api_context
