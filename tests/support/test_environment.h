@@ -13,8 +13,8 @@ class MemorySecureStore;
 
 class TestSession final : public ApiSession {
 public:
-    std::optional<QString> apiUrl() const override { return url; }
-    std::optional<QString> loginToken() const override { return token; }
+    std::optional<QString> requestBaseUrl() const override { return url; }
+    std::optional<QString> requestLoginToken() const override { return token; }
 
     std::optional<QString> url;
     std::optional<QString> token;

@@ -93,7 +93,7 @@ QCoro::Task<ClientResponseModel> apiClient(QString method, QString path, std::op
                                            std::optional<int> langId, std::optional<QString> requestAccessToken)
 {
     const ApiSession *session = api_context::session();
-    const std::optional<QString> apiUrl = session ? session->apiUrl() : std::nullopt;
+    const std::optional<QString> apiUrl = session ? session->requestBaseUrl() : std::nullopt;
     if (!apiUrl || apiUrl->isEmpty()) {
         ClientResponseModel noApi;
         noApi.error = QStringLiteral("no api");
@@ -106,7 +106,7 @@ QCoro::Task<ClientResponseModel> apiClient(QString method, QString path, std::op
 
     QNetworkRequest request(*url);
     network_access::applyRequestDefaults(request);
-    if (auto authorization = authorizationHeader(session->loginToken(), requestAccessToken))
+    if (auto authorization = authorizationHeader(session->requestLoginToken(), requestAccessToken))
         request.setRawHeader(QByteArrayLiteral("Authorization"), *authorization);
 
     const QByteArray body = data ? json::dump(*data) : QByteArray();

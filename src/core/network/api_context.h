@@ -10,9 +10,9 @@ class ApiSession {
 public:
     virtual ~ApiSession() = default;
     // The back end's base address, without a trailing "/".
-    virtual std::optional<QString> apiUrl() const = 0;
+    virtual std::optional<QString> requestBaseUrl() const = 0;
     // The login token, held in memory only.
-    virtual std::optional<QString> loginToken() const = 0;
+    virtual std::optional<QString> requestLoginToken() const = 0;
 };
 
 class ApiFailureReporter {

@@ -1,4 +1,5 @@
 #pragma once
+#include <QMetaType>
 #include "core/models/record.h"
 
 // The behaviour settings of this terminal (stored under "appSettings"). Readers treat an unset
@@ -15,3 +16,5 @@ struct AppSettingsModel {
 
     PELLORY_RECORD(AppSettingsModel);
 };
+
+Q_DECLARE_METATYPE(AppSettingsModel)

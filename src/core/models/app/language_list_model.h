@@ -1,4 +1,5 @@
 #pragma once
+#include <QMetaType>
 #include "core/helpers/json_fwd.h"
 
 #include <QString>
@@ -15,3 +16,5 @@ struct LanguageListModel {
     Json toJson() const;
     bool operator==(const LanguageListModel &) const = default;
 };
+
+Q_DECLARE_METATYPE(LanguageListModel)

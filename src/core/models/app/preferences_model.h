@@ -1,4 +1,5 @@
 #pragma once
+#include <QMetaType>
 #include "core/models/record.h"
 
 // The display settings of this terminal (stored under "userPreferences").
@@ -20,3 +21,5 @@ struct PreferencesModel {
 
     PELLORY_RECORD(PreferencesModel);
 };
+
+Q_DECLARE_METATYPE(PreferencesModel)

@@ -1,4 +1,5 @@
 #pragma once
+#include <QMetaType>
 #include "core/helpers/json_fwd.h"
 
 #include <QString>
@@ -12,3 +13,5 @@ struct SnackMessageModel {
     Json toJson() const;
     bool operator==(const SnackMessageModel &) const = default;
 };
+
+Q_DECLARE_METATYPE(SnackMessageModel)

@@ -1,4 +1,5 @@
 #pragma once
+#include <QMetaType>
 #include "core/models/initial_data/initial_data_entries.h"
 #include "core/models/user/user_settings_model.h"
 
@@ -32,3 +33,5 @@ struct InitialDataModel {
     // The value of `key` (compared without regard to case) in the settings groups named `category`.
     std::optional<QString> settingValue(const QString &category, const QString &key) const;
 };
+
+Q_DECLARE_METATYPE(InitialDataModel)

@@ -1,0 +1,98 @@
+#pragma once
+// The base of every store: observable fields as Q_PROPERTYs that notify only on a changed value,
+// named actions for diagnostics, and a toString built from the meta-object.
+//
+// A store declares its fields, in order, with
+//     PELLORY_STATE(bool, isAuth, false)          // a value QML reads as is
+//     PELLORY_OPTIONAL_STATE(QString, apiUrl)     // std::optional<T>; QML reads undefined when absent
+// Each gives `name()` to read, `write_name(value)` to write (no-op for an equal value) and the
+// signal `nameChanged()`. Actions open an `ActionRun` so their name shows in diagnostics as
+// "_<Store>Base.<action>".
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <optional>
+
+class Store : public QObject {
+    Q_OBJECT
+public:
+    // `baseName` is the store's name with a leading underscore and the suffix "Base".
+    explicit Store(QString baseName, QObject *parent = nullptr);
+
+    const QString &baseName() const { return m_baseName; }
+    // "_AppViewModelBase.selectedIndex"
+    QString atomName(const char *field) const;
+    // "_AppViewModelBase.setSnackMessage"
+    QString actionName(const char *action) const;
+
+    // Every observable field in declaration order as "name: value", joined by ",\n", followed by
+    // "\n    ". Absent values print "null"; secret fields print "***" when set.
+    Q_INVOKABLE QString toString() const;
+
+    // Names of the actions running now, innermost last (asynchronous ones while suspended too).
+    const QStringList &runningActions() const { return m_running; }
+
+    // Keeps an action's name on the store while its body runs; ends on every path out.
+    class ActionRun {
+    public:
+        ActionRun(Store *store, const char *action);
+        ~ActionRun();
+        ActionRun(const ActionRun &) = delete;
+        ActionRun &operator=(const ActionRun &) = delete;
+
+    private:
+        Store *m_store;
+        QString m_name;
+    };
+
+protected:
+    // Fields whose values are never printed (tokens).
+    virtual QStringList secretFields() const { return {}; }
+
+private:
+    QString m_baseName;
+    QStringList m_running;
+};
+
+namespace store_detail {
+template <class T>
+QVariant toVariant(const std::optional<T> &value)
+{
+    return value ? QVariant::fromValue(*value) : QVariant();
+}
+} // namespace store_detail
+
+#define PELLORY_STATE(Type, name, ...)                                                  \
+    Q_PROPERTY(Type name READ name NOTIFY name##Changed)                                \
+public:                                                                                 \
+    const Type &name() const { return m_##name; }                                       \
+    void write_##name(const Type &value)                                                \
+    {                                                                                   \
+        if (m_##name == value)                                                          \
+            return;                                                                     \
+        m_##name = value;                                                               \
+        Q_EMIT name##Changed();                                                         \
+    }                                                                                   \
+    Q_SIGNAL void name##Changed();                                                      \
+                                                                                        \
+private:                                                                                \
+    Type m_##name{__VA_ARGS__};
+
+#define PELLORY_OPTIONAL_STATE(Type, name)                                              \
+    Q_PROPERTY(QVariant name READ qml_##name NOTIFY name##Changed)                      \
+public:                                                                                 \
+    const std::optional<Type> &name() const { return m_##name; }                        \
+    QVariant qml_##name() const { return store_detail::toVariant(m_##name); }           \
+    void write_##name(const std::optional<Type> &value)                                 \
+    {                                                                                   \
+        if (m_##name == value)                                                          \
+            return;                                                                     \
+        m_##name = value;                                                               \
+        Q_EMIT name##Changed();                                                         \
+    }                                                                                   \
+    Q_SIGNAL void name##Changed();                                                      \
+                                                                                        \
+private:                                                                                \
+    std::optional<Type> m_##name;

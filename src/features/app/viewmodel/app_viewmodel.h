@@ -1,0 +1,101 @@
+#pragma once
+// The application-wide store: login state, start-up step, service mode and page, theme, branch
+// data, local settings, pinned navigation items, device identity and the pending notice.
+#include "core/constants/auth_enums.h"
+#include "core/init/di/store.h"
+#include "core/models/app/app_settings_model.h"
+#include "core/models/app/language_list_model.h"
+#include "core/models/app/preferences_model.h"
+#include "core/models/app/snack_message_model.h"
+#include "core/models/initial_data/initial_data_model.h"
+#include "core/network/api_context.h"
+
+#include <QList>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+class AppViewModel : public Store, public ApiSession {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+    PELLORY_STATE(bool, isAuth, false)
+    PELLORY_OPTIONAL_STATE(QString, apiUrl)
+    PELLORY_OPTIONAL_STATE(QString, token)
+    PELLORY_STATE(bool, isOffline, false)
+    PELLORY_STATE(bool, apiUrlIsHealthy, false)
+    PELLORY_OPTIONAL_STATE(QString, authError)
+    PELLORY_OPTIONAL_STATE(QString, permissionToken)
+    PELLORY_STATE(bool, accessGranted, false)
+    PELLORY_OPTIONAL_STATE(QString, pinError)
+    PELLORY_OPTIONAL_STATE(AuthSteps, step)
+    PELLORY_OPTIONAL_STATE(AuthMessages, stepMessage)
+    PELLORY_STATE(QString, fullName, QString())
+    PELLORY_STATE(QString, branchName, QString())
+    PELLORY_STATE(QString, mode, QStringLiteral("dineIn"))
+    PELLORY_STATE(int, selectedIndex, 0)
+    PELLORY_STATE(bool, appIsLoading, false)
+    PELLORY_STATE(bool, isLoading, false)
+    PELLORY_STATE(bool, isDark, false)
+    PELLORY_OPTIONAL_STATE(InitialDataModel, initialData)
+    PELLORY_STATE(bool, loadingInitialData, false)
+    PELLORY_STATE(bool, hasApiUrl, false)
+    PELLORY_STATE(bool, mustRefresh, false)
+    PELLORY_STATE(QString, version, QString())
+    PELLORY_STATE(bool, proceedToApp, false)
+    PELLORY_STATE(bool, initializeStarted, false)
+    PELLORY_OPTIONAL_STATE(QString, page)
+    PELLORY_STATE(bool, showNotAvailable, false)
+    PELLORY_STATE(bool, isGroupMode, true)
+    PELLORY_STATE(QString, groupType, QStringLiteral("time"))
+    PELLORY_STATE(bool, waitingToDelete, false)
+    PELLORY_STATE(QString, orderSettingsAction, QStringLiteral("main"))
+    PELLORY_STATE(QStringList, breadcrumbs, QStringList())
+    PELLORY_OPTIONAL_STATE(SnackMessageModel, snackMessage)
+    PELLORY_OPTIONAL_STATE(LanguageListModel, defaultLanguage)
+    PELLORY_OPTIONAL_STATE(QList<int>, activeNavItems)
+    PELLORY_STATE(bool, shouldRefresh, false)
+    PELLORY_OPTIONAL_STATE(QString, deviceName)
+    PELLORY_OPTIONAL_STATE(QString, deviceId)
+    PELLORY_STATE(QStringList, userRights, QStringList())
+    PELLORY_STATE(AppSettingsModel, appSettings, initialAppSettings())
+    PELLORY_STATE(PreferencesModel, preferences, initialPreferences())
+    PELLORY_STATE(bool, isMobile, false)
+    PELLORY_STATE(bool, isLoadingNav, false)
+    PELLORY_STATE(bool, allowDiscounts, false)
+    PELLORY_STATE(bool, showEndOfShift, false)
+    PELLORY_STATE(bool, showCashierDeposit, false)
+    PELLORY_STATE(QString, latestVersion, QString())
+    PELLORY_OPTIONAL_STATE(int, cardPaymentTimeLimit)
+
+public:
+    // Not default-constructible, so that QML takes the registry\'s instance through create().
+    explicit AppViewModel(QObject *parent);
+    static AppViewModel *create(QQmlEngine *, QJSEngine *);
+
+    // The session the request function reads at every call.
+    std::optional<QString> requestBaseUrl() const override { return m_apiUrl; }
+    std::optional<QString> requestLoginToken() const override { return m_token; }
+
+    // Small actions.
+    Q_INVOKABLE void setOrderSettingAction();
+    Q_INVOKABLE void removePermissionToken();
+    void setAuthError(const std::optional<QString> &error);
+    Q_INVOKABLE void setAuthError(const QVariant &error);
+    void setSnackMessage(const std::optional<SnackMessageModel> &message);
+    Q_INVOKABLE void setIsMobile(bool isMobile);
+    Q_INVOKABLE void resetProceedToApp();
+    // These four keep nothing: no screen reads what they would record.
+    Q_INVOKABLE void setIsLoading(bool isLoading);
+    Q_INVOKABLE void setPinError(const QVariant &error);
+    Q_INVOKABLE void setIsOffline(bool isOffline);
+    Q_INVOKABLE void setPage(const QString &page);
+
+    static AppSettingsModel initialAppSettings();
+    static PreferencesModel initialPreferences();
+
+protected:
+    QStringList secretFields() const override;
+};

@@ -1,0 +1,7 @@
+#include "features/order_settings/viewmodel/order_settings_viewmodel.h"
+
+#include "core/init/di/locator.h"
+
+OrderSettingsViewModel::OrderSettingsViewModel(QObject *parent) : Store(QStringLiteral("_OrderSettingsViewModelBase"), parent) {}
+
+PELLORY_STORE_SINGLETON(OrderSettingsViewModel)

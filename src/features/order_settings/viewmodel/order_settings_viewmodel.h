@@ -1,0 +1,19 @@
+#pragma once
+// The actions on an open order: customers, discount, move, merge, split.
+#include "core/init/di/store.h"
+
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+class OrderSettingsViewModel : public Store {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    // Not default-constructible, so that QML takes the registry\'s instance through create().
+    explicit OrderSettingsViewModel(QObject *parent);
+    static OrderSettingsViewModel *create(QQmlEngine *, QJSEngine *);
+};

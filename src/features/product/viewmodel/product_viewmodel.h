@@ -1,0 +1,19 @@
+#pragma once
+// The product screen: the order line being configured.
+#include "core/init/di/store.h"
+
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+class ProductViewModel : public Store {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    // Not default-constructible, so that QML takes the registry\'s instance through create().
+    explicit ProductViewModel(QObject *parent);
+    static ProductViewModel *create(QQmlEngine *, QJSEngine *);
+};

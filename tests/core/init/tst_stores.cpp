@@ -1,0 +1,122 @@
+#include "core/init/di/locator.h"
+#include "core/network/api_context.h"
+#include "features/app/viewmodel/app_viewmodel.h"
+#include "features/auth/viewmodel/auth_viewmodel.h"
+#include "features/order/viewmodel/order_viewmodel.h"
+#include "features/receipts/viewmodel/receipts_viewmodel.h"
+#include "support/test_environment.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlExtensionPlugin>
+#include <QSignalSpy>
+#include <QTest>
+
+Q_IMPORT_QML_PLUGIN(PelloryPlugin)
+
+class TestStores : public QObject {
+    Q_OBJECT
+
+    TestEnvironment env;
+
+private slots:
+    void init() { Locator::resetForTesting(); }
+
+    void freshAppStoreText()
+    {
+        const QString text = Locator::get<AppViewModel>().toString();
+        QVERIFY(text.startsWith(QStringLiteral("isAuth: false,\napiUrl: null,\ntoken: null,\n")));
+        QVERIFY(text.contains(QStringLiteral(",\nstep: null,\nstepMessage: null,\nfullName: ,\n")));
+        QVERIFY(text.contains(QStringLiteral(",\nmode: dineIn,\nselectedIndex: 0,\n")));
+        QVERIFY(text.contains(QStringLiteral(",\nbreadcrumbs: [],\n")));
+        QVERIFY(text.endsWith(QStringLiteral(",\ncardPaymentTimeLimit: null\n    ")));
+        QCOMPARE(text.count(QStringLiteral(",\n")), 47);  // 48 fields
+    }
+
+    void textFormsOfValues()
+    {
+        auto &app = Locator::get<AppViewModel>();
+        app.write_step(AuthSteps::setApiUrl);
+        app.write_token(QStringLiteral("secret-login-token"));
+        app.write_activeNavItems(QList<int>{0, 1, 6});
+        app.write_cardPaymentTimeLimit(45);
+        const QString text = app.toString();
+        QVERIFY(text.contains(QStringLiteral("\nstep: AuthSteps.setApiUrl,\n")));
+        QVERIFY(text.contains(QStringLiteral("\ntoken: ***,\n")));
+        QVERIFY(!text.contains(QStringLiteral("secret-login-token")));
+        QVERIFY(text.contains(QStringLiteral("\nactiveNavItems: [0, 1, 6],\n")));
+        QVERIFY(text.endsWith(QStringLiteral("cardPaymentTimeLimit: 45\n    ")));
+    }
+
+    void equalWritesNotifyNobody()
+    {
+        auto &app = Locator::get<AppViewModel>();
+        QSignalSpy index(&app, &AppViewModel::selectedIndexChanged);
+        QSignalSpy prefs(&app, &AppViewModel::preferencesChanged);
+        app.write_selectedIndex(0);
+        app.write_preferences(AppViewModel::initialPreferences());
+        QCOMPARE(index.count(), 0);
+        QCOMPARE(prefs.count(), 0);
+        app.write_selectedIndex(2);
+        app.write_selectedIndex(2);
+        QCOMPARE(index.count(), 1);
+    }
+
+    void initialState()
+    {
+        const auto &app = Locator::get<AppViewModel>();
+        QVERIFY(!app.activeNavItems());
+        QCOMPARE(app.preferences().rightColumnWidth, 300.0);
+        QCOMPARE(app.preferences().itemSize, 90.0);
+        QVERIFY(!app.preferences().extrasFontSize);
+        QVERIFY(!app.preferences().orderItemScale);
+        QCOMPARE(app.mode(), QStringLiteral("dineIn"));
+        QCOMPARE(app.groupType(), QStringLiteral("time"));
+        QCOMPARE(app.isGroupMode(), true);
+    }
+
+    void namesOfTheGeneratedLayer()
+    {
+        auto &app = Locator::get<AppViewModel>();
+        QCOMPARE(app.atomName("selectedIndex"), QStringLiteral("_AppViewModelBase.selectedIndex"));
+        QCOMPARE(Locator::get<OrderViewModel>().atomName("currentOrders"), QStringLiteral("_OrderViewModelBase.currentOrders"));
+        QCOMPARE(Locator::get<ReceiptsViewModel>().baseName(), QStringLiteral("_ReceiptsViewModelBase"));
+    }
+
+    void theRegistryWiresTheRequestFunction()
+    {
+        QCOMPARE(api_context::session(), static_cast<ApiSession *>(&Locator::get<AppViewModel>()));
+        QCOMPARE(api_context::failureReporter(), static_cast<ApiFailureReporter *>(&Locator::get<AuthViewModel>()));
+    }
+
+    void wrongPinIsRecordedOnlyForTheLogin()
+    {
+        auto &auth = Locator::get<AuthViewModel>();
+        auth.setError(QStringLiteral("User/loginWithPin"), QStringLiteral("401"));
+        auth.setError(QStringLiteral("Initialize"), QStringLiteral("404"));
+        auth.setError(QStringLiteral("User/loginWithPin"), QStringLiteral("unknown"));
+        QVERIFY(!auth.pinError());
+        auth.setError(QStringLiteral("User/loginWithPin"), QStringLiteral("404"));
+        QCOMPARE(auth.pinError(), QStringLiteral("Το pin είναι λάθος"));
+    }
+
+    void qmlSeesTheSameStores()
+    {
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import QtQml\nimport Pellory\nQtObject {\n"
+                          "  property var app: AppViewModel\n  property var auth: AuthViewModel\n"
+                          "  property var absent: AppViewModel.apiUrl\n  property int index: AppViewModel.selectedIndex\n}",
+                          QUrl());
+        std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        QCOMPARE(object->property("app").value<QObject *>(), &Locator::get<AppViewModel>());
+        QCOMPARE(object->property("auth").value<QObject *>(), &Locator::get<AuthViewModel>());
+        QVERIFY(!object->property("absent").isValid());
+        Locator::get<AppViewModel>().write_selectedIndex(6);
+        QCOMPARE(object->property("index").toInt(), 6);
+    }
+};
+
+QTEST_MAIN(TestStores)
+#include "tst_stores.moc"
