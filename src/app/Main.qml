@@ -1,14 +1,48 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
+import Pellory
 
+// The application root: the route stack in the chosen colour scheme.
 ApplicationWindow {
+    id: root
+
     width: 1280
     height: 800
     visible: true
     title: "Pellory v3"
+    font.family: Theme.fontFamily
 
-    Label {
-        anchors.centerIn: parent
-        text: "Pellory POS"
+    Material.theme: Theme.isDark ? Material.Dark : Material.Light
+    Material.primary: Theme.primary
+    Material.accent: Theme.primary
+    Material.background: Theme.surface
+    Material.foreground: Theme.onSurface
+
+    // The screen class is applied on every resize.
+    onWidthChanged: AppViewModel.setIsMobile(width < 850)
+    Component.onCompleted: AppViewModel.setIsMobile(width < 850)
+
+    function screenUrl(screen) {
+        return "qrc:/Pellory/" + screen + ".qml"
+    }
+
+    StackView {
+        id: routes
+
+        anchors.fill: parent
+        initialItem: root.screenUrl(AppRouter.initialScreen())
+    }
+
+    Connections {
+        target: AppRouter
+
+        function onPushed(path, screen, args) {
+            routes.push(root.screenUrl(screen), args)
+        }
+
+        function onPopped() {
+            routes.pop()
+        }
     }
 }

@@ -1,17 +1,38 @@
+#include "core/init/di/locator.h"
+#include "core/init/routes/app_router.h"
+#include "core/platform/crash_reporter.h"
+#include "core/platform/wake_lock.h"
+#include "core/helpers/async.h"
+#include "core/theme/theme.h"
+
+#include <QDir>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlExtensionPlugin>
 #include <QQuickStyle>
+#include <QStandardPaths>
 
 Q_IMPORT_QML_PLUGIN(PelloryPlugin)
 
 int main(int argc, char *argv[])
 {
+    // Every store exists, in its fixed order, before anything else runs.
+    Locator::setup();
+
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Pellory POS"));
     QGuiApplication::setOrganizationName(QStringLiteral("Pellory"));
     QGuiApplication::setApplicationVersion(QStringLiteral(PELLORY_VERSION));
+
+    // Desktop terminals have no splash screen, system bars or orientation lock to manage.
+    wake_lock::enable();
+
+    crash_reporter::install(QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("crash")));
+    startDetached(crash_reporter::uploadPending(QStringLiteral(PELLORY_CRASH_REPORT_URL)));
+
     QQuickStyle::setStyle(QStringLiteral("Material"));
+    AppRouter::instance();
+    Theme::instance().followAppStore();
 
     QQmlApplicationEngine engine;
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,

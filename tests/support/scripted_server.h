@@ -2,7 +2,7 @@
 // A scripted HTTP/1.1 server on 127.0.0.1 (a free port) for tests: each request is recorded and
 // answered by the next scripted response, or by a handler. Responses can be delayed, withheld
 // (silence) or replaced by closing the connection.
-#include "core/helpers/json_fwd.h"
+#include "core/helpers/json.h"
 
 #include <QByteArray>
 #include <QList>
