@@ -3,6 +3,7 @@
 #include "core/platform/crash_reporter.h"
 #include "core/platform/wake_lock.h"
 #include "core/helpers/async.h"
+#include "core/theme/fonts.h"
 #include "core/theme/theme.h"
 
 #include <QDir>
@@ -30,6 +31,7 @@ int main(int argc, char *argv[])
     crash_reporter::install(QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("crash")));
     startDetached(crash_reporter::uploadPending(QStringLiteral(PELLORY_CRASH_REPORT_URL)));
 
+    app_fonts::load();
     QQuickStyle::setStyle(QStringLiteral("Material"));
     AppRouter::instance();
     Theme::instance().followAppStore();
