@@ -34,6 +34,10 @@ ApplicationWindow {
         initialItem: root.screenUrl(AppRouter.initialScreen())
     }
 
+    DialogLayer {
+        anchors.fill: parent
+    }
+
     Connections {
         target: AppRouter
 

@@ -1,0 +1,92 @@
+import QtQuick
+import QtQuick.Controls
+import Pellory
+
+// The modal sheet that rises from the bottom edge. Wide windows give it between half and 0.7 of
+// their width; mobile-class windows their whole width. A tap outside closes it, and so does a
+// downward drag unless enableDrag is false. withOpacity makes it see-through and dims nothing.
+Popup {
+    id: sheet
+
+    property Component view: null
+    property var viewProperties: ({})
+    property bool enableDrag: true
+    property bool withOpacity: false
+    property bool destroyOnClose: false
+
+    readonly property real windowWidth: parent ? parent.width : 0
+    readonly property real windowHeight: parent ? parent.height : 0
+    readonly property bool mobile: StringHelper.isMobile(windowWidth)
+    readonly property bool wide: !mobile && windowWidth > 800
+    readonly property real minWidth: wide ? windowWidth * 0.5 : windowWidth
+    readonly property real maxWidth: wide ? windowWidth * 0.7 : windowWidth
+
+    parent: Overlay.overlay
+    modal: true
+    dim: true
+    padding: 0
+    closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
+
+    width: Math.max(minWidth, Math.min(maxWidth, holder.implicitWidth + 2 * inner.padding + 2))
+    height: Math.min(windowHeight, holder.implicitHeight + 2 * inner.padding + 1)
+    x: (windowWidth - width) / 2
+    y: windowHeight - height + drag.offset
+
+    Overlay.modal: Rectangle {
+        color: sheet.withOpacity ? "transparent" : Qt.rgba(Theme.surfaceContainerHighest.r, Theme.surfaceContainerHighest.g,
+                                                          Theme.surfaceContainerHighest.b, 0.7)
+    }
+
+    background: Rectangle {
+        color: sheet.withOpacity ? Qt.rgba(Theme.surface.r, Theme.surface.g, Theme.surface.b, 0.85) : Theme.surfaceContainerHighest
+    }
+
+    contentItem: Item {
+        id: inner
+
+        readonly property real padding: sheet.mobile ? 0 : 10
+
+        // The inner box: a grey border on top, left and right, top corners rounded.
+        Rectangle {
+            anchors.fill: parent
+            anchors.bottomMargin: -radius
+            radius: 4
+            color: sheet.withOpacity ? Qt.rgba(Theme.surface.r, Theme.surface.g, Theme.surface.b, 0.3) : Theme.surface
+            border.color: "grey"
+            border.width: 1
+        }
+
+        Loader {
+            id: holder
+
+            anchors.fill: parent
+            anchors.margins: inner.padding
+            sourceComponent: sheet.view
+            onLoaded: {
+                for (const key in sheet.viewProperties)
+                    item[key] = sheet.viewProperties[key]
+            }
+        }
+
+        DragHandler {
+            id: drag
+
+            property real offset: 0
+
+            enabled: sheet.enableDrag
+            target: null
+            yAxis.enabled: true
+            xAxis.enabled: false
+            onTranslationChanged: offset = Math.max(0, translation.y)
+            onActiveChanged: {
+                if (!active) {
+                    if (offset > sheet.height * 0.25)
+                        sheet.close()
+                    offset = 0
+                }
+            }
+        }
+    }
+
+    onClosed: if (destroyOnClose) sheet.destroy()
+}

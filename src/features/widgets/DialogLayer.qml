@@ -1,0 +1,65 @@
+import QtQuick
+import QtQuick.Controls
+import Pellory
+
+// Shows the dialogs and sheets that DialogHost is asked for, above the whole window.
+Item {
+    id: layer
+
+    function screenComponent(screen) {
+        const component = Qt.createComponent("qrc:/Pellory/" + screen + ".qml")
+        if (component.status === Component.Error)
+            console.warn("cannot open", screen, component.errorString())
+        return component
+    }
+
+    Component {
+        id: dialogFrame
+
+        FadeDialog {
+            destroyOnClose: true
+        }
+    }
+
+    Component {
+        id: sheetFrame
+
+        BottomSheet {
+            destroyOnClose: true
+        }
+    }
+
+    Connections {
+        target: DialogHost
+
+        function onDialogRequested(screen, properties) {
+            const component = layer.screenComponent(screen)
+            if (component.status !== Component.Ready)
+                return
+            const dialog = dialogFrame.createObject(Overlay.overlay)
+            const content = component.createObject(dialog.contentItem, properties)
+            content.anchors.centerIn = dialog.contentItem
+            dialog.implicitWidth = Qt.binding(() => content.implicitWidth)
+            dialog.implicitHeight = Qt.binding(() => content.implicitHeight)
+            if (content.closeRequested)
+                content.closeRequested.connect(dialog.close)
+            dialog.open()
+        }
+
+        function onBottomSheetRequested(id, screen, properties, enableDrag, withOpacity) {
+            const component = layer.screenComponent(screen)
+            if (component.status !== Component.Ready) {
+                DialogHost.reportSheetClosed(id)
+                return
+            }
+            const sheet = sheetFrame.createObject(Overlay.overlay, {
+                view: component,
+                viewProperties: properties,
+                enableDrag: enableDrag,
+                withOpacity: withOpacity
+            })
+            sheet.closed.connect(() => DialogHost.reportSheetClosed(id))
+            sheet.open()
+        }
+    }
+}

@@ -1,0 +1,40 @@
+import QtQuick
+import QtQuick.Controls
+import Pellory
+
+// A general dialog: modal over a black barrier at 70 %, closed by a tap on the barrier, entering
+// with a fade (ease-out) while it slides up from a tenth of its height below.
+Popup {
+    id: dialog
+
+    property real barrierOpacity: 0.7
+    // Set to destroy the popup once it has closed (dialogs made on demand).
+    property bool destroyOnClose: false
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    modal: true
+    dim: true
+    padding: 0
+    closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
+    background: null
+
+    Overlay.modal: Rectangle {
+        color: Qt.rgba(0, 0, 0, dialog.barrierOpacity)
+        Accessible.name: qsTr("Dismiss")
+    }
+
+    contentItem.transform: Translate { id: slide }
+
+    enter: Transition {
+        ParallelAnimation {
+            NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 250; easing.type: Easing.OutCubic }
+            NumberAnimation { target: slide; property: "y"; from: dialog.height * 0.1; to: 0; duration: 250 }
+        }
+    }
+    exit: Transition {
+        NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 150 }
+    }
+
+    onClosed: if (destroyOnClose) dialog.destroy()
+}

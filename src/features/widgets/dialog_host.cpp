@@ -1,0 +1,43 @@
+#include "features/widgets/dialog_host.h"
+
+#include <QCoroSignal>
+#include <QJSEngine>
+
+DialogHost::DialogHost(QObject *parent) : QObject(parent) {}
+
+DialogHost &DialogHost::instance()
+{
+    static DialogHost *host = new DialogHost(nullptr);
+    return *host;
+}
+
+DialogHost *DialogHost::create(QQmlEngine *, QJSEngine *)
+{
+    DialogHost *host = &instance();
+    QJSEngine::setObjectOwnership(host, QJSEngine::CppOwnership);
+    return host;
+}
+
+void DialogHost::showDialog(const QString &screen, const QVariantMap &properties)
+{
+    Q_EMIT dialogRequested(screen, properties);
+}
+
+QCoro::Task<> DialogHost::bottomSheet(QString screen, QVariantMap properties, bool enableDrag, bool withOpacity)
+{
+    const int id = m_nextSheet++;
+    Q_EMIT bottomSheetRequested(id, screen, properties, enableDrag, withOpacity);
+    for (;;) {
+        const int closed = co_await qCoro(this, &DialogHost::sheetClosed);
+        if (closed == id)
+            co_return;
+    }
+}
+
+QCoro::QmlTask DialogHost::bottomSheetAsync(const QString &screen, const QVariantMap &properties, bool enableDrag,
+                                            bool withOpacity)
+{
+    return bottomSheet(screen, properties, enableDrag, withOpacity);
+}
+
+void DialogHost::reportSheetClosed(int id) { Q_EMIT sheetClosed(id); }
