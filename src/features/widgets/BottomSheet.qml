@@ -65,6 +65,9 @@ Popup {
             onLoaded: {
                 for (const key in sheet.viewProperties)
                     item[key] = sheet.viewProperties[key]
+                // A view closes its sheet through a closeRequested() signal.
+                if (item.closeRequested)
+                    item.closeRequested.connect(sheet.close)
             }
         }
 
