@@ -1,0 +1,34 @@
+// The shared main of every Qt Quick test executable (one per folder of tests/qml): the Pellory
+// QML module linked in statically and importable, the Material style, and settings in a temporary
+// folder so that nothing a test does touches a user's settings.
+#include "support/test_environment.h"
+
+#include <QQmlEngine>
+#include <QQmlExtensionPlugin>
+#include <QQuickStyle>
+#include <QtQuickTest>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(PelloryPlugin)
+
+class PelloryQuickTestSetup : public QObject {
+    Q_OBJECT
+
+public slots:
+    void applicationAvailable()
+    {
+        m_environment = std::make_unique<TestEnvironment>();
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+    }
+
+    // Qt 6.4 does not yet look for modules under qrc:/, where the Pellory module lives.
+    void qmlEngineAvailable(QQmlEngine *engine) { engine->addImportPath(QStringLiteral("qrc:/")); }
+
+private:
+    std::unique_ptr<TestEnvironment> m_environment;
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(pellory_qml, PelloryQuickTestSetup)
+
+#include "quick_test_main.moc"
