@@ -37,6 +37,8 @@ int main(int argc, char *argv[])
     Theme::instance().followAppStore();
 
     QQmlApplicationEngine engine;
+    // Qt 6.4 does not yet look for modules under qrc:/, where the Pellory module lives.
+    engine.addImportPath(QStringLiteral("qrc:/"));
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
                      [] { QCoreApplication::exit(EXIT_FAILURE); }, Qt::QueuedConnection);
     engine.load(QUrl(QStringLiteral("qrc:/Pellory/Main.qml")));

@@ -1,6 +1,9 @@
 // The shared main of every Qt Quick test executable (one per folder of tests/qml): the Pellory
 // QML module linked in statically and importable, the Material style, and settings in a temporary
-// folder so that nothing a test does touches a user's settings.
+// folder so that nothing a test does touches a user's settings, and the stores registered.
+#include "core/init/di/locator.h"
+#include "core/theme/fonts.h"
+#include "core/theme/theme.h"
 #include "support/test_environment.h"
 
 #include <QQmlEngine>
@@ -19,6 +22,9 @@ public slots:
     void applicationAvailable()
     {
         m_environment = std::make_unique<TestEnvironment>();
+        Locator::setup();
+        Theme::instance().followAppStore();
+        app_fonts::load();
         QQuickStyle::setStyle(QStringLiteral("Material"));
     }
 

@@ -36,7 +36,7 @@ Item {
             const component = layer.screenComponent(screen)
             if (component.status !== Component.Ready)
                 return
-            const dialog = dialogFrame.createObject(Overlay.overlay)
+            const dialog = dialogFrame.createObject(layer.Overlay.overlay)
             const content = component.createObject(dialog.contentItem, properties)
             content.anchors.centerIn = dialog.contentItem
             dialog.implicitWidth = Qt.binding(() => content.implicitWidth)
@@ -52,7 +52,7 @@ Item {
                 DialogHost.reportSheetClosed(id)
                 return
             }
-            const sheet = sheetFrame.createObject(Overlay.overlay, {
+            const sheet = sheetFrame.createObject(layer.Overlay.overlay, {
                 view: component,
                 viewProperties: properties,
                 enableDrag: enableDrag,

@@ -1,0 +1,83 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Pellory
+
+Item {
+    id: root
+    width: 1000
+    height: 700
+
+    readonly property var window: root.Window.window
+
+    DialogLayer { anchors.fill: parent }
+
+    Component { id: sheetComponent; BottomSheet {} }
+    Component { id: viewComponent; Rectangle { implicitWidth: 300; implicitHeight: 200; color: "red" } }
+    Component { id: wideViewComponent; Rectangle { implicitWidth: 900; implicitHeight: 200 } }
+    Component {
+        id: dialogComponent
+        FadeDialog {
+            CustomDialog { dialogHeight: 620 }
+        }
+    }
+
+    TestCase {
+        name: "Dialogs"
+        when: windowShown
+
+        function cleanup() {
+            root.window.width = 1000
+        }
+
+        function test_sheetWidthOnAWideWindow() {
+            const narrow = createTemporaryObject(sheetComponent, root, { view: viewComponent })
+            narrow.open()
+            tryCompare(narrow, "opened", true)
+            compare(narrow.width, 500)
+            narrow.close()
+            const wide = createTemporaryObject(sheetComponent, root, { view: wideViewComponent })
+            wide.open()
+            tryCompare(wide, "opened", true)
+            compare(wide.width, 700)
+            wide.close()
+        }
+
+        function test_sheetFillsAMobileWindow() {
+            root.window.width = 400
+            const sheet = createTemporaryObject(sheetComponent, root, { view: viewComponent })
+            sheet.open()
+            tryCompare(sheet, "opened", true)
+            compare(sheet.width, 400)
+            compare(sheet.contentItem.padding, 0)
+            sheet.close()
+        }
+
+        function test_seeThroughSheetDimsNothingAndStillClosesOnTapOutside() {
+            const sheet = createTemporaryObject(sheetComponent, root, { view: viewComponent, withOpacity: true })
+            sheet.open()
+            tryCompare(sheet, "opened", true)
+            mouseClick(root, 10, 10)
+            tryCompare(sheet, "visible", false)
+        }
+
+        function test_customDialogFrameSize() {
+            const dialog = createTemporaryObject(dialogComponent, root)
+            dialog.open()
+            tryCompare(dialog, "opened", true)
+            compare(dialog.contentItem.children[0].width, 350)
+            compare(dialog.contentItem.children[0].height, 620)
+            mouseClick(root, 5, 5)
+            tryCompare(dialog, "visible", false)
+        }
+
+        function test_dialogHostSheetCompletesWhenClosed() {
+            let done = false
+            DialogHost.bottomSheetAsync("NotAvailable", {}).then(() => { done = true })
+            wait(50)
+            verify(!done)
+            mouseClick(root, 5, 5)
+            tryVerify(() => done, 2000)
+        }
+    }
+}
