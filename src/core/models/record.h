@@ -143,7 +143,8 @@ struct LenientDateTime {
     static Json write(const QDateTime &value) { return value.toString(Qt::ISODateWithMs).toStdString(); }
 };
 
-// A record the client builds and writes but never reads (request bodies, local form records).
+// Any record, read or not: records the client only builds and writes (request bodies, local form
+// records) have a table and toJson but no fromJson.
 template <class R>
 concept WrittenRecord = requires(const R &r) {
     { r.toJson() } -> std::same_as<Json>;
