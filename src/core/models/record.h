@@ -12,7 +12,10 @@
 //         static const auto table = std::tuple{
 //             field(&TextModel::id, "Id"),
 //             field(&TextModel::text, "Text").emptyWhenNone(),
-//             field(&OrderModel::dtInitial, "DTInitial").writtenAs("DTtInitial"),
+//             field(&OrderModel::dtInitial, "DTInitial").writtenAs("DTtInitial").whenSet(),
+//             field(&OrderModel::totalPrice, "TotalPrice").whenSet().absentReadsAs(0.0),
+//             field(&OrderModel::paidAmount, "PaidAmount").absentReadsAs(0.0).noneWritesAs(0.0),
+//             field(&TableModel::dtStampOrderCreated, "DTStampOrderCreated").withCodec<LenientDateTime>(),
 //         };
 //         return table;
 //     }
@@ -20,8 +23,12 @@
 // Reading is checked: a key of the table holding another JSON type than its member fails the read
 // of the whole record, while keys outside the table are never looked at. An absent or null key
 // leaves the member at its default. Writing follows the table's order.
+//
+// Records that the client also builds in code keep such members optional, so a record built
+// field by field holds none, and give the read default in the table (`absentReadsAs`).
 #include "core/helpers/json.h"
 
+#include <QDateTime>
 #include <QStringList>
 
 #include <algorithm>
@@ -122,10 +129,32 @@ struct Codec<QStringList> {
     static Json write(const QStringList &value) { return json::fromTextList(value); }
 };
 
+// An ISO 8601 date-time text, for an optional member. A text that is not a date-time reads as
+// absent without failing the record (another JSON type still does); written with milliseconds.
+struct LenientDateTime {
+    static bool read(const Json &v, std::optional<QDateTime> &out)
+    {
+        if (!v.is_string())
+            return false;
+        QDateTime value = QDateTime::fromString(json::toQString(v.get_ref<const std::string &>()), Qt::ISODateWithMs);
+        out = value.isValid() ? std::optional(std::move(value)) : std::nullopt;
+        return true;
+    }
+    static Json write(const QDateTime &value) { return value.toString(Qt::ISODateWithMs).toStdString(); }
+};
+
+// Any record, read or not: records the client only builds and writes (request bodies, local form
+// records) have a table and toJson but no fromJson.
+template <class R>
+concept WrittenRecord = requires(const R &r) {
+    { r.toJson() } -> std::same_as<Json>;
+};
+
 // A nested record goes through its own fromJson/toJson, so its field table stays in its own .cpp.
-template <JsonRecord R>
+template <WrittenRecord R>
 struct Codec<R> {
     static bool read(const Json &v, R &out)
+        requires JsonRecord<R>
     {
         auto value = R::fromJson(v);
         if (!value)
@@ -174,10 +203,9 @@ struct Unwrap<std::optional<T>> {
 };
 
 enum class Written {
-    always,         // the key is always written; an absent value as null
-    whenSet,        // the key is left out while the value is absent
-    emptyWhenNone,  // the key is always written; an absent text as ""
-    never,          // read only
+    always,   // the key is always written; an absent value as null, or as the field's stand-in
+    whenSet,  // the key is left out while the value is absent
+    never,    // read only
 };
 
 template <class R, class M, class C = Codec<typename Unwrap<M>::type>>
@@ -189,52 +217,90 @@ struct Field {
     const char *key;
     const char *writeKey = nullptr;
     Written written = Written::always;
+    // For optional members, which hold none when a record is built in code: what a read gives
+    // when the key is absent or null, and what is written in place of an absent value.
+    std::optional<Value> absentRead;
+    std::optional<Value> noneWritten;
+    bool (*leftOut)(const Value &) = nullptr;  // a set value that is not written either
 
-    constexpr Field writtenAs(const char *otherKey) const
+    Field writtenAs(const char *otherKey) const
     {
         Field f = *this;
         f.writeKey = otherKey;
         return f;
     }
-    constexpr Field whenSet() const
+    Field whenSet() const
     {
         static_assert(isOptional, "only an optional member can be left out when absent");
         Field f = *this;
         f.written = Written::whenSet;
         return f;
     }
-    constexpr Field emptyWhenNone() const
+    // Written always, `value` standing in for an absent one (`"RemainingPrice": 0.0`).
+    Field noneWritesAs(Value value) const
     {
-        static_assert(isOptional && std::is_same_v<Value, QString>, "only an optional text is written as \"\"");
+        static_assert(isOptional, "only an optional member can be absent");
         Field f = *this;
-        f.written = Written::emptyWhenNone;
+        f.written = Written::always;
+        f.noneWritten = std::move(value);
         return f;
     }
-    constexpr Field readOnly() const
+    Field emptyWhenNone() const
+    {
+        static_assert(std::is_same_v<Value, QString>, "only an optional text is written as \"\"");
+        return noneWritesAs(QString());
+    }
+    // The key absent or null reads as `value` (money as 0.0), while a record built in code holds none.
+    Field absentReadsAs(Value value) const
+    {
+        static_assert(isOptional, "a plain member takes its read default from its initialiser");
+        Field f = *this;
+        f.absentRead = std::move(value);
+        return f;
+    }
+    // A set value for which `skip` is true is left out like an absent one ("0%" discounts).
+    Field leftOutWhen(bool (*skip)(const Value &)) const
+    {
+        static_assert(isOptional, "only an optional member can be left out");
+        Field f = *this;
+        f.written = Written::whenSet;
+        f.leftOut = skip;
+        return f;
+    }
+    Field readOnly() const
     {
         Field f = *this;
         f.written = Written::never;
         return f;
     }
     template <class OtherCodec>
-    constexpr Field<R, M, OtherCodec> withCodec() const
+    Field<R, M, OtherCodec> withCodec() const
     {
-        return {member, key, writeKey, written};
+        return {member, key, writeKey, written, absentRead, noneWritten, leftOut};
     }
 
-    // `v` is the value under `key`; null leaves the default in place.
+    void applyReadDefault(R &out) const
+    {
+        if constexpr (isOptional) {
+            if (absentRead)
+                out.*member = *absentRead;
+        }
+    }
+
+    // `v` is the value under `key`; null leaves the default in place. A codec may read into the
+    // optional member itself, which lets a value it cannot use read as absent without an error.
     bool read(R &out, const Json &v) const
     {
         if (v.is_null())
             return true;
-        if constexpr (isOptional) {
+        if constexpr (requires(const Json &j, M &m) { { C::read(j, m) } -> std::same_as<bool>; }) {
+            return C::read(v, out.*member);
+        } else {
             Value value{};
             if (!C::read(v, value))
                 return false;
             out.*member = std::move(value);
             return true;
-        } else {
-            return C::read(v, out.*member);
         }
     }
 
@@ -245,12 +311,10 @@ struct Field {
         const char *name = writeKey ? writeKey : key;
         const M &value = in.*member;
         if constexpr (isOptional) {
-            if (value) {
+            if (value && !(leftOut && leftOut(*value))) {
                 object[name] = C::write(*value);
-            } else if (written == Written::always) {
-                object[name] = nullptr;
-            } else if (written == Written::emptyWhenNone) {
-                object[name] = "";
+            } else if (!value && written == Written::always) {
+                object[name] = noneWritten ? C::write(*noneWritten) : Json(nullptr);
             }
         } else {
             object[name] = C::write(value);
@@ -259,9 +323,12 @@ struct Field {
 };
 
 template <class R, class M>
-constexpr Field<R, M> field(M R::*member, const char *key)
+Field<R, M> field(M R::*member, const char *key)
 {
-    return {member, key};
+    Field<R, M> f{};
+    f.member = member;
+    f.key = key;
+    return f;
 }
 
 // Sorted (key, field position) pairs of one record type, built once, for reading by key.
@@ -313,10 +380,23 @@ bool readInto(const Json &object, R &out)
     return true;
 }
 
+// A record as a read of an empty object gives it: member initialisers, then the table's
+// read defaults. Built once per type; every read starts from a copy.
+template <class R>
+const R &readDefaults()
+{
+    static const R defaults = [] {
+        R out{};
+        std::apply([&](const auto &...f) { (f.applyReadDefault(out), ...); }, R::fields());
+        return out;
+    }();
+    return defaults;
+}
+
 template <class R>
 std::optional<R> read(const Json &object)
 {
-    R out{};
+    R out = readDefaults<R>();
     if (!readInto(object, out))
         return std::nullopt;
     return out;
@@ -346,6 +426,18 @@ Json writeList(const std::vector<R> &values)
     return Codec<std::vector<R>>::write(values);
 }
 
+// The copy the stores make by writing a record and reading the written map back. It is not the
+// copy constructor: keys written under another name than they are read, values written in
+// another form and defaults applied on reading all change the copy, as each record documents.
+template <JsonRecord R>
+R roundTripCopy(const R &value)
+{
+    auto copy = R::fromJson(value.toJson());
+    // A written map always reads back; keep the original rather than lose it should it not.
+    Q_ASSERT(copy);
+    return copy ? std::move(*copy) : value;
+}
+
 } // namespace record
 
 // The three members every record has; the field table itself is defined in the record's .cpp.
@@ -354,6 +446,15 @@ Json writeList(const std::vector<R> &values)
     static std::optional<Type> fromJson(const Json &object);   \
     Json toJson() const;                                       \
     bool operator==(const Type &) const = default
+
+// A record that is only written: its table gives toJson, and nothing reads it.
+#define PELLORY_WRITTEN_RECORD(Type)      \
+    static const auto &fields();          \
+    Json toJson() const;                  \
+    bool operator==(const Type &) const = default
+
+#define PELLORY_WRITTEN_RECORD_JSON(Type) \
+    Json Type::toJson() const { return record::writeRecord(*this); }
 
 // Defines fromJson and toJson from the table; use in the .cpp after `fields()`.
 #define PELLORY_RECORD_JSON(Type)                                                           \

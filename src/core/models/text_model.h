@@ -1,8 +1,16 @@
 #pragma once
+#include "core/models/qml_value.h"
 #include "core/models/record.h"
 
 // One localized text of a back-end record (a name in one language).
 struct TextModel {
+    Q_GADGET
+    QML_VALUE_TYPE(textModel)
+    PELLORY_QML_PROPERTY(language)
+    PELLORY_QML_PROPERTY(text)
+    PELLORY_QML_PROPERTY(abbreviation)
+
+public:
     std::optional<QString> id;
     std::optional<int> language;  // the back end's language id
     std::optional<QString> text;  // the name screens show
@@ -15,3 +23,5 @@ struct TextModel {
 
     PELLORY_RECORD(TextModel);
 };
+
+using TextList = std::vector<TextModel>;

@@ -1,0 +1,227 @@
+// How much reading the back end's answers into records adds to parsing their JSON. Two generated
+// answers: a catalogue of 5,000 products (3 sizes, 6 modifiers, 3 texts each) and a table plan of
+// 300 tables whose open orders hold 10 lines. Every key is one the records read, so no time goes
+// to skipping keys. After the runs it prints, per answer, decode / parse and
+// (parse + decode) / parse, all measured in this run.
+#include "core/helpers/json.h"
+#include "core/models/product_categories/product_categories_model.h"
+#include "core/models/tables/table_category_model.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+std::string id(const char *kind, int n) { return std::string(kind) + "-" + std::to_string(n) + "-4f1c2a9e"; }
+
+Json texts(const std::string &name)
+{
+    Json list = Json::array();
+    for (int language = 1; language <= 3; ++language) {
+        list.push_back({{"Id", name + "-t" + std::to_string(language)},
+                        {"Language", language},
+                        {"Text", name + " " + std::to_string(language)},
+                        {"Abbreviation", "kg"},
+                        {"ShortDescription", "Short description of " + name},
+                        {"LongDescription", "A longer description of " + name + " for the menu"},
+                        {"Title", name},
+                        {"Allergens", "gluten, milk"},
+                        {"MayContain", "nuts"}});
+    }
+    return list;
+}
+
+QByteArray catalogue()
+{
+    Json categories = Json::array();
+    int product = 0;
+    for (int c = 0; c < 50; ++c) {
+        Json products = Json::array();
+        for (int p = 0; p < 100; ++p, ++product) {
+            Json sizes = Json::array();
+            for (int s = 0; s < 3; ++s) {
+                sizes.push_back({{"ProductSizeId", id("size", product * 3 + s)}, {"Price", 2.5 + s},
+                                 {"SizeText", texts("Size " + std::to_string(s))}, {"SizeIcon", "cup"},
+                                 {"IsWeight", false}, {"SizeColor", "FFAA00"}});
+            }
+            Json modifiers = Json::array();
+            for (int m = 0; m < 6; ++m) {
+                modifiers.push_back({{"Id", id("modifier", m)}, {"Price", 0.5 * m}, {"Text", texts("Extra " + std::to_string(m))},
+                                     {"Icon", "plus"}, {"Color", "00AAFF"}, {"SortOrder", m}});
+            }
+            products.push_back({{"Id", id("product", product)}, {"ProductCategoryId", id("category", c)},
+                                {"DefaultPlateOrderId", "1"}, {"SortOrder", p},
+                                {"Text", texts("Product " + std::to_string(product))}, {"Sizes", sizes},
+                                {"Icon", "coffee"}, {"Color", "4CAF50"}, {"ProductCategoryColor", "2196F3"},
+                                {"HasModifiers", true}, {"HasWeight", false}, {"Modifiers", modifiers},
+                                {"Qualifiers", Json::array({{{"Id", "q1"}, {"Text", texts("Double")}, {"PriceFactor", 2},
+                                                             {"Deleted", false}, {"Active", true}}})}});
+        }
+        categories.push_back({{"Id", id("category", c)}, {"Text", texts("Category " + std::to_string(c))},
+                              {"Color", "FF5722"}, {"SortOrder", c}, {"Products", products}});
+    }
+    return json::dump(categories);
+}
+
+Json orderLine(int table, int n)
+{
+    Json modifiers = Json::array();
+    for (int m = 0; m < 2; ++m) {
+        modifiers.push_back({{"ModifierId", id("modifier", m)}, {"Quantity", 1}, {"ModifierText", texts("Extra")},
+                             {"QualifierText", Json::array()}, {"NetPrice", 0.4}, {"MainPrice", 0.5},
+                             {"FinalPrice", 0.5}, {"TotalPrice", 0.5}, {"TotalDiscountAmount", 0},
+                             {"TotalVat", {{"Percentage", "24"}, {"TotalVatAmount", 0.1}}}, {"QualifierId", ""},
+                             {"QualifierPriceFactor", 1}});
+    }
+    return {{"Id", id("line", table * 10 + n)}, {"ProductSizeId", id("size", n)}, {"ProductId", id("product", n)},
+            {"PriceListId", "pl-1"}, {"CartId", id("cart", table * 10 + n)}, {"TempCartId", nullptr},
+            {"OrderProductStatus", 3}, {"Quantity", 2}, {"OrderTypeId", "ot-1"}, {"OrderTypeName", texts("Dine in")},
+            {"Comments", "no ice"}, {"DTInitial", "2025-03-05T14:07:12.1234567"}, {"TagText", "seat 2"},
+            {"TotalProductsPrice", 8.4}, {"FinalProductPriceBeforeDiscount", 8.4},
+            {"TotalProductsPriceBeforeDiscount", 8.4}, {"FinalProductPrice", 7.4}, {"FinalModifiersPrice", 1},
+            {"MainProductPrice", 3.7}, {"MainModifiersPrice", 0.5}, {"TotalOrderDiscountPercentage", "0"},
+            {"TotalOrderDiscountAmount", 0}, {"IndividualDiscountPercentage", "0"}, {"IndividualDiscountAmount", 0},
+            {"TotalProductVat", {{"Percentage", "24"}, {"TotalVatAmount", 1.6}}},
+            {"TotalModifiersVat", Json::array({{{"Percentage", "24"}, {"TotalVatAmount", 0.2}}})},
+            {"DineInOrderProductData", {{"PlateOrder", 1}}}, {"OrderProductModifiers", modifiers}, {"tmpPrice", 0}};
+}
+
+QByteArray tablePlan()
+{
+    Json categories = Json::array();
+    int table = 0;
+    for (int c = 0; c < 10; ++c) {
+        Json tables = Json::array();
+        for (int t = 0; t < 30; ++t, ++table) {
+            Json lines = Json::array();
+            for (int n = 0; n < 10; ++n)
+                lines.push_back(orderLine(table, n));
+            const Json payments = Json::array({{{"PaymentTypeId", "cash"}, {"PaymentV3Id", 1}, {"PaymentTypeText", "Cash"},
+                                                {"Amount", 10}, {"TipAmount", 1}, {"IsCancelled", false},
+                                                {"IsPartialPayment", true}, {"DTStamp", "2025-03-05T14:30:00"}}});
+            const Json order = {
+                {"Id", id("order", table)}, {"Offline", false}, {"OrderOrigin", 2}, {"OrderStatus", 1}, {"Language", 2},
+                {"DTInitial", "2025-03-05T14:07:12"}, {"DTStamp", "2025-03-05T14:30:00"}, {"MachineId", "m-1"},
+                {"User", {{"Id", "u-1"}}}, {"Comments", "window"}, {"PaymentType", 1}, {"TotalPrice", 84},
+                {"TotalPriceBeforeDiscounts", 84}, {"NetPrice", 67.7}, {"RemainingPrice", 74}, {"PaidAmount", 10},
+                {"VatCategories", Json::array({{{"Percentage", "24"}, {"TotalVatAmount", 16.3}}})},
+                {"TotalDiscountAmount", 0}, {"TotalDiscountPercentage", "0%"}, {"DiscountPercentage", "0"},
+                {"HasTotalOrderDiscount", false}, {"IsPercentageDiscount", false},
+                {"DineInData", {{"TableId", id("table", table)}, {"NumberOfPersons", 4}, {"TableTempText", "Anna"},
+                                {"PlateOrderNumber", 1}, {"OrderNumber", table}, {"DailyOrderNumber", table},
+                                {"PaymentTypeHistories", payments}}},
+                {"OrderProducts", lines}, {"PaymentTypeHistories", payments}, {"unsentProductTotal", 0}};
+            tables.push_back({{"Id", id("table", table)}, {"TableCategoryId", id("room", c)}, {"TableCategoryName", "Hall"},
+                              {"TableStatus", 2}, {"Color", "FF9800"}, {"SortOrder", t},
+                              {"Text", texts("Table " + std::to_string(table))}, {"TagTexts", {"vip", "window"}},
+                              {"DTStampOrderCreated", "2025-03-05T14:07:12.1234567"},
+                              {"DTStampOrderUpdated", "2025-03-05T14:30:00Z"}, {"TableOrderTypeId", "ot-1"},
+                              {"OrderTypeIds", {"ot-1", "ot-2"}}, {"NumberOfPersons", 4}, {"DineInOrder", order},
+                              {"OnGoingOrderTotal", 84}, {"TempText", "Anna"}});
+        }
+        categories.push_back({{"Id", id("room", c)}, {"Text", texts("Room " + std::to_string(c))}, {"Color", "795548"},
+                              {"SortOrder", c}, {"Tables", tables}});
+    }
+    return json::dump(categories);
+}
+
+const QByteArray &catalogueBytes()
+{
+    static const QByteArray bytes = catalogue();
+    return bytes;
+}
+
+const QByteArray &tablePlanBytes()
+{
+    static const QByteArray bytes = tablePlan();
+    return bytes;
+}
+
+template <const QByteArray &(*Bytes)()>
+void parse(benchmark::State &state)
+{
+    const QByteArray &bytes = Bytes();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(json::parse(bytes));
+    state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
+}
+
+template <class R, const QByteArray &(*Bytes)()>
+void decode(benchmark::State &state)
+{
+    const Json parsed = *json::parse(Bytes());
+    for (auto _ : state) {
+        auto records = record::readList<R>(parsed);
+        if (!records)
+            state.SkipWithError("the generated answer does not read");
+        benchmark::DoNotOptimize(records);
+    }
+}
+
+template <class R, const QByteArray &(*Bytes)()>
+void parseAndDecode(benchmark::State &state)
+{
+    const QByteArray &bytes = Bytes();
+    for (auto _ : state) {
+        auto records = record::readList<R>(*json::parse(bytes));
+        if (!records)
+            state.SkipWithError("the generated answer does not read");
+        benchmark::DoNotOptimize(records);
+    }
+}
+
+BENCHMARK(parse<catalogueBytes>)->Name("catalogue/parse")->Unit(benchmark::kMillisecond);
+BENCHMARK(decode<ProductCategoryModel, catalogueBytes>)->Name("catalogue/decode")->Unit(benchmark::kMillisecond);
+BENCHMARK(parseAndDecode<ProductCategoryModel, catalogueBytes>)->Name("catalogue/parse+decode")->Unit(benchmark::kMillisecond);
+BENCHMARK(parse<tablePlanBytes>)->Name("tablePlan/parse")->Unit(benchmark::kMillisecond);
+BENCHMARK(decode<TableCategoryModel, tablePlanBytes>)->Name("tablePlan/decode")->Unit(benchmark::kMillisecond);
+BENCHMARK(parseAndDecode<TableCategoryModel, tablePlanBytes>)->Name("tablePlan/parse+decode")->Unit(benchmark::kMillisecond);
+
+// Keeps each run's time per iteration, so the ratios come from the same run as the table.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const auto &run : runs) {
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void printRatios() const
+    {
+        for (const char *answer : {"catalogue", "tablePlan"}) {
+            const std::string name = answer;
+            const auto parse = times.find(name + "/parse");
+            const auto decode = times.find(name + "/decode");
+            const auto both = times.find(name + "/parse+decode");
+            if (parse == times.end() || decode == times.end() || both == times.end())
+                continue;
+            std::printf("%-10s decode / parse = %.2f   (parse + decode) / parse = %.2f   [target <= 2.00]\n", answer,
+                        decode->second / parse->second, both->second / parse->second);
+        }
+    }
+
+private:
+    std::map<std::string, double> times;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    std::printf("catalogue %lld bytes, table plan %lld bytes\n", static_cast<long long>(catalogueBytes().size()),
+                static_cast<long long>(tablePlanBytes().size()));
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatios();
+    benchmark::Shutdown();
+    return 0;
+}
