@@ -5,9 +5,12 @@
 // A store declares its fields, in order, with
 //     PELLORY_STATE(bool, isAuth, false)          // a value QML reads as is
 //     PELLORY_OPTIONAL_STATE(QString, apiUrl)     // std::optional<T>; QML reads undefined when absent
+//     PELLORY_VALUE_STATE(std::vector<TableModel>, tables)  // records and lists; QML reads values
 // Each gives `name()` to read, `write_name(value)` to write (no-op for an equal value) and the
 // signal `nameChanged()`. Actions open an `ActionRun` so their name shows in diagnostics as
 // "_<Store>Base.<action>".
+#include "core/models/qml_value.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -56,13 +59,6 @@ private:
     QStringList m_running;
 };
 
-namespace store_detail {
-template <class T>
-QVariant toVariant(const std::optional<T> &value)
-{
-    return value ? QVariant::fromValue(*value) : QVariant();
-}
-} // namespace store_detail
 
 #define PELLORY_STATE(Type, name, ...)                                                  \
     Q_PROPERTY(Type name READ name NOTIFY name##Changed)                                \
@@ -84,7 +80,7 @@ private:                                                                        
     Q_PROPERTY(QVariant name READ qml_##name NOTIFY name##Changed)                      \
 public:                                                                                 \
     const std::optional<Type> &name() const { return m_##name; }                        \
-    QVariant qml_##name() const { return store_detail::toVariant(m_##name); }           \
+    QVariant qml_##name() const { return ::qml::value(m_##name); }           \
     void write_##name(const std::optional<Type> &value)                                 \
     {                                                                                   \
         if (m_##name == value)                                                          \
@@ -96,3 +92,20 @@ public:                                                                         
                                                                                         \
 private:                                                                                \
     std::optional<Type> m_##name;
+
+#define PELLORY_VALUE_STATE(Type, name, ...)                                            \
+    Q_PROPERTY(QVariant name READ qml_##name NOTIFY name##Changed)                      \
+public:                                                                                 \
+    const Type &name() const { return m_##name; }                                       \
+    QVariant qml_##name() const { return ::qml::value(m_##name); }                      \
+    void write_##name(const Type &value)                                                \
+    {                                                                                   \
+        if (m_##name == value)                                                          \
+            return;                                                                     \
+        m_##name = value;                                                               \
+        Q_EMIT name##Changed();                                                         \
+    }                                                                                   \
+    Q_SIGNAL void name##Changed();                                                      \
+                                                                                        \
+private:                                                                                \
+    Type m_##name{__VA_ARGS__};

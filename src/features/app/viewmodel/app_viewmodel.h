@@ -71,7 +71,7 @@ class AppViewModel : public Store, public ApiSession {
     PELLORY_OPTIONAL_STATE(int, cardPaymentTimeLimit)
 
 public:
-    // Not default-constructible, so that QML takes the registry\'s instance through create().
+    // Not default-constructible, so that QML takes the registry's instance through create().
     explicit AppViewModel(QObject *parent);
     static AppViewModel *create(QQmlEngine *, QJSEngine *);
 

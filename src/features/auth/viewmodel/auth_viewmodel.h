@@ -26,7 +26,7 @@ class AuthViewModel : public Store, public ApiFailureReporter {
     PELLORY_OPTIONAL_STATE(QString, pinError)
 
 public:
-    // Not default-constructible, so that QML takes the registry\'s instance through create().
+    // Not default-constructible, so that QML takes the registry's instance through create().
     explicit AuthViewModel(QObject *parent);
     static AuthViewModel *create(QQmlEngine *, QJSEngine *);
 

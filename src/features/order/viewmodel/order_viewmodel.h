@@ -1,8 +1,12 @@
 #pragma once
-// Order taking: the local order of each table, the takeaway cart, on-hold orders.
+// Order taking: the local order of each table, the takeaway cart, on-hold orders, line selection
+// and the state of a permission request.
 #include "core/init/di/store.h"
+#include "core/models/order/order_model.h"
 
 #include <QtQml/qqmlregistration.h>
+
+#include <vector>
 
 class QQmlEngine;
 class QJSEngine;
@@ -12,8 +16,55 @@ class OrderViewModel : public Store {
     QML_ELEMENT
     QML_SINGLETON
 
+    PELLORY_STATE(bool, isLoading, false)
+    PELLORY_STATE(bool, isAddingProduct, false)
+    PELLORY_STATE(bool, isLoadingCustomer, false)
+    PELLORY_STATE(bool, isCalculating, false)
+    PELLORY_VALUE_STATE(std::vector<OrderModel>, currentOrders)
+    PELLORY_VALUE_STATE(std::vector<OrderModel>, currentTakeawayOrders)
+    PELLORY_VALUE_STATE(std::vector<OrderModel>, onHoldOrders)
+    PELLORY_VALUE_STATE(std::vector<OrderProductModel>, orderProducts)
+    PELLORY_STATE(QStringList, selectedCartItems, QStringList())
+    PELLORY_STATE(int, totalTableItems, 0)
+    PELLORY_STATE(int, totalTakeawayItems, 0)
+    PELLORY_STATE(bool, isSelectMode, false)
+    PELLORY_STATE(QString, groupType, QStringLiteral("-"))
+    PELLORY_OPTIONAL_STATE(OrderModel, pendingOrder)
+    PELLORY_STATE(bool, needAccess, false)
+    PELLORY_STATE(bool, navigateToEdit, false)
+    PELLORY_OPTIONAL_STATE(QString, productToCopy)
+    PELLORY_OPTIONAL_STATE(QString, cartIdToCopy)
+    PELLORY_OPTIONAL_STATE(QString, tempToken)
+    PELLORY_STATE(bool, loadingOrder, false)
+    PELLORY_OPTIONAL_STATE(QString, accessType)
+    PELLORY_OPTIONAL_STATE(bool, isNavigate)
+    PELLORY_STATE(QStringList, cartIdsToHide, QStringList())
+    PELLORY_OPTIONAL_STATE(int, newPlateOrder)
+    PELLORY_OPTIONAL_STATE(QString, newOrderType)
+    PELLORY_OPTIONAL_STATE(QString, newTag)
+    PELLORY_STATE(bool, showOnHold, false)
+    PELLORY_OPTIONAL_STATE(QString, loadItemPrice)
+
 public:
-    // Not default-constructible, so that QML takes the registry\'s instance through create().
+    // Not default-constructible, so that QML takes the registry's instance through create().
     explicit OrderViewModel(QObject *parent);
     static OrderViewModel *create(QQmlEngine *, QJSEngine *);
+
+    Q_INVOKABLE void setIsLoadingOrder(bool loading);
+    // Changes nothing: callers raise it around their requests, the flag stays as it is.
+    Q_INVOKABLE void setIsLoading(bool loading);
+    void setTmpToken(const std::optional<QString> &token);
+    Q_INVOKABLE void setIsNavigate();
+    Q_INVOKABLE void changeNeedAccess(bool needAccess);
+    // Ends the copy-or-edit flow of a sent line.
+    Q_INVOKABLE void completeEdit();
+
+    // The item count of the selected table: its back-end lines not hidden, plus the local lines
+    // that the back end does not hold yet.
+    Q_INVOKABLE void calculateTableItems();
+    // The local unsent order of `tableId`, if any.
+    OrderModel *currentOrderOf(const QString &tableId);
+
+protected:
+    QStringList secretFields() const override { return {QStringLiteral("tempToken")}; }
 };

@@ -5,3 +5,8 @@
 OrderSettingsViewModel::OrderSettingsViewModel(QObject *parent) : Store(QStringLiteral("_OrderSettingsViewModelBase"), parent) {}
 
 PELLORY_STORE_SINGLETON(OrderSettingsViewModel)
+
+void OrderSettingsViewModel::setType(const QString &)
+{
+    ActionRun run(this, "setType");
+}

@@ -12,8 +12,12 @@ class ReceiptsViewModel : public Store {
     QML_ELEMENT
     QML_SINGLETON
 
+    PELLORY_STATE(QList<int>, selectedOrderOrigins, QList<int>())
+    PELLORY_STATE(QList<int>, selectedReceiptTypes, QList<int>())
+    PELLORY_STATE(QStringList, selectedPaymentTypes, QStringList())
+
 public:
-    // Not default-constructible, so that QML takes the registry\'s instance through create().
+    // Not default-constructible, so that QML takes the registry's instance through create().
     explicit ReceiptsViewModel(QObject *parent);
     static ReceiptsViewModel *create(QQmlEngine *, QJSEngine *);
 };

@@ -1,8 +1,11 @@
 #pragma once
 // The table plan: table categories, their tables and the selected table.
 #include "core/init/di/store.h"
+#include "core/models/tables/table_category_model.h"
 
 #include <QtQml/qqmlregistration.h>
+
+#include <vector>
 
 class QQmlEngine;
 class QJSEngine;
@@ -12,8 +15,31 @@ class TableCategoryViewModel : public Store {
     QML_ELEMENT
     QML_SINGLETON
 
+    PELLORY_VALUE_STATE(std::vector<TableCategoryModel>, tableCategories)
+    PELLORY_STATE(bool, isServiceRequestLoading, false)
+    PELLORY_OPTIONAL_STATE(QString, selectedTableCategory)
+    PELLORY_OPTIONAL_STATE(QString, selectedTableCategoryName)
+    PELLORY_OPTIONAL_STATE(QString, selectedTable)
+    PELLORY_OPTIONAL_STATE(QStringList, tableTags)
+    PELLORY_OPTIONAL_STATE(TableModel, selectedTableData)
+    PELLORY_OPTIONAL_STATE(std::vector<TableModel>, selectedTableCategoryTables)
+    PELLORY_STATE(bool, isSearching, false)
+    PELLORY_STATE(bool, loadingTables, false)
+    PELLORY_OPTIONAL_STATE(QString, selectedCategoryColor)
+    PELLORY_OPTIONAL_STATE(std::vector<TableModel>, searchResults)
+
 public:
-    // Not default-constructible, so that QML takes the registry\'s instance through create().
+    // Not default-constructible, so that QML takes the registry's instance through create().
     explicit TableCategoryViewModel(QObject *parent);
     static TableCategoryViewModel *create(QQmlEngine *, QJSEngine *);
+
+    // Changes nothing: the search flag follows the search field.
+    Q_INVOKABLE void setIsSearching(bool isSearching);
+    // Back from a category's tables to the category list; with `all` also forgets the table and
+    // the categories and reloads them.
+    Q_INVOKABLE void resetTableView(bool all);
+    Q_INVOKABLE void resetTableCategory();
+    Q_INVOKABLE void resetSelectedTable();
+    Q_INVOKABLE void setSelectedTable(const QString &tableId);
+    Q_INVOKABLE void setSelectedCategoryColor(const QVariant &color);
 };
