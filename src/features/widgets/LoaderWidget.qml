@@ -21,7 +21,6 @@ Item {
         width: loader.diameter
         height: loader.diameter
         anchors.centerIn: parent
-        preferredRendererType: Shape.CurveRenderer
 
         ShapePath {
             strokeColor: loader.trackColor
