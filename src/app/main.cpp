@@ -1,3 +1,4 @@
+#include "app/startup_probe.h"
 #include "core/init/di/locator.h"
 #include "core/init/routes/app_router.h"
 #include "core/platform/crash_reporter.h"
@@ -7,6 +8,7 @@
 #include "core/theme/theme.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlExtensionPlugin>
@@ -17,6 +19,9 @@ Q_IMPORT_QML_PLUGIN(PelloryPlugin)
 
 int main(int argc, char *argv[])
 {
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+
     // Every store exists, in its fixed order, before anything else runs.
     Locator::setup();
 
@@ -41,6 +46,8 @@ int main(int argc, char *argv[])
     engine.addImportPath(QStringLiteral("qrc:/"));
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
                      [] { QCoreApplication::exit(EXIT_FAILURE); }, Qt::QueuedConnection);
+    if (startup_probe::requested(argc, argv))
+        startup_probe::arm(engine, sinceStart);
     engine.load(QUrl(QStringLiteral("qrc:/Pellory/Main.qml")));
     return QGuiApplication::exec();
 }

@@ -62,6 +62,55 @@ private slots:
         QCOMPARE(index.count(), 1);
     }
 
+    // Every kind of field: writing the value it holds notifies nobody, another value once.
+    void writesNotifyOnlyOnChange_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("bool") << "isAuth";
+        QTest::newRow("int") << "selectedIndex";
+        QTest::newRow("text") << "mode";
+        QTest::newRow("optional text") << "apiUrl";
+        QTest::newRow("text list") << "breadcrumbs";
+        QTest::newRow("optional int list") << "activeNavItems";
+        QTest::newRow("record") << "appSettings";
+        QTest::newRow("optional record") << "snackMessage";
+    }
+
+    void writesNotifyOnlyOnChange()
+    {
+        QFETCH(QString, field);
+        auto &app = Locator::get<AppViewModel>();
+        const int index = app.metaObject()->indexOfProperty(field.toLatin1());
+        QVERIFY(index >= 0);
+        QSignalSpy spy(&app, app.metaObject()->property(index).notifySignal());
+        const auto writeSame = [&] {
+            if (field == "isAuth") app.write_isAuth(app.isAuth());
+            else if (field == "selectedIndex") app.write_selectedIndex(app.selectedIndex());
+            else if (field == "mode") app.write_mode(app.mode());
+            else if (field == "apiUrl") app.write_apiUrl(app.apiUrl());
+            else if (field == "breadcrumbs") app.write_breadcrumbs(app.breadcrumbs());
+            else if (field == "activeNavItems") app.write_activeNavItems(app.activeNavItems());
+            else if (field == "appSettings") app.write_appSettings(app.appSettings());
+            else app.write_snackMessage(app.snackMessage());
+        };
+        const auto writeOther = [&] {
+            if (field == "isAuth") app.write_isAuth(true);
+            else if (field == "selectedIndex") app.write_selectedIndex(6);
+            else if (field == "mode") app.write_mode(QStringLiteral("Takeaway"));
+            else if (field == "apiUrl") app.write_apiUrl(QStringLiteral("http://127.0.0.1:7220"));
+            else if (field == "breadcrumbs") app.write_breadcrumbs({QStringLiteral("Takeaway")});
+            else if (field == "activeNavItems") app.write_activeNavItems(QList<int>{0, 1});
+            else if (field == "appSettings") app.write_appSettings(AppSettingsModel{false, true, true, true});
+            else app.write_snackMessage(SnackMessageModel{QStringLiteral("Saved"), QStringLiteral("success"), 4000});
+        };
+        writeSame();
+        QCOMPARE(spy.count(), 0);
+        writeOther();
+        QCOMPARE(spy.count(), 1);
+        writeOther();
+        QCOMPARE(spy.count(), 1);
+    }
+
     void initialState()
     {
         const auto &app = Locator::get<AppViewModel>();
