@@ -47,18 +47,22 @@ QCoro::Task<std::optional<OrderModel>> OrderSettingsService::addTableParameters(
     co_return response::readBody<OrderModel>(result);
 }
 
-QCoro::Task<ClientResponseModel> OrderSettingsService::setOrderDiscount(OrderDiscountRequest request) const
+QCoro::Task<ClientResponseModel> OrderSettingsService::setOrderDiscount(bool discountOnOrderProducts, bool discountOnTotalOrder,
+                                                                       std::optional<QString> orderId,
+                                                                       std::optional<QStringList> orderProductIds,
+                                                                       std::optional<QString> tableId, double discountAmount,
+                                                                       double discountPercentage) const
 {
     Json body = Json::object();
-    body["OrderId"] = orNull(request.orderId);
-    body["TableId"] = orNull(request.tableId);
+    body["OrderId"] = orNull(orderId);
+    body["TableId"] = orNull(tableId);
     body["OrderOrigin"] = dineInOrigin;
-    body["DiscountOnTotalOrder"] = request.discountOnTotalOrder;
-    body["DiscountOnOrderProducts"] = request.discountOnOrderProducts;
+    body["DiscountOnTotalOrder"] = discountOnTotalOrder;
+    body["DiscountOnOrderProducts"] = discountOnOrderProducts;
     body["adHocDiscount"] = false;
-    body["DiscountPercentage"] = request.discountPercentage;
-    body["DiscountAmount"] = request.discountAmount;
-    body["OrderProductsIds"] = request.orderProductIds ? json::fromTextList(*request.orderProductIds) : Json(nullptr);
+    body["DiscountPercentage"] = discountPercentage;
+    body["DiscountAmount"] = discountAmount;
+    body["OrderProductsIds"] = orderProductIds ? json::fromTextList(*orderProductIds) : Json(nullptr);
     co_return co_await apiClient(QStringLiteral("POST"), QStringLiteral("Discount/SetDiscount"), std::move(body));
 }
 

@@ -16,18 +16,6 @@
 #include <optional>
 #include <vector>
 
-// What a discount request carries. Named fields, because two flags and two amounts side by side
-// are easy to swap: a percentage sent as a sum is real money off the bill.
-struct OrderDiscountRequest {
-    bool discountOnOrderProducts = false;
-    bool discountOnTotalOrder = false;
-    std::optional<QString> orderId;
-    std::optional<QStringList> orderProductIds;  // the chosen lines; none (null) for the whole order
-    std::optional<QString> tableId;
-    double discountAmount = 0.0;
-    double discountPercentage = 0.0;
-};
-
 // The back-end calls of the actions on an open dine-in order and of its customers. Stateless: the
 // order-settings store makes its own. Bodies it builds itself carry the dine-in origin 2.
 class OrderSettingsService {
@@ -36,8 +24,14 @@ public:
     // its guests (0 when not given) or its temporary name ("" when not given).
     QCoro::Task<std::optional<OrderModel>> addTableParameters(QString tableId, std::optional<int> numberOfPersons = std::nullopt,
                                                               std::optional<QString> tableTempText = std::nullopt) const;
-    // POST "Discount/SetDiscount"; the result is handed back whole.
-    QCoro::Task<ClientResponseModel> setOrderDiscount(OrderDiscountRequest request) const;
+    // POST "Discount/SetDiscount"; the result is handed back whole. For the whole order: the
+    // total flag true, the lines flag false and no line ids (sent as null); for chosen lines the
+    // reverse flags and their ids. Mind the order of the two amounts: the sum, then the percentage.
+    QCoro::Task<ClientResponseModel> setOrderDiscount(bool discountOnOrderProducts, bool discountOnTotalOrder,
+                                                      std::optional<QString> orderId,
+                                                      std::optional<QStringList> orderProductIds,
+                                                      std::optional<QString> tableId, double discountAmount,
+                                                      double discountPercentage) const;
     // POST "DineIn/UpdateNumberOfCustomersInTable": gives the order as now held.
     QCoro::Task<std::optional<OrderModel>> updateNumberOfPersons(NumberOfPersonsModel persons) const;
     // PUT "Table/SetTempTextOfTable".
