@@ -6,11 +6,15 @@
 #include "core/models/app/preferences_model.h"
 #include "core/models/customer/aade_info_model.h"
 #include "core/models/customer/customer_order_model.h"
+#include "core/models/discount/discount_model.h"
 #include "core/models/initial_data/initial_data_model.h"
 #include "core/models/order/order_price_response.h"
+#include "core/models/payment/partial_payment_response_model.h"
 #include "core/models/payment/past_receipts_model.h"
+#include "core/models/payment/payment_response_model.h"
 #include "core/models/payment/receipt_details_model.h"
 #include "core/models/product_categories/product_categories_model.h"
+#include "core/models/pos/pos_model.h"
 #include "core/models/revenue_by_user_model.h"
 #include "core/models/tables/table_category_model.h"
 #include "core/models/user/access_rights_model.h"
@@ -71,6 +75,13 @@ void checkAll(const Json &value)
     check<PastReceiptModel>(value);
     check<ReceiptDetailsModel>(value);
     check<RevenueByUserModel>(value);
+    check<PaymentResponseModel>(value);
+    check<ReceiptModel>(value);
+    check<CardPaymentResponseModel>(value);
+    check<PartialPaymentResponseModel>(value);
+    check<PosModel>(value);
+    check<DiscountModel>(value);
+    check<DiscountTypeModel>(value);
     // The foundation's records.
     check<TextModel>(value);
     check<LanguageTextModel>(value);

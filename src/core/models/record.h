@@ -143,6 +143,24 @@ struct LenientDateTime {
     static Json write(const QDateTime &value) { return value.toString(Qt::ISODateWithMs).toStdString(); }
 };
 
+// A key whose value the exchange fixes (the origin code of a request body): nothing to set, and
+// always written as `N`. Read back, only `N` itself is accepted.
+template <int N>
+struct Fixed {
+    static constexpr int value = N;
+    bool operator==(const Fixed &) const = default;
+};
+
+template <int N>
+struct Codec<Fixed<N>> {
+    static bool read(const Json &v, Fixed<N> &)
+    {
+        int number = 0;
+        return Codec<int>::read(v, number) && number == N;
+    }
+    static Json write(Fixed<N>) { return N; }
+};
+
 // Any record, read or not: records the client only builds and writes (request bodies, local form
 // records) have a table and toJson but no fromJson.
 template <class R>

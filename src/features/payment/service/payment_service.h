@@ -1,0 +1,39 @@
+#pragma once
+#include "core/models/order/order_model.h"
+#include "core/models/payment/card_payment_response_model.h"
+#include "core/models/payment/partial_payment_model.h"
+#include "core/models/payment/partial_payment_response_model.h"
+#include "core/models/payment/payment_response_model.h"
+#include "core/models/pos/pos_model.h"
+
+#include <QCoroTask>
+
+#include <optional>
+#include <vector>
+
+// The back-end calls of payment. Stateless: the payment store makes its own.
+//
+// A card payment runs through them in turn: a payment with a terminal id starts it;
+// getCardPaymentStatus, with the CardPaymentResponseModel of the payment's receipt, is asked
+// until the status is final; cancelCardPayment abandons it; manualPayment confirms it by hand
+// when the terminal does not report in time. Amounts are currency units, sent as JSON numbers.
+class PaymentService {
+public:
+    // POST "Payment/OrderPayment" for a dine-in order; none also for an empty answer.
+    QCoro::Task<std::optional<PaymentResponseModel>> dineinOrderPayment(std::optional<QString> orderId, std::optional<QString> paymentTypeId,
+                                                                        std::optional<QString> terminalId, double amount,
+                                                                        double tip) const;
+    // POST "Takeaway/Order": the takeaway order and its payment in one request.
+    QCoro::Task<std::optional<PaymentResponseModel>> payment(OrderModel order, std::optional<QString> paymentTypeId,
+                                                             std::optional<QString> terminalId, double amount, double tip) const;
+    // POST "DineIn/OrderPartialPayment": pays selected units of a dine-in order.
+    QCoro::Task<std::optional<PartialPaymentResponseModel>> partialPayOrder(PartialPaymentModel partialPayment) const;
+    // GET "Pos/GetAllPos": the branch's card terminals.
+    QCoro::Task<std::optional<std::vector<PosModel>>> getPosDevices() const;
+    // POST "Payment/CardPaymentStatus": the status number (see card_payment_status).
+    QCoro::Task<std::optional<int>> getCardPaymentStatus(CardPaymentResponseModel cardPayment) const;
+    // POST "Payment/CancelCardPayments": true only for a success that came with a body.
+    QCoro::Task<bool> cancelCardPayment(CardPaymentResponseModel cardPayment) const;
+    // POST "payment/ConfirmCardPaymentManually": the order as now paid; none also for an empty answer.
+    QCoro::Task<std::optional<OrderModel>> manualPayment(CardPaymentResponseModel cardPayment) const;
+};

@@ -1,0 +1,64 @@
+#include "features/receipts/service/receipts_service.h"
+
+#include "core/network/api_client.h"
+#include "core/network/path_segment.h"
+#include "core/network/response_readers.h"
+
+namespace {
+
+// The back end's sort order of the receipts list that the screen expects.
+constexpr int receiptsSorting = 2;
+
+Json integers(const QList<int> &values)
+{
+    Json array = Json::array();
+    for (const int value : values)
+        array.push_back(value);
+    return array;
+}
+
+QCoro::Task<std::optional<ReceiptDetailsModel>> receiptAt(QString path, QString id)
+{
+    const auto result = co_await apiClient(QStringLiteral("GET"), path + encodePathSegment(id));
+    co_return response::readBody<ReceiptDetailsModel>(result);
+}
+
+} // namespace
+
+QCoro::Task<std::optional<std::vector<PastReceiptModel>>> ReceiptsService::fetchAllReceipts(QString day, QList<int> orderOrigins,
+                                                                                           QStringList paymentTypeIds,
+                                                                                           QList<int> receiptTypes) const
+{
+    Json body = Json::object();
+    body["Day"] = day;
+    body["OrderOrigins"] = integers(orderOrigins);
+    body["ReceiptTypes"] = integers(receiptTypes);
+    body["PaymentTypeIds"] = json::fromTextList(paymentTypeIds);
+    body["GetOrdersSorting"] = receiptsSorting;
+    const auto result = co_await apiClient(QStringLiteral("POST"), QStringLiteral("Payment/GetPastReceipts"), std::move(body));
+    co_return response::readBodyList<PastReceiptModel>(result);
+}
+
+QCoro::Task<std::optional<ReceiptDetailsModel>> ReceiptsService::getReceiptById(QString id) const
+{
+    co_return co_await receiptAt(QStringLiteral("Payment/GetReceiptById/"), std::move(id));
+}
+
+QCoro::Task<std::optional<ReceiptDetailsModel>> ReceiptsService::reprintReceipt(QString id) const
+{
+    co_return co_await receiptAt(QStringLiteral("Payment/RePrintReceiptById/"), std::move(id));
+}
+
+QCoro::Task<std::optional<ReceiptDetailsModel>> ReceiptsService::cancelReceipt(QString id) const
+{
+    co_return co_await receiptAt(QStringLiteral("Payment/CancelReceipt/"), std::move(id));
+}
+
+QCoro::Task<bool> ReceiptsService::transformReceipt(QString customerId, QString receiptId) const
+{
+    Json body = Json::object();
+    body["ReceiptId"] = receiptId;
+    body["CustomerId"] = customerId;
+    const auto result = co_await apiClient(QStringLiteral("POST"), QStringLiteral("Payment/ChangeReceiptType"), std::move(body));
+    co_return result.succeeded();
+}
