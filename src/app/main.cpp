@@ -3,6 +3,7 @@
 #include "core/platform/crash_reporter.h"
 #include "core/platform/wake_lock.h"
 #include "core/helpers/async.h"
+#include "core/helpers/logger.h"
 #include "core/theme/fonts.h"
 #include "core/theme/theme.h"
 
@@ -17,6 +18,9 @@ Q_IMPORT_QML_PLUGIN(PelloryPlugin)
 
 int main(int argc, char *argv[])
 {
+    // Before anything writes a message: every message is masked and pretty-printed.
+    logger::install();
+
     // Every store exists, in its fixed order, before anything else runs.
     Locator::setup();
 
