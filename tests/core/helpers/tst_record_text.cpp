@@ -1,6 +1,8 @@
 #include "core/helpers/json.h"
 #include "core/helpers/record_text.h"
 #include "core/helpers/settings.h"
+#include "core/init/di/locator.h"
+#include "features/app/viewmodel/app_viewmodel.h"
 #include "core/models/product_categories/catalogue_product_model.h"
 #include "support/test_environment.h"
 
@@ -90,6 +92,28 @@ private slots:
         QCOMPARE(langId.has_value(), id.isValid());
         if (id.isValid())
             QCOMPARE(*langId, id.toInt());
+    }
+
+    // In the running client the app store is the session.
+    void readsTheAppStore()
+    {
+        Locator::resetForTesting();
+        auto &app = Locator::get<AppViewModel>();
+        QCOMPARE(string_helper::getLangId(), std::nullopt);
+        QCOMPARE(string_helper::getPlateOrder(1), QString());
+
+        app.write_initialData(branchData(plateOrders()));
+        QCOMPARE(string_helper::getPlateOrder(1), QStringLiteral("Starters"));  // no language: the first text
+        app.write_initialData(withLanguageSetting(QStringLiteral("1")));
+        QCOMPARE(string_helper::getLangId(), std::optional(1));
+
+        LanguageListModel greek;
+        greek.code = QStringLiteral("el");
+        app.write_defaultLanguage(greek);  // chosen, but without an id
+        QCOMPARE(string_helper::getLangId(), std::optional(1));
+        greek.id = QStringLiteral("2");
+        app.write_defaultLanguage(greek);
+        QCOMPARE(string_helper::getLangId(), std::optional(2));
     }
 
     void branchLanguageIsExactlyKeyLanguageInTheFirstGroup()

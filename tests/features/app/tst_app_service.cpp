@@ -1,5 +1,7 @@
 #include "core/helpers/json.h"
+#include "core/init/di/locator.h"
 #include "features/app/service/app_service.h"
+#include "features/app/viewmodel/app_viewmodel.h"
 #include "support/scripted_server.h"
 #include "support/test_environment.h"
 
@@ -130,6 +132,28 @@ private slots:
 
         api_context::setSession(nullptr);  // before start-up: nothing to report to, no crash
         QVERIFY(!wait(service.login(QStringLiteral("d"), QStringLiteral("n"), QStringLiteral("1111"))));
+    }
+
+    // In the running client the session is the app store: the PIN entry shows its authError.
+    void loginReportsThroughTheAppStore()
+    {
+        Locator::resetForTesting();
+        auto &app = Locator::get<AppViewModel>();
+        app.write_apiUrl(server.baseUrl());
+
+        server.enqueue(ScriptedResponse::json(401, QByteArray(R"({"ErrorCode":"InvalidPin"})")));
+        QVERIFY(!wait(service.login(QStringLiteral("d"), QStringLiteral("n"), QStringLiteral("1111"))));
+        QCOMPARE(app.authError().value_or(QString()), QStringLiteral("InvalidPin"));
+
+        server.enqueue(ScriptedResponse::json(200, QByteArray(R"({"AccessToken":""})")));
+        QVERIFY(!wait(service.login(QStringLiteral("d"), QStringLiteral("n"), QStringLiteral("1111"))));
+        QCOMPARE(app.authError().value_or(QString()), QStringLiteral("no access token"));
+
+        server.enqueue(ScriptedResponse::json(200, QByteArray(R"({"AccessToken":"tok"})")));
+        QVERIFY(wait(service.login(QStringLiteral("d"), QStringLiteral("n"), QStringLiteral("1111"))));
+        QVERIFY(!app.authError());
+        // The service keeps nothing: the token is the caller's to keep.
+        QVERIFY(!app.token());
     }
 
     void capabilitiesAndInitialData()
