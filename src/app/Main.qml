@@ -10,7 +10,7 @@ ApplicationWindow {
     width: 1280
     height: 800
     visible: true
-    title: "Pellory v3"
+    title: AppConstants.appName
     font.family: Theme.fontFamily
 
     Material.theme: Theme.isDark ? Material.Dark : Material.Light

@@ -4,6 +4,7 @@
 #include "core/platform/crash_reporter.h"
 #include "core/platform/wake_lock.h"
 #include "core/helpers/async.h"
+#include "core/helpers/logger.h"
 #include "core/theme/fonts.h"
 #include "core/theme/theme.h"
 
@@ -21,6 +22,9 @@ int main(int argc, char *argv[])
 {
     QElapsedTimer sinceStart;
     sinceStart.start();
+
+    // Before anything writes a message: every message is masked and pretty-printed.
+    logger::install();
 
     // Every store exists, in its fixed order, before anything else runs.
     Locator::setup();

@@ -1,6 +1,7 @@
 #pragma once
 // What every test of the client sets up: settings in a temporary folder, an in-memory secure
 // store, and a session and failure reporter that the test drives.
+#include "core/models/initial_data/initial_data_model.h"
 #include "core/network/api_context.h"
 
 #include <QList>
@@ -15,9 +16,16 @@ class TestSession final : public ApiSession {
 public:
     std::optional<QString> requestBaseUrl() const override { return url; }
     std::optional<QString> requestLoginToken() const override { return token; }
+    std::optional<QString> sessionLanguageId() const override { return languageId; }
+    const InitialDataModel *sessionInitialData() const override { return initialData ? &*initialData : nullptr; }
+    void setAuthError(const std::optional<QString> &error) override { authErrors.append(error); }
 
     std::optional<QString> url;
     std::optional<QString> token;
+    std::optional<QString> languageId;
+    std::optional<InitialDataModel> initialData;
+    // Every setAuthError call in order; the last is the error in force.
+    QList<std::optional<QString>> authErrors;
 };
 
 class RecordingFailureReporter final : public ApiFailureReporter {

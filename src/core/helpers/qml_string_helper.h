@@ -1,17 +1,45 @@
 #pragma once
-// The text, money, date, colour and screen-size helpers, for QML: `StringHelper.colorFromHex(...)`.
+// The text, money, date, colour and screen-size helpers, for QML: `StringHelper.formatCurrency(x)`.
+// Records arrive as their QML value types (or lists of them); absent values as undefined.
 #include <QColor>
 #include <QObject>
 #include <QString>
+#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 class QmlStringHelper : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(StringHelper)
     QML_SINGLETON
+    Q_PROPERTY(double gridSpacing READ gridSpacing CONSTANT)
 
 public:
     explicit QmlStringHelper(QObject *parent = nullptr);
+
+    Q_INVOKABLE QString formatNumber(double value) const;
+    Q_INVOKABLE QString formatCurrency(double amount) const;
+    Q_INVOKABLE QString formatCurrencyNoDecimals(double amount) const;
+    Q_INVOKABLE QString makePercentage(const QString &text) const;
+    // A list of paymentHistoryModel values; the sum of the amounts not cancelled, to the cent.
+    Q_INVOKABLE double calculatePaid(const QVariant &payments) const;
+
+    Q_INVOKABLE QString formatDate(const QString &dateText, const QString &kind, const QString &languageCode) const;
+    // Either argument may be a date (JS Date) or an ISO 8601 text; "" when one is neither.
+    Q_INVOKABLE QString getTimeDifference(const QVariant &later, const QVariant &earlier, bool withDays) const;
+
+    // The current language id; undefined before login.
+    Q_INVOKABLE QVariant getLangId() const;
+    // A list of textModel values: the entry in the current language, else the first; undefined
+    // for an empty list.
+    Q_INVOKABLE QVariant getText(const QVariant &texts) const;
+    // A catalogueProductModel, a size id and a weight (undefined for none).
+    Q_INVOKABLE QString getProductSize(const QVariant &product, const QVariant &sizeId, const QVariant &weight) const;
+    // The course name in the current language ("" when unknown), and the table plan's course name
+    // from the branch-data snapshot (the number when unknown).
+    Q_INVOKABLE QString getPlateOrder(int plateOrder) const;
+    Q_INVOKABLE QString plateOrder(int plateOrder) const;
+    Q_INVOKABLE QString sanitizeUppercase(const QString &text) const;
+    Q_INVOKABLE int resetCode() const;
 
     Q_INVOKABLE QColor colorFromHex(const QString &hex) const;
     Q_INVOKABLE bool isDark(const QString &hex) const;
@@ -21,4 +49,9 @@ public:
     Q_INVOKABLE bool isMobile(double width) const;
     Q_INVOKABLE bool isTablet(double width) const;
     Q_INVOKABLE bool isDesktop(double width) const;
+
+    // The tile grid for a grid `width` wide of tiles at most `maxExtent` wide.
+    Q_INVOKABLE int gridColumns(double width, double maxExtent) const;
+    Q_INVOKABLE double gridTileExtent(double width, double maxExtent) const;
+    double gridSpacing() const;
 };

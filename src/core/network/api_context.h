@@ -1,10 +1,13 @@
 #pragma once
-// What the request function needs from the rest of the client, as small interfaces: the
-// application store provides the session, the auth store takes the failure reports. Tests install
-// their own.
+// What the request function, the services and the shared helpers need from the rest of the
+// client, as small interfaces: the application store provides the session, the auth store takes
+// the failure reports. Tests install their own. Before start-up installs one there is no session:
+// every reader copes with that (no address, no language, no branch data).
 #include <QString>
 
 #include <optional>
+
+struct InitialDataModel;
 
 class ApiSession {
 public:
@@ -13,6 +16,12 @@ public:
     virtual std::optional<QString> requestBaseUrl() const = 0;
     // The login token, held in memory only.
     virtual std::optional<QString> requestLoginToken() const = 0;
+    // The back-end id (as text) of the language chosen on the device, when one is chosen.
+    virtual std::optional<QString> sessionLanguageId() const = 0;
+    // The branch data loaded after login; null before. Valid until the session changes it.
+    virtual const InitialDataModel *sessionInitialData() const = 0;
+    // The login error the PIN entry shows; none clears it.
+    virtual void setAuthError(const std::optional<QString> &error) = 0;
 };
 
 class ApiFailureReporter {

@@ -44,13 +44,25 @@ private slots:
         QCOMPARE(string_helper::isBackgroundDark(hex), dark);
     }
 
+    void statusColours_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<quint32>("argb");
+        QTest::newRow("0 new") << 0 << 0xFFF9A216u;
+        QTest::newRow("1 orange") << 1 << 0xFFFF9800u;
+        QTest::newRow("2 grey 500") << 2 << 0xFF9E9E9Eu;
+        QTest::newRow("3 sent, blue 500") << 3 << 0xFF2196F3u;
+        QTest::newRow("4 red 500") << 4 << 0xFFF44336u;
+        QTest::newRow("5 paid, green 500") << 5 << 0xFF4CAF50u;
+        QTest::newRow("unknown") << 9 << 0xFF000000u;
+        QTest::newRow("negative") << -1 << 0xFF000000u;
+    }
+
     void statusColours()
     {
-        QCOMPARE(string_helper::productStatusColor(0).rgba(), 0xFFF9A216u);
-        QCOMPARE(string_helper::productStatusColor(1).rgba(), 0xFFFF9800u);
-        QCOMPARE(string_helper::productStatusColor(3).rgba(), 0xFF2196F3u);
-        QCOMPARE(string_helper::productStatusColor(5).rgba(), 0xFF4CAF50u);
-        QCOMPARE(string_helper::productStatusColor(9).rgba(), 0xFF000000u);
+        QFETCH(int, status);
+        QFETCH(quint32, argb);
+        QCOMPARE(string_helper::productStatusColor(status).rgba(), argb);
     }
 };
 

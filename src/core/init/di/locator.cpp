@@ -1,5 +1,6 @@
 #include "core/init/di/locator.h"
 
+#include "core/helpers/settings.h"
 #include "core/network/api_context.h"
 #include "features/app/viewmodel/app_viewmodel.h"
 #include "features/auth/viewmodel/auth_viewmodel.h"
@@ -54,6 +55,7 @@ void Locator::resetForTesting()
     api_context::setSession(nullptr);
     api_context::setFailureReporter(nullptr);
     slot().reset();
+    settings::resetForTesting();  // the snapshot was taken from the stores just dropped
     setup();
 }
 

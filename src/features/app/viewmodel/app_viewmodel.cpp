@@ -31,6 +31,16 @@ QStringList AppViewModel::secretFields() const
     return {QStringLiteral("token"), QStringLiteral("permissionToken")};
 }
 
+std::optional<QString> AppViewModel::sessionLanguageId() const
+{
+    return m_defaultLanguage ? m_defaultLanguage->id : std::nullopt;
+}
+
+const InitialDataModel *AppViewModel::sessionInitialData() const
+{
+    return m_initialData ? &*m_initialData : nullptr;
+}
+
 void AppViewModel::setOrderSettingAction()
 {
     ActionRun run(this, "setOrderSettingAction");

@@ -78,11 +78,13 @@ public:
     // The session the request function reads at every call.
     std::optional<QString> requestBaseUrl() const override { return m_apiUrl; }
     std::optional<QString> requestLoginToken() const override { return m_token; }
+    std::optional<QString> sessionLanguageId() const override;
+    const InitialDataModel *sessionInitialData() const override;
 
     // Small actions.
     Q_INVOKABLE void setOrderSettingAction();
     Q_INVOKABLE void removePermissionToken();
-    void setAuthError(const std::optional<QString> &error);
+    void setAuthError(const std::optional<QString> &error) override;
     Q_INVOKABLE void setAuthError(const QVariant &error);
     void setSnackMessage(const std::optional<SnackMessageModel> &message);
     Q_INVOKABLE void setIsMobile(bool isMobile);

@@ -12,6 +12,14 @@
 
 #include <memory>
 
+namespace {
+// The coroutine resumes inside the reply's finished() emission, where neither the reply nor its
+// manager may be deleted outright (a queued signal of theirs could still arrive).
+struct LaterDeleter {
+    void operator()(QObject *object) const { object->deleteLater(); }
+};
+} // namespace
+
 QCoro::Task<bool> AuthService::checkHealth(QString url) const
 {
     const QUrl healthUrl(url + QStringLiteral("/health"), QUrl::StrictMode);
@@ -20,12 +28,12 @@ QCoro::Task<bool> AuthService::checkHealth(QString url) const
         || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
         co_return false;
 
-    // A client of its own, without the session's headers, dropped afterwards.
-    QNetworkAccessManager client;
+    // A client of its own, without the session's headers, dropped afterwards (after the reply).
+    std::unique_ptr<QNetworkAccessManager, LaterDeleter> client(new QNetworkAccessManager);
     QNetworkRequest request(healthUrl);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     request.setTransferTimeout(network_access::transferTimeoutMs());
-    std::unique_ptr<QNetworkReply> reply(client.get(request));
+    std::unique_ptr<QNetworkReply, LaterDeleter> reply(client->get(request));
     co_await reply.get();
 
     if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200

@@ -1,0 +1,128 @@
+#include "features/app/service/app_service.h"
+
+#include "core/helpers/json.h"
+#include "core/helpers/money.h"
+#include "core/network/api_client.h"
+#include "core/network/api_context.h"
+
+#include <QLocale>
+
+namespace {
+
+void reportAuthError(const std::optional<QString> &error)
+{
+    if (ApiSession *session = api_context::session())
+        session->setAuthError(error);
+}
+
+Json dateBody(const QDateTime &date)
+{
+    Json body = Json::object();
+    body["Date"] = AppService::dateText(date);
+    return body;
+}
+
+// The AuthModel of a login answer; none when it holds no usable token or is not readable.
+std::optional<AuthModel> authOf(const Json &answer)
+{
+    if (!answer.is_object())
+        return std::nullopt;
+    AuthModel auth;
+
+    if (const auto rights = answer.find("UserRights"); rights != answer.end() && !rights->is_null()) {
+        auto texts = json::textList(*rights);
+        if (!texts)
+            return std::nullopt;
+        auth.userRights = std::move(*texts);
+    }
+    if (const auto settings = answer.find("UserSettings"); settings != answer.end() && !settings->is_null()) {
+        auto list = record::readList<UserSettingsModel>(*settings);
+        if (!list)
+            return std::nullopt;
+        auth.userSettings = std::move(*list);
+    }
+    const auto token = json::textAt(answer, "AccessToken");
+    if (!token || token->isEmpty())
+        return std::nullopt;
+    auth.accessToken = *token;
+    auth.fullName = json::textAt(answer, "FullName");
+    auth.branchName = json::textAt(answer, "BranchName");
+    return auth;
+}
+
+} // namespace
+
+QString AppService::dateText(const QDateTime &date)
+{
+    // The C locale, whatever the default: the back end reads ASCII digits only.
+    return QLocale::c().toString(date, QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+}
+
+QCoro::Task<std::optional<AuthModel>> AppService::login(QString deviceId, QString deviceName, QString pin) const
+{
+    Json body = Json::object();
+    body["pin"] = pin;
+    body["deviceName"] = deviceName;
+    body["deviceId"] = deviceId;
+    const ClientResponseModel response = co_await apiClient(QStringLiteral("POST"), QStringLiteral("User/loginWithPin"), body);
+    if (!response.succeeded()) {
+        reportAuthError(response.errorMessage);
+        co_return std::nullopt;
+    }
+    std::optional<AuthModel> auth = authOf(response.body());
+    reportAuthError(auth ? std::nullopt : std::optional(QStringLiteral("no access token")));
+    co_return auth;
+}
+
+QCoro::Task<std::optional<CapabilitiesModel>> AppService::getUserCapabilities() const
+{
+    const ClientResponseModel response = co_await apiClient(QStringLiteral("GET"), QStringLiteral("User/GetUserCapabilities"));
+    if (!response.succeeded())
+        co_return std::nullopt;
+    co_return CapabilitiesModel::fromJson(response.body());
+}
+
+QCoro::Task<std::optional<InitialDataModel>> AppService::getInitialData() const
+{
+    const ClientResponseModel response = co_await apiClient(QStringLiteral("GET"), QStringLiteral("Initialize"));
+    if (!response.succeeded())
+        co_return std::nullopt;
+    co_return InitialDataModel::fromJson(response.body());
+}
+
+QCoro::Task<bool> AppService::cashierDeposit(double amount) const
+{
+    Json body = Json::object();
+    body["CashAmount"] = Money::fromDouble(amount).toJson();
+    const ClientResponseModel response = co_await apiClient(QStringLiteral("POST"), QStringLiteral("User/CashierDeposit"), body);
+    co_return response.succeeded();
+}
+
+QCoro::Task<bool> AppService::endOfShift() const
+{
+    const ClientResponseModel response = co_await apiClient(QStringLiteral("GET"), QStringLiteral("User/CashierLogout"));
+    co_return response.succeeded();
+}
+
+QCoro::Task<bool> AppService::fiscalReport(QDateTime date) const
+{
+    const ClientResponseModel response =
+        co_await apiClient(QStringLiteral("POST"), QStringLiteral("FiscalReport/PrintDailyFiscalReport"), dateBody(date));
+    co_return response.succeeded();
+}
+
+QCoro::Task<std::optional<std::vector<RevenueByUserModel>>> AppService::revenueByUser(QDateTime date) const
+{
+    const ClientResponseModel response =
+        co_await apiClient(QStringLiteral("POST"), QStringLiteral("FiscalReport/RevenueByUser"), dateBody(date));
+    if (!response.succeeded())
+        co_return std::nullopt;
+    co_return record::readList<RevenueByUserModel>(response.body());
+}
+
+QCoro::Task<bool> AppService::fiscalPrintRevenueByUser(QDateTime date) const
+{
+    const ClientResponseModel response =
+        co_await apiClient(QStringLiteral("POST"), QStringLiteral("FiscalReport/PrintRevenueByUser"), dateBody(date));
+    co_return response.succeeded();
+}
