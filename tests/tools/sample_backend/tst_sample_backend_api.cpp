@@ -243,7 +243,7 @@ private slots:
                  Shape::object);
         const Json tzatziki = lineOf(tableOrder("t-3"), "p-tzatziki");
         expectOk("split", call("POST", "DineIn/SplitTable",
-                               Json{{"tableAId", "t-3"}, {"tableBId", "t-8"}, {"orderProductIdsForRemove", {tzatziki.value("Id", "")}}}),
+                               Json{{"tableAId", "t-3"}, {"tableBId", "t-8"}, {"orderProductIdsForRemove", Json::array({tzatziki.value("Id", "")})}}),
                  Shape::object);
         expectOk("cancel order", call("DELETE", "DineIn/CancelDineInOrder",
                                       Json{{"TableId", "t-6"}, {"OrderId", placed.value("Id", "")}, {"OrderOrigin", 2}}),
