@@ -196,6 +196,22 @@ private slots:
         QVERIFY(!v2.contains("DineInOrder"));
     }
 
+    void cancellingTheUnpaidRestClosesAPaidOrder()
+    {
+        // Table 2 paid one moussaka and one wine by units; the rest is cancelled.
+        Json request = tableOrder("t-2");
+        Json lines = Json::array();
+        for (const auto &line : request["OrderProducts"])
+            if (line["OrderProductStatus"].get<int>() == 3)
+                lines.push_back(sentAgain(line, 0));
+        request["OrderProducts"] = lines;
+        const auto result = call("POST", "DineIn/Order", request);
+        QVERIFY(result.succeeded());
+        QCOMPARE(result.body()["OrderStatus"].get<int>(), 2);
+        QCOMPARE(number(result.body(), "RemainingPrice"), 0.0);
+        QCOMPARE(table("t-2")["TableStatus"].get<int>(), 1);
+    }
+
     void sentAndPaidLinesKeepTheirUnits_data()
     {
         QTest::addColumn<QString>("tableId");

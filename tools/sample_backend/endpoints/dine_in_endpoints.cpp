@@ -74,11 +74,12 @@ std::optional<Json> placeOrder(RequestContext &c)
         order.tableTempText = storedTable->tempText = *tempText;
     order_lifecycle::touch(order, c.now);
 
+    // Fewer units may leave the payments covering the order, or no line at all.
     const QString id = order.id;
-    if (outcome.cancelledLines > 0)
-        order_lifecycle::settle(c.state, id, true, c.now);
+    if (outcome.lowersSentLines)
+        order_lifecycle::settle(c.state, id, outcome.cancelledLines > 0, c.now);
     const Order &placed = c.state.orders[id];
-    if (!placed.isOpen() || !hasLiveLine(placed))
+    if (placed.status == order_status::cancelled || !hasLiveLine(placed))
         return noOrderLeft;
     return order_json::order(c.records(), placed);
 }

@@ -36,8 +36,10 @@ std::optional<Json> storeOnHold(RequestContext &c)
     const Restaurant before = c.state;
     const QString orderId = takeaway_orders::apply(c.state, body, {c.actingUser(), c.machineId()}, c.now);
     Order &order = c.state.orders[orderId];
-    if (hasLiveLine(order))
-        return order_json::order(c.records(), order);
+    if (hasLiveLine(order)) {
+        order_lifecycle::settle(c.state, orderId, false, c.now);  // lines taken out may leave it paid
+        return order_json::order(c.records(), c.state.orders[orderId]);
+    }
     if (fields::textOrEmpty(body, "Id", 64).isEmpty()) {
         c.state = before;  // an order without lines is not stored
         return noOrderLeft;
