@@ -8,8 +8,10 @@
 #include <QRegularExpression>
 #include <QTimer>
 
+#ifdef Q_OS_LINUX
 #include <csignal>
 #include <sys/prctl.h>
+#endif
 
 SampleBackend::~SampleBackend() { stop(); }
 
@@ -24,8 +26,10 @@ bool SampleBackend::start(const QStringList &extraArguments, bool testControl)
     m_process.setProgram(executable());
     m_process.setArguments(arguments + extraArguments);
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
+#ifdef Q_OS_LINUX
     // A test that crashes must not leave its back end behind.
     m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+#endif
     m_process.start();
     if (!m_process.waitForStarted(5000)) {
         m_startError = QStringLiteral("cannot start %1").arg(executable());

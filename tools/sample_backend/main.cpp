@@ -12,6 +12,8 @@
 #include <QSslKey>
 
 #include <cstdio>
+#include <functional>
+#include <optional>
 
 namespace {
 

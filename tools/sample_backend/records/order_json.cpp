@@ -5,11 +5,6 @@
 
 #include <algorithm>
 
-QString RecordContext::pick(const Texts &texts) const
-{
-    return texts_json::pick(texts, language, restaurant.defaultLanguage);
-}
-
 namespace order_json {
 
 namespace {
