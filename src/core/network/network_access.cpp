@@ -1,5 +1,7 @@
 #include "core/network/network_access.h"
 
+#include "core/network/demo_certificate.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -35,6 +37,7 @@ void applyRequestDefaults(QNetworkRequest &request)
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     request.setTransferTimeout(timeoutMs);
+    demo_certificate::applyTo(request);
 }
 
 } // namespace network_access

@@ -10,7 +10,8 @@ namespace network_access {
 QNetworkAccessManager &shared();
 
 // Options every back-end request carries: JSON content, same-origin redirects only (a token must
-// never be forwarded to another host), a 60 s transfer time-out.
+// never be forwarded to another host), a 60 s transfer time-out, and the demo back end's
+// certificate for requests to the demo address. Set the request's URL first.
 void applyRequestDefaults(QNetworkRequest &request);
 
 // Sends `body` with `verb` (upper case) over the shared manager. GET goes out as a plain GET:

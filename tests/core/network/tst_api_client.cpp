@@ -307,18 +307,28 @@ private slots:
         QVERIFY(elsewhere.listen());
         elsewhere.setHandler([](const RecordedRequest &) { return ScriptedResponse::json(200, QByteArray("{}")); });
 
-        ScriptedResponse sameOrigin = ScriptedResponse::empty(302);
-        sameOrigin.headers.append(qMakePair(QByteArray("Location"), server.baseUrl().toUtf8() + "/Moved"));
-        server.enqueue(sameOrigin);
-        server.enqueue(ScriptedResponse::json(200, QByteArray(R"({"moved":true})")));
+        // Answers by path, not from the queue: under load Qt may send an idempotent GET again on a
+        // new connection, which must not take the answer meant for the redirected request.
+        const QByteArray home = server.baseUrl().toUtf8();
+        const QByteArray away = elsewhere.baseUrl().toUtf8();
+        server.setHandler([home, away](const RecordedRequest &request) {
+            ScriptedResponse redirect = ScriptedResponse::empty(302);
+            if (request.path == "/Old") {
+                redirect.headers.append(qMakePair(QByteArray("Location"), home + "/Moved"));
+                return redirect;
+            }
+            if (request.path == "/Leave") {
+                redirect.headers.append(qMakePair(QByteArray("Location"), away + "/Steal"));
+                return redirect;
+            }
+            return ScriptedResponse::json(200, QByteArray(R"({"moved":true})"));
+        });
         QVERIFY(call("GET", "Old").succeeded());
-        QCOMPARE(server.requests().size(), 2);
-        QCOMPARE(server.requests()[1].header("Authorization"), QByteArray("Bearer login-token"));
+        QCOMPARE(server.requests().last().path, QByteArray("/Moved"));
+        QCOMPARE(server.requests().last().header("Authorization"), QByteArray("Bearer login-token"));
 
-        ScriptedResponse crossOrigin = ScriptedResponse::empty(302);
-        crossOrigin.headers.append(qMakePair(QByteArray("Location"), elsewhere.baseUrl().toUtf8() + "/Steal"));
-        server.enqueue(crossOrigin);
-        const auto result = call("GET", "Old");
+        const auto result = call("GET", "Leave");
+        server.setHandler(nullptr);
         QVERIFY(result.error);
         QVERIFY(elsewhere.requests().isEmpty());
     }

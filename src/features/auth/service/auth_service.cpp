@@ -2,6 +2,7 @@
 
 #include "core/helpers/json.h"
 #include "core/init/utils/secure_storage.h"
+#include "core/network/demo_certificate.h"
 #include "core/network/network_access.h"
 
 #include <QCoroNetworkReply>
@@ -33,6 +34,7 @@ QCoro::Task<bool> AuthService::checkHealth(QString url) const
     QNetworkRequest request(healthUrl);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     request.setTransferTimeout(network_access::transferTimeoutMs());
+    demo_certificate::applyTo(request);
     std::unique_ptr<QNetworkReply, LaterDeleter> reply(client->get(request));
     co_await reply.get();
 

@@ -1,0 +1,21 @@
+#pragma once
+// The demo back end (the sample back end started by scripts/run) serves HTTPS with a certificate
+// that the build makes for localhost. The client trusts that certificate for requests to the demo
+// address (PELLORY_DEMO_API_URL) and for no other origin; verification itself stays on.
+#include <QString>
+
+class QNetworkRequest;
+class QUrl;
+
+namespace demo_certificate {
+
+// Adds the demo certificate to the request's trusted certificates when the request goes to the
+// demo origin (scheme, host and port); leaves every other request as it is.
+void applyTo(QNetworkRequest &request);
+
+bool isDemoOrigin(const QUrl &url);
+
+// The demo address is PELLORY_DEMO_API_URL; tests point it at a sample back end on a free port.
+void setDemoAddress(const QString &address);
+
+} // namespace demo_certificate

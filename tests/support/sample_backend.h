@@ -1,0 +1,49 @@
+#pragma once
+// The sample back end as a test peer: started as a child process on free loopback ports with test
+// control on, and stopped with the test (the kernel also ends it if the test dies). Test control
+// calls (reset, recorded requests, forced answers, terminal scripts) go through a client of their
+// own, so they leave the request function's recorded requests and context alone.
+#include "core/helpers/json.h"
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class SampleBackend {
+public:
+    SampleBackend() = default;
+    ~SampleBackend();
+    SampleBackend(const SampleBackend &) = delete;
+    SampleBackend &operator=(const SampleBackend &) = delete;
+
+    // Starts pellory-sample-backend with --port 0 --tls-port 0 (--test-control unless told not to)
+    // and `extraArguments`; false (with the reason in startError()) when it does not report itself
+    // ready in 15 s.
+    bool start(const QStringList &extraArguments = {}, bool testControl = true);
+    void stop();
+
+    QString baseUrl() const { return m_baseUrl; }        // http://127.0.0.1:<port>
+    QString tlsBaseUrl() const { return m_tlsBaseUrl; }  // https://localhost:<port>
+    QString startError() const { return m_startError; }
+
+    // Test control; each returns the answer's JSON, nullopt when the call failed.
+    std::optional<Json> control(const QByteArray &method, const QString &path, const std::optional<Json> &body = {});
+    bool reset();
+    // Recorded requests: [{"Method", "Path", "Query", "Authorization", "Body"}].
+    Json requests();
+    bool clearRequests();
+    // {"Path", "Method", "Status", "Body", "EmptyBody", "DelayMs", "Silence", "Times"}
+    bool force(const Json &rule);
+    // {"TerminalId", "Statuses": [...], "Available"}
+    bool scriptTerminal(const Json &script);
+
+    static QString executable();
+
+private:
+    QProcess m_process;
+    QString m_baseUrl;
+    QString m_tlsBaseUrl;
+    QString m_startError;
+};

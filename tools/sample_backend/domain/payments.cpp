@@ -1,0 +1,202 @@
+#include "domain/payments.h"
+
+#include "api/api_error.h"
+#include "domain/clock.h"
+#include "domain/order_lifecycle.h"
+#include "domain/pricing.h"
+#include "domain/receipts.h"
+
+#include <QHash>
+#include <QUuid>
+
+#include <algorithm>
+#include <cmath>
+
+namespace payments {
+
+namespace {
+
+const QString creditKey = QStringLiteral("Credit");
+
+const Order &openOrderOf(const Restaurant &r, const QString &orderId)
+{
+    const auto it = r.orders.constFind(orderId);
+    if (it == r.orders.cend())
+        throw api_error::unknown(QStringLiteral("Order"), QStringLiteral("OrderId"));
+    if (!it->isOpen())
+        throw api_error::badRequest(QStringLiteral("OrderNotOpen"), QStringLiteral("OrderId"));
+    return *it;
+}
+
+// The payment type and, for a card type, an available terminal.
+const PaymentType &checkMeans(const Restaurant &r, const Order &order, const PaymentRequest &request,
+                              PendingPayment &pending)
+{
+    const PaymentType *type = r.paymentType(request.paymentTypeId);
+    if (!type)
+        throw api_error::unknown(QStringLiteral("PaymentType"), QStringLiteral("PaymentTypeId"));
+    if (request.receiptType != receipt_type::retail)
+        throw api_error::badRequest(QStringLiteral("UnsupportedReceiptType"), QStringLiteral("ReceiptType"));
+    if (type->key == creditKey && order.customerId.isEmpty())
+        throw api_error::badRequest(QStringLiteral("CustomerRequired"), QStringLiteral("PaymentTypeId"));
+    pending.paymentTypeId = type->id;
+    pending.byCard = type->isCreditCard;
+    if (type->isCreditCard) {
+        if (request.terminalId.isEmpty())
+            throw api_error::badRequest(QStringLiteral("TerminalRequired"), QStringLiteral("TerminalId"));
+        const auto terminal = std::find_if(r.terminals.cbegin(), r.terminals.cend(),
+                                           [&request](const Terminal &t) { return t.terminalId == request.terminalId; });
+        if (terminal == r.terminals.cend())
+            throw api_error::unknown(QStringLiteral("Terminal"), QStringLiteral("TerminalId"));
+        if (!terminal->available)
+            throw api_error::badRequest(QStringLiteral("TerminalUnavailable"), QStringLiteral("TerminalId"));
+        pending.terminalId = terminal->terminalId;
+    }
+    return *type;
+}
+
+// Splits `units` of a line off into a paid line of their own; returns the paid line.
+OrderLine payUnitsOf(Restaurant &r, Order &order, const QString &lineId, int units)
+{
+    OrderLine *line = order.line(lineId);
+    if (units >= line->quantity) {
+        line->status = line_status::paid;
+        return *line;
+    }
+    OrderLine paid = *line;
+    paid.id = r.nextId("ol", r.counters.line);
+    paid.cartId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    paid.quantity = units;
+    paid.status = line_status::paid;
+    if (line->discount && !line->discount->percentage) {
+        const Cents share = Cents(std::llround(double(line->discount->amount) * units / line->quantity));
+        paid.discount->amount = share;
+        line->discount->amount -= share;
+    }
+    line->quantity -= units;
+    qsizetype at = 0;
+    while (at < order.lines.size() && order.lines[at].id != lineId)
+        ++at;
+    order.lines.insert(at + 1, paid);
+    return paid;
+}
+
+} // namespace
+
+PendingPayment byAmount(const Restaurant &r, const QString &orderId, const PaymentRequest &request,
+                        CardPaymentKind kind, const QString &userId)
+{
+    const Order &order = openOrderOf(r, orderId);
+    order_lifecycle::refuseWhileCardPaymentRuns(r, orderId);
+    PendingPayment pending;
+    pending.kind = kind;
+    pending.orderId = orderId;
+    pending.userId = userId;
+    pending.tip = request.tip;
+    const PaymentType &type = checkMeans(r, order, request, pending);
+
+    const Cents remaining = pricing::order(r, order).remaining;
+    if (remaining == 0 && request.amount > 0)
+        throw api_error::badRequest(QStringLiteral("NothingToPay"), QStringLiteral("Amount"));
+    if (remaining > 0 && request.amount == 0)
+        throw api_error::badRequest(QStringLiteral("AmountMustBePositive"), QStringLiteral("Amount"));
+    if (request.amount > remaining && !type.allowChange)
+        throw api_error::badRequest(QStringLiteral("AmountExceedsRemaining"), QStringLiteral("Amount"));
+    pending.amount = std::min(request.amount, remaining);
+    pending.tendered = request.amount;
+    return pending;
+}
+
+PendingPayment byUnits(const Restaurant &r, const QString &orderId, const PaymentRequest &request,
+                       const QList<PartialUnit> &units, const QString &userId)
+{
+    const Order &order = openOrderOf(r, orderId);
+    order_lifecycle::refuseWhileCardPaymentRuns(r, orderId);
+    if (units.isEmpty())
+        throw api_error::badRequest(QStringLiteral("NoUnitsChosen"), QStringLiteral("partialOrderProducts"));
+
+    QHash<QString, int> chosen;
+    for (const auto &unit : units)
+        chosen[unit.lineId] += unit.quantity;
+    Cents share = 0;
+    int unitCount = 0;
+    for (auto it = chosen.cbegin(); it != chosen.cend(); ++it) {
+        const OrderLine *line = order.line(it.key());
+        if (!line)
+            throw api_error::unknown(QStringLiteral("OrderProduct"), QStringLiteral("OrderProductId"));
+        if (line->status != line_status::sent || !line->live())
+            throw api_error::badRequest(QStringLiteral("OnlySentLinesCanBePaid"), QStringLiteral("OrderProductId"));
+        if (it.value() > line->quantity)
+            throw api_error::badRequest(QStringLiteral("NotEnoughUnits"), QStringLiteral("Quantity"));
+        share += Cents(std::llround(double(pricing::line(r, *line).total) * it.value() / line->quantity));
+        unitCount += it.value();
+    }
+    const bool everyUnpaidUnit = std::all_of(order.lines.cbegin(), order.lines.cend(), [&chosen](const OrderLine &l) {
+        return !l.unpaid() || chosen.value(l.id) == l.quantity;
+    });
+    const Cents remaining = pricing::order(r, order).remaining;
+    if (everyUnpaidUnit || share > remaining)
+        share = remaining;
+
+    // The client adds up its own per-unit prices; a cent per unit of rounding is accepted.
+    const bool matches = request.takeServerShare || std::llabs(request.amount - share) <= unitCount
+                      || (everyUnpaidUnit && request.amount >= share);
+    if (!matches)
+        throw api_error::badRequest(QStringLiteral("AmountDoesNotMatchUnits"), QStringLiteral("Amount"));
+
+    PendingPayment pending;
+    pending.kind = CardPaymentKind::partial;
+    pending.orderId = orderId;
+    pending.userId = userId;
+    checkMeans(r, order, request, pending);
+    pending.amount = share;
+    pending.tendered = share;
+    pending.units = units;
+    return pending;
+}
+
+QString record(Restaurant &r, const PendingPayment &pending, const QDateTime &now, const QString &reservedId,
+               int reservedV3Id)
+{
+    Order &order = order_lifecycle::openOrder(r, pending.orderId);
+    QHash<QString, int> chosen;
+    QStringList lineOrder;
+    for (const auto &unit : pending.units) {
+        if (!chosen.contains(unit.lineId))
+            lineOrder.append(unit.lineId);
+        chosen[unit.lineId] += unit.quantity;
+    }
+    for (auto it = chosen.cbegin(); it != chosen.cend(); ++it) {
+        const OrderLine *line = order.line(it.key());
+        if (!line || line->status != line_status::sent || line->quantity < it.value())
+            throw api_error::badRequest(QStringLiteral("NotEnoughUnits"), QStringLiteral("OrderProductId"));
+    }
+
+    Payment payment;
+    payment.id = reservedId.isEmpty() ? r.nextId("pay", r.counters.payment) : reservedId;
+    payment.v3Id = reservedV3Id ? reservedV3Id : r.counters.payment;
+    payment.paymentTypeId = pending.paymentTypeId;
+    payment.amount = pending.amount;
+    payment.tendered = pending.tendered;
+    payment.tip = pending.tip;
+    payment.dtStamp = clock_text::format(now);
+    payment.partial = pending.kind == CardPaymentKind::partial;
+    payment.userId = pending.userId;
+
+    QList<OrderLine> paidLines;
+    if (payment.partial) {
+        for (const QString &lineId : lineOrder)
+            paidLines.append(payUnitsOf(r, order, lineId, chosen.value(lineId)));
+    }
+    order.payments.append(payment);
+    order_lifecycle::touch(order, now);
+
+    const QString receiptId = receipts::issue(r, order, payment, paidLines, now);
+    for (auto &p : r.orders[pending.orderId].payments)
+        if (p.id == payment.id)
+            p.receiptId = receiptId;
+    order_lifecycle::settle(r, pending.orderId, false, now);
+    return receiptId;
+}
+
+} // namespace payments

@@ -1,0 +1,138 @@
+// pellory-sample-backend: the back end of the local demo and the peer of the end-to-end tests.
+#include "api/dispatcher.h"
+#include "backend_options.h"
+#include "core/helpers/json.h"
+#include "domain/seed_loader.h"
+#include "http/guarded_servers.h"
+#include "http/sample_http_server.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSslConfiguration>
+#include <QSslKey>
+
+#include <cstdio>
+#include <functional>
+#include <optional>
+
+namespace {
+
+void say(const QString &line)
+{
+    std::fprintf(stdout, "pellory-sample-backend: %s\n", qPrintable(line));
+    std::fflush(stdout);
+}
+
+int failWith(const QString &why)
+{
+    std::fprintf(stderr, "pellory-sample-backend: %s\n", qPrintable(why));
+    return 1;
+}
+
+std::optional<QByteArray> readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+std::optional<QSslConfiguration> tlsConfiguration(const BackendOptions &options)
+{
+    const auto certificate = readFile(options.certificateFile);
+    const auto key = readFile(options.keyFile);
+    if (!certificate || !key)
+        return std::nullopt;
+    const QList<QSslCertificate> chain = QSslCertificate::fromData(*certificate, QSsl::Pem);
+    const QSslKey privateKey(*key, QSsl::Rsa, QSsl::Pem);
+    if (chain.isEmpty() || privateKey.isNull())
+        return std::nullopt;
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setLocalCertificateChain(chain);
+    configuration.setPrivateKey(privateKey);
+    configuration.setPeerVerifyMode(QSslSocket::VerifyNone);  // clients are not asked for certificates
+    return configuration;
+}
+
+// Listens on 127.0.0.1 and, with the same port, on ::1 when the machine has it.
+template <typename Server>
+std::optional<quint16> listenOnLoopback(SampleHttpServer &http, quint16 port, bool alsoIpv6,
+                                        const std::function<void(Server &)> &prepare)
+{
+    auto *v4 = new Server(&http);
+    prepare(*v4);
+    if (!v4->listen(QHostAddress::LocalHost, port)) {
+        delete v4;
+        return std::nullopt;
+    }
+    http.bind(v4);
+    if (alsoIpv6) {
+        auto *v6 = new Server(&http);
+        prepare(*v6);
+        if (v6->listen(QHostAddress::LocalHostIPv6, v4->serverPort()))
+            http.bind(v6);
+        else
+            delete v6;
+    }
+    return v4->serverPort();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("pellory-sample-backend"));
+    const auto options = backend_options::parse(app);
+    if (!options)
+        return 2;
+
+    const QString seedPath = options->seedFile.isEmpty() ? QStringLiteral(":/sample_backend/seed.json") : options->seedFile;
+    const auto seedBytes = readFile(seedPath);
+    if (!seedBytes)
+        return failWith(QStringLiteral("cannot read the seed %1").arg(seedPath));
+    const auto seed = json::parse(*seedBytes);
+    if (!seed)
+        return failWith(QStringLiteral("the seed %1 is not JSON").arg(seedPath));
+
+    std::optional<Dispatcher> dispatcher;
+    try {
+        dispatcher.emplace(*seed, seed_loader::load, options->testControl);
+    } catch (const SeedError &e) {
+        return failWith(QStringLiteral("broken seed: %1").arg(QString::fromStdString(e.what())));
+    }
+    if (options->listEndpoints) {
+        for (const Route &route : dispatcher->router().routes())
+            std::fprintf(stdout, "%-6s %s\n", route.method.constData(), qPrintable(route.path));
+        return 0;
+    }
+
+    SampleHttpServer http(*dispatcher);
+    const auto httpPort =
+        listenOnLoopback<GuardedTcpServer>(http, options->port, false, [](GuardedTcpServer &) {});
+    if (!httpPort)
+        return failWith(QStringLiteral("cannot listen on 127.0.0.1:%1").arg(options->port));
+    say(QStringLiteral("http://127.0.0.1:%1").arg(*httpPort));
+
+    if (options->tls) {
+        const auto configuration = tlsConfiguration(*options);
+        if (!configuration) {
+            const QString why = QStringLiteral("no usable certificate and key at %1 and %2")
+                                    .arg(options->certificateFile, options->keyFile);
+            if (options->tlsPortGiven)
+                return failWith(why);
+            say(why + QStringLiteral("; serving HTTP only"));
+        } else {
+            const auto tlsPort = listenOnLoopback<GuardedSslServer>(
+                http, options->tlsPort, true,
+                [&configuration](GuardedSslServer &server) { server.setSslConfiguration(*configuration); });
+            if (!tlsPort)
+                return failWith(QStringLiteral("cannot listen on localhost:%1").arg(options->tlsPort));
+            say(QStringLiteral("https://localhost:%1").arg(*tlsPort));
+        }
+    }
+    if (options->testControl)
+        say(QStringLiteral("test control on"));
+    say(QStringLiteral("ready"));
+    return QCoreApplication::exec();
+}

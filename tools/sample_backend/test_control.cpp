@@ -1,0 +1,156 @@
+#include "test_control.h"
+
+#include "api/api_error.h"
+#include "api/json_writer.h"
+#include "api/request_fields.h"
+#include "domain/restaurant_state.h"
+
+namespace {
+
+const QString controlRoot = QStringLiteral("test-control");
+
+BackendReply answer(int status, const Json &body) { return BackendReply{status, json_writer::write(body)}; }
+
+BackendReply error(int status, const QString &code) { return answer(status, Json{{"ErrorCode", code}}); }
+
+QString joined(const QStringList &segments) { return segments.join(QLatin1Char('/')); }
+
+bool pathMatches(const QString &rulePath, const QStringList &segments)
+{
+    const QStringList wanted = rulePath.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (wanted.size() > segments.size())
+        return false;
+    for (qsizetype i = 0; i < wanted.size(); ++i)
+        if (wanted[i].compare(segments[i], Qt::CaseInsensitive) != 0)
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool TestControl::isControlPath(const ApiRequest &request)
+{
+    return !request.segments.isEmpty() && request.segments.first().compare(controlRoot, Qt::CaseInsensitive) == 0;
+}
+
+void TestControl::record(const ApiRequest &request)
+{
+    if (!m_enabled)
+        return;
+    Json entry = Json::object();
+    entry["Method"] = QString::fromLatin1(request.method);
+    entry["Path"] = request.path;
+    entry["Query"] = request.query;
+    entry["Authorization"] =
+        request.authorization.isNull() ? Json(nullptr) : Json(QString::fromUtf8(request.authorization));
+    if (request.body.isEmpty())
+        entry["Body"] = nullptr;
+    else if (auto parsed = json::parse(request.body))
+        entry["Body"] = std::move(*parsed);
+    else
+        entry["Body"] = QString::fromUtf8(request.body);
+    m_recorded.append(std::move(entry));
+}
+
+std::optional<TestControl::Forced> TestControl::takeForced(const ApiRequest &request)
+{
+    for (qsizetype i = 0; i < m_rules.size(); ++i) {
+        Rule &rule = m_rules[i];
+        if (!rule.method.isEmpty() && rule.method != request.method)
+            continue;
+        if (!pathMatches(rule.path, request.segments))
+            continue;
+        Forced forced;
+        forced.delayMs = rule.delayMs;
+        if (rule.silence) {
+            BackendReply reply;
+            reply.silence = true;
+            forced.replacement = reply;
+        } else if (rule.status || rule.body || rule.emptyBody) {
+            BackendReply reply;
+            reply.status = rule.status.value_or(200);
+            if (!rule.emptyBody)
+                reply.body = json_writer::write(rule.body.value_or(Json::object()));
+            reply.delayMs = rule.delayMs;
+            forced.replacement = reply;
+        }
+        if (--rule.times <= 0)
+            m_rules.removeAt(i);
+        return forced;
+    }
+    return std::nullopt;
+}
+
+BackendReply TestControl::addRule(const Json &body)
+{
+    Rule rule;
+    rule.path = fields::text(body, "Path");
+    rule.method = fields::textOrEmpty(body, "Method", 10).toUpper().toLatin1();
+    rule.times = int(fields::optInteger(body, "Times", 1, 1000).value_or(1));
+    if (auto status = fields::optInteger(body, "Status", 100, 599))
+        rule.status = int(*status);
+    if (body.contains("Body") && !body["Body"].is_null())
+        rule.body = body["Body"];
+    rule.emptyBody = fields::flagOr(body, "EmptyBody", false);
+    rule.silence = fields::flagOr(body, "Silence", false);
+    rule.delayMs = int(fields::optInteger(body, "DelayMs", 0, 120'000).value_or(0));
+    m_rules.append(rule);
+    return answer(200, Json{{"Rules", m_rules.size()}});
+}
+
+BackendReply TestControl::scriptTerminal(const Json &body, Restaurant &restaurant)
+{
+    Terminal *terminal = restaurant.terminal(fields::text(body, "TerminalId"));
+    if (!terminal)
+        throw api_error::unknown(QStringLiteral("Terminal"), QStringLiteral("TerminalId"));
+    if (fields::optArray(body, "Statuses")) {
+        QList<int> script;
+        for (qint64 status : fields::integerList(body, "Statuses", 1, 9))
+            script.append(int(status));
+        if (script.isEmpty())
+            throw api_error::invalidField(QStringLiteral("Statuses"));
+        terminal->script = script;
+    }
+    if (auto available = fields::optFlag(body, "Available"))
+        terminal->available = *available;
+    return answer(200, Json{{"TerminalId", terminal->terminalId}});
+}
+
+BackendReply TestControl::handle(const ApiRequest &request, Restaurant &restaurant, const std::function<void()> &reset)
+{
+    if (!m_enabled)
+        return error(404, QStringLiteral("NotFound"));
+    const QString action = joined(request.segments.mid(1)).toLower();
+    try {
+        if (action == QLatin1String("reset") && request.method == "POST") {
+            reset();
+            m_recorded.clear();
+            m_rules.clear();
+            return answer(200, Json{{"Reset", true}});
+        }
+        if (action == QLatin1String("requests") && request.method == "GET") {
+            Json list = Json::array();
+            for (const auto &entry : m_recorded)
+                list.push_back(entry);
+            return answer(200, list);
+        }
+        if (action == QLatin1String("requests") && request.method == "DELETE") {
+            m_recorded.clear();
+            return answer(200, Json{{"Cleared", true}});
+        }
+        if (action == QLatin1String("force") || action == QLatin1String("terminal")) {
+            if (request.method != "POST")
+                return error(405, QStringLiteral("MethodNotAllowed"));
+            const auto body = json::parse(request.body);
+            if (!body || !body->is_object())
+                return error(400, QStringLiteral("MalformedJson"));
+            return action == QLatin1String("force") ? addRule(*body) : scriptTerminal(*body, restaurant);
+        }
+    } catch (const ApiError &e) {
+        Json body{{"ErrorCode", e.code}};
+        if (!e.field.isEmpty())
+            body["Field"] = e.field;
+        return answer(e.status, body);
+    }
+    return error(404, QStringLiteral("NotFound"));
+}

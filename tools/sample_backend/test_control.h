@@ -1,0 +1,55 @@
+#pragma once
+// Test control, served only with --test-control under "/test-control/...": reset the restaurant to
+// the seed, read the recorded requests, force the next answer of an endpoint, script a card
+// terminal. Without the flag none of these paths exist.
+#include "api/api_request.h"
+#include "api/backend_reply.h"
+#include "core/helpers/json.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+struct Restaurant;
+
+class TestControl {
+public:
+    explicit TestControl(bool enabled) : m_enabled(enabled) {}
+
+    bool enabled() const { return m_enabled; }
+    static bool isControlPath(const ApiRequest &request);
+
+    // Answers a request under "/test-control"; `reset` puts the restaurant back to its seed.
+    BackendReply handle(const ApiRequest &request, Restaurant &restaurant, const std::function<void()> &reset);
+
+    // Every other request, as the tests read it back.
+    void record(const ApiRequest &request);
+
+    // A forced answer for this request, when a test asked for one.
+    struct Forced {
+        std::optional<BackendReply> replacement;  // answered instead of the endpoint
+        int delayMs = 0;                          // the endpoint's own answer, late
+    };
+    std::optional<Forced> takeForced(const ApiRequest &request);
+
+private:
+    struct Rule {
+        QString path;
+        QByteArray method;  // empty for any
+        int times = 1;
+        std::optional<int> status;
+        std::optional<Json> body;
+        bool emptyBody = false;
+        bool silence = false;
+        int delayMs = 0;
+    };
+
+    BackendReply addRule(const Json &body);
+    static BackendReply scriptTerminal(const Json &body, Restaurant &restaurant);
+
+    bool m_enabled;
+    QList<Json> m_recorded;
+    QList<Rule> m_rules;
+};
