@@ -6,6 +6,15 @@ AppViewModel::AppViewModel(QObject *parent) : Store(QStringLiteral("_AppViewMode
 
 PELLORY_STORE_SINGLETON(AppViewModel)
 
+int AppViewModel::defaultLanguageId(int fallback) const
+{
+    if (!m_defaultLanguage || !m_defaultLanguage->id)
+        return fallback;
+    bool ok = false;
+    const int id = m_defaultLanguage->id->toInt(&ok);
+    return ok ? id : fallback;
+}
+
 AppSettingsModel AppViewModel::initialAppSettings() { return AppSettingsModel{true, true, true, true}; }
 
 PreferencesModel AppViewModel::initialPreferences()

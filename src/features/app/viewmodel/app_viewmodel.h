@@ -95,6 +95,9 @@ public:
     Q_INVOKABLE void setIsOffline(bool isOffline);
     Q_INVOKABLE void setPage(const QString &page);
 
+    // The chosen language's back-end id, or `fallback` when none is chosen (or it is not a number).
+    int defaultLanguageId(int fallback) const;
+
     static AppSettingsModel initialAppSettings();
     static PreferencesModel initialPreferences();
 

@@ -3,6 +3,12 @@
 // and the state of a permission request.
 #include "core/init/di/store.h"
 #include "core/models/order/order_model.h"
+#include "core/models/payment/partial_order_product_model.h"
+#include "features/order/service/order_service.h"
+#include "features/table_categories/service/table_categories_service.h"
+
+#include <QCoroQmlTask>
+#include <QCoroTask>
 
 #include <QtQml/qqmlregistration.h>
 
@@ -25,6 +31,7 @@ class OrderViewModel : public Store {
     PELLORY_VALUE_STATE(std::vector<OrderModel>, onHoldOrders)
     PELLORY_VALUE_STATE(std::vector<OrderProductModel>, orderProducts)
     PELLORY_STATE(QStringList, selectedCartItems, QStringList())
+    PELLORY_VALUE_STATE(std::vector<PartialOrderProductModel>, partialPaymentProducts)
     PELLORY_STATE(int, totalTableItems, 0)
     PELLORY_STATE(int, totalTakeawayItems, 0)
     PELLORY_STATE(bool, isSelectMode, false)
@@ -59,6 +66,25 @@ public:
     // Ends the copy-or-edit flow of a sent line.
     Q_INVOKABLE void completeEdit();
 
+    // 100 ms later, replaces the local dine-in orders by `orders`.
+    QCoro::Task<> setCurrentOrders(std::vector<OrderModel> orders);
+    // Puts the order state back to its start values; the local dine-in orders stay.
+    QCoro::Task<> resetOrders();
+    Q_INVOKABLE QCoro::QmlTask resetOrdersAsync();
+    // Rebuilds the lines shown for the selected table: its local unsent lines first, then the
+    // back end's lines (those hidden for a copy left out; paid ones always shown).
+    QCoro::Task<> getOrder(std::vector<OrderProductModel> firstLines = {});
+    Q_INVOKABLE QCoro::QmlTask getOrderAsync();
+    // Sends the order that waited for a supervisor's PIN with that supervisor's one-call token.
+    QCoro::Task<> placeOrderWithToken(QString token);
+    QCoro::Task<> getOnHoldTakeAwayOrders();
+    Q_INVOKABLE QCoro::QmlTask getOnHoldTakeAwayOrdersAsync();
+    // Empties the takeaway cart.
+    QCoro::Task<> resetCurrentTakeawayOrders();
+    Q_INVOKABLE QCoro::QmlTask resetCurrentTakeawayOrdersAsync();
+    // The item count of the takeaway cart; nothing while an order is loading.
+    Q_INVOKABLE void calculateTakeawayItems();
+
     // The item count of the selected table: its back-end lines not hidden, plus the local lines
     // that the back end does not hold yet.
     Q_INVOKABLE void calculateTableItems();
@@ -67,4 +93,8 @@ public:
 
 protected:
     QStringList secretFields() const override { return {QStringLiteral("tempToken")}; }
+
+private:
+    OrderService m_service;
+    TableCategoriesService m_tableService;
 };

@@ -9,17 +9,6 @@
 #include "features/order/viewmodel/order_viewmodel.h"
 
 namespace {
-// The language of the plan's names: the chosen language, else 1.
-int planLanguageId()
-{
-    const auto &language = Locator::get<AppViewModel>().defaultLanguage();
-    if (!language || !language->id)
-        return 1;
-    bool ok = false;
-    const int id = language->id->toInt(&ok);
-    return ok ? id : 1;
-}
-
 std::optional<QString> optionalText(const QVariant &value)
 {
     return value.isValid() && !value.isNull() ? std::optional(value.toString()) : std::nullopt;
@@ -39,7 +28,7 @@ QCoro::Task<> TableCategoryViewModel::getTableCategories()
     const std::optional<QString> previous = selectedTableCategory();
     write_selectedTableCategory(std::nullopt);
 
-    std::vector<TableCategoryModel> categories = co_await m_service.fetchAllTableCategories(planLanguageId());
+    std::vector<TableCategoryModel> categories = co_await m_service.fetchAllTableCategories(Locator::get<AppViewModel>().defaultLanguageId(1));
     if (!categories.empty()) {
         write_tableCategories(categories);
         Locator::get<OrderViewModel>().calculateTableItems();
