@@ -95,8 +95,16 @@ Page {
             }
             font.family: Theme.fontFamily
             font.pixelSize: 16
+            leftPadding: 12
+            rightPadding: 12
+            topPadding: 0
+            bottomPadding: 0
+            verticalAlignment: TextInput.AlignVCenter
             inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase
             onTextChanged: screen.apiAddress = text.toLowerCase()
+            // Typing offers the suggestions that match; Escape puts them away.
+            onTextEdited: suggestions.dismissed = false
+            Keys.onEscapePressed: suggestions.dismissed = true
 
             background: Rectangle {
                 implicitHeight: 48
@@ -105,50 +113,50 @@ Page {
                 border.color: "white"
                 border.width: 1
             }
+        }
 
-            Popup {
-                id: suggestionList
+        // The suggestions that match the typed text, under the field.
+        Column {
+            id: suggestions
 
-                readonly property var matches: screen.suggestions.filter(
-                    s => address.text !== "" && s.toLowerCase().indexOf(address.text.toLowerCase()) >= 0
-                         && s !== address.text)
+            property bool dismissed: true
+            readonly property var matches: screen.suggestions.filter(
+                s => address.text !== "" && s.toLowerCase().indexOf(address.text.toLowerCase()) >= 0 && s !== address.text)
 
-                y: address.height + 2
-                width: address.width
-                padding: 4
-                visible: address.activeFocus && matches.length > 0
-                closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
-                background: Item {}
+            objectName: "suggestions"
+            visible: !AuthViewModel.isLoading && address.activeFocus && !dismissed && matches.length > 0
+            Layout.fillWidth: true
+            spacing: 4
 
-                contentItem: Column {
-                    spacing: 4
+            Repeater {
+                model: suggestions.matches
 
-                    Repeater {
-                        model: suggestionList.matches
+                Rectangle {
+                    required property string modelData
+                    required property int index
 
-                        Rectangle {
-                            required property string modelData
-                            required property int index
+                    objectName: "suggestion" + index
+                    width: suggestions.width
+                    height: 40
+                    radius: 4
+                    color: "white"
 
-                            objectName: "suggestion" + index
-                            width: suggestionList.width - 8
-                            height: 40
-                            radius: 4
-                            color: "white"
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        x: 12
+                        text: modelData
+                        color: "black"
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 15
+                    }
 
-                            Text {
-                                anchors.verticalCenter: parent.verticalCenter
-                                x: 12
-                                text: modelData
-                                color: "black"
-                                font.family: Theme.fontFamily
-                                font.pixelSize: 15
-                            }
-
-                            MouseArea {
-                                anchors.fill: parent
-                                onClicked: address.text = modelData
-                            }
+                    MouseArea {
+                        anchors.fill: parent
+                        // The new text rebuilds the list, this row included: read it first.
+                        onClicked: {
+                            const picked = modelData
+                            suggestions.dismissed = true
+                            address.text = picked
                         }
                     }
                 }

@@ -53,7 +53,8 @@ Page {
         objectName: "initializing"
         anchors.centerIn: parent
         visible: AppViewModel.initializeStarted
-        trackColor: AppViewModel.isDark ? Theme.primary : Theme.surface
+        // The arc is drawn in the primary colour: a full-strength primary track would hide it.
+        trackColor: AppViewModel.isDark ? Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.3) : Theme.surface
     }
 
     Rectangle {

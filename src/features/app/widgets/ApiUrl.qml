@@ -97,6 +97,10 @@ Column {
         font.family: Theme.fontFamily
         font.pixelSize: 16
         leftPadding: 12
+        rightPadding: 12
+        topPadding: 0
+        bottomPadding: 0
+        verticalAlignment: TextInput.AlignVCenter
         inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase
         onTextEdited: form.newValue = text
 
@@ -148,7 +152,9 @@ Column {
 
         contentItem: Text {
             text: Lang.init_url_validation
-            color: Theme.inverseSurface
+            // The dark scheme's inverseSurface is nearly white: on the white button it would not
+            // read, so the dark theme takes its dark companion.
+            color: Theme.isDark ? Theme.onInverseSurface : Theme.inverseSurface
             font.family: Theme.fontFamily
             font.pixelSize: 14
             font.weight: Font.DemiBold
