@@ -258,8 +258,8 @@ QCoro::Task<> AppViewModel::getInitialData()
     if (!data)
         co_return;
 
-    if (const auto limit = start_path::cardPaymentTimeLimit(*data))
-        write_cardPaymentTimeLimit(*limit);
+    if (const auto limit = start_path::cardPaymentTimeLimit(*data); limit.applies)
+        write_cardPaymentTimeLimit(limit.seconds);
 
     if (!defaultLanguage()) {
         if (const auto language = start_path::branchLanguage(*data)) {

@@ -38,17 +38,17 @@ bool isAbsoluteUri(const QString &text)
     return url.isValid() && !url.isRelative() && !url.hasFragment();
 }
 
-std::optional<std::optional<int>> cardPaymentTimeLimit(const InitialDataModel &data)
+CardPaymentTimeLimit cardPaymentTimeLimit(const InitialDataModel &data)
 {
     const auto *settings = userSettings(data);
     if (!settings)
-        return std::nullopt;
+        return {};
     const SettingsModel *limit = firstSetting(*settings, QLatin1String("timelimitformanualcardpayment"));
     if (!limit || !limit->value || limit->value->isEmpty())
-        return std::optional<int>();
+        return {true, std::nullopt};
     bool ok = false;
     const int seconds = limit->value->toInt(&ok);
-    return ok ? std::optional(seconds) : std::optional<int>();
+    return {true, ok ? std::optional(seconds) : std::nullopt};
 }
 
 std::optional<LanguageListModel> branchLanguage(const InitialDataModel &data)

@@ -14,11 +14,15 @@ namespace start_path {
 // its scheme being "localhost"; "192.168.1.5:7220" does not, a scheme cannot begin with a digit).
 bool isAbsoluteUri(const QString &text);
 
-// The seconds allowed for a manual card payment, from the setting "timelimitformanualcardpayment"
-// (any case) of the first "User" settings group. None (outer) when that group is missing or holds
-// no settings: the limit keeps its value. An inner none when the setting is missing, empty or not
-// a whole number.
-std::optional<std::optional<int>> cardPaymentTimeLimit(const InitialDataModel &data);
+// What the branch data says about the seconds allowed for a manual card payment: the setting
+// "timelimitformanualcardpayment" (any case) of the first "User" settings group.
+struct CardPaymentTimeLimit {
+    // False when that group is missing or holds no settings: the limit keeps its value.
+    bool applies = false;
+    // None when the setting is missing, empty or not a whole number.
+    std::optional<int> seconds;
+};
+CardPaymentTimeLimit cardPaymentTimeLimit(const InitialDataModel &data);
 
 // The branch's language from the setting "language" of the first "User" group, matched against
 // the languages by their id: its code (lower case) and id (decimal text), or none.
