@@ -138,6 +138,12 @@ public:
     // changes nothing.
     QCoro::Task<> updateAppLanguage(int languageId);
     Q_INVOKABLE QCoro::QmlTask updateAppLanguageAsync(int languageId);
+
+private:
+    // Hands a supervisor's permission token to the order store and continues what it asked for.
+    QCoro::Task<> grantPermission(QString permissionToken);
+
+public:
     // ---- end of the start path -----------------------------------------------------------------
 
     // Stand-in until the page actions land (app_viewmodel_page_standin.cpp): shows page `index`.
@@ -145,8 +151,4 @@ public:
 
 protected:
     QStringList secretFields() const override;
-
-private:
-    // Hands a supervisor's permission token to the order store and continues what it asked for.
-    QCoro::Task<> grantPermission(QString permissionToken);
 };
