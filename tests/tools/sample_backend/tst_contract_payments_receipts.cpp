@@ -1,13 +1,17 @@
 // The payment and receipts services against the sample back end: every method called through
 // PaymentService and ReceiptsService with the bodies and records the payment and receipts stores
 // pass, and every answer read into its records.
+#include "core/constants/receipt_types.h"
+#include "features/order/service/order_service.h"
 #include "features/payment/service/payment_service.h"
 #include "features/receipts/service/receipts_service.h"
+#include "features/table_categories/service/table_categories_service.h"
 #include "support/contract_backend.h"
 #include "support/order_drafts.h"
 #include "support/service_lookups.h"
 
 #include <QDate>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace service_lookups;
@@ -50,6 +54,27 @@ void verifyReceipt(const std::optional<ReceiptDetailsModel> &receipt)
     QVERIFY(receipt->order && receipt->order->orderProducts && !receipt->order->orderProducts->empty());
     QVERIFY(receipt->paymentTypeHistories && !receipt->paymentTypeHistories->empty());
     QVERIFY(receipt->paymentTypeHistories->front().paymentTypeText);
+}
+
+std::optional<ReceiptTypeModel> receiptType(std::optional<int> value)
+{
+    for (const auto &type : receipt_types::getReceiptTypes())
+        if (type.value == value)
+            return type;
+    return std::nullopt;
+}
+
+// The ids of the orders still open: those of the table plan and those on hold.
+QStringList openOrderIds()
+{
+    QStringList ids;
+    for (const auto &category : await(TableCategoriesService().fetchAllTableCategories(2)))
+        for (const auto &table : category.tables.value_or(std::vector<TableModel>{}))
+            if (table.dineInOrder && table.dineInOrder->id)
+                ids.append(*table.dineInOrder->id);
+    for (const auto &order : await(OrderService().getOnHoldTakeAwayOrders()).value_or(std::vector<OrderModel>{}))
+        ids.append(order.id.value_or(QString()));
+    return ids;
 }
 
 // The state of a card payment of 5.00 on table 1 through `terminalId`.
@@ -205,6 +230,36 @@ private:
 private slots:
     void initTestCase() { QVERIFY2(peer.start(), qPrintable(peer.backend.startError())); }
     void init() { QVERIFY(peer.resetAndLogIn()); }
+
+    // The details offer cancelling and converting by the receipt type's permissions; the back end
+    // must take exactly those, refusing only the cancel of a receipt whose order is still open.
+    void theReceiptActionsOfferedAreTheOnesTheBackEndTakes()
+    {
+        const auto rows = todaysReceipts();
+        QVERIFY(!rows.empty());
+        int offered = 0;
+        for (const auto &row : rows) {
+            const auto type = receiptType(row.receiptType);
+            QVERIFY2(type.has_value(), qPrintable(QStringLiteral("unknown receipt type %1").arg(row.receiptType.value_or(-1))));
+            const QString id = row.receiptId.value_or(QString());
+            if (type->allowCancel && !row.canceled) {
+                ++offered;
+                QVERIFY(peer.resetAndLogIn());
+                const auto details = await(ReceiptsService().getReceiptById(id));
+                QVERIFY(details && details->order);
+                const bool orderOpen = openOrderIds().contains(details->order->id.value_or(QString()));
+                if (orderOpen)
+                    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("ErrorCode OrderStillOpen ")));
+                QCOMPARE(await(ReceiptsService().cancelReceipt(id)).has_value(), !orderOpen);
+            }
+            if (type->allowTransform && !row.canceled) {
+                ++offered;
+                QVERIFY(peer.resetAndLogIn());
+                QVERIFY2(await(ReceiptsService().transformReceipt("c-4", id)), qPrintable(id));
+            }
+        }
+        QVERIFY(offered >= 3);
+    }
 
     void paymentService_data() { addContractRows(paymentCases()); }
     void paymentService() { runContractRow(peer, paymentCases()); }
