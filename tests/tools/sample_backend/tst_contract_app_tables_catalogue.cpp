@@ -11,6 +11,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int greek = 2;
@@ -72,23 +74,22 @@ private:
                  QVERIFY(data->settingValue("User", "language").has_value());
              }},
             {"cashierDeposit", [] { QVERIFY(await(AppService().cashierDeposit(12.5))); }},
-            {"endOfShift",
-             [] {
-                 QVERIFY(await(AppService().endOfShift()));
-             }},
+            {"endOfShift", [] { QVERIFY(await(AppService().endOfShift())); }},
             {"fiscalReport", [] { QVERIFY(await(AppService().fiscalReport(QDateTime::currentDateTime()))); }},
             {"revenueByUser",
              [] {
+                 // A deposit made now: the day has a row of the logged-in user whatever the hour.
+                 QVERIFY(await(AppService().cashierDeposit(12.5)));
                  const auto rows = await(AppService().revenueByUser(QDateTime::currentDateTime()));
                  QVERIFY(rows.has_value());
                  QVERIFY(!rows->empty());
-                 double total = 0;
-                 for (const auto &row : *rows) {
-                     QVERIFY(row.userId && row.firstName && row.lastName);
-                     QVERIFY(row.numberOfReceipt.has_value());
-                     total += row.totalAmount;
-                 }
-                 QVERIFY(total > 0);
+                 for (const auto &row : *rows)
+                     QVERIFY(row.userId && row.firstName && row.lastName && row.numberOfReceipt && row.date);
+                 const auto maria = std::find_if(rows->begin(), rows->end(),
+                                                 [](const RevenueByUserModel &row) { return row.userId == QStringLiteral("u-maria"); });
+                 QVERIFY(maria != rows->end());
+                 QCOMPARE(maria->firstName, std::optional<QString>("Μαρία"));
+                 QCOMPARE(maria->depositAmount, 12.5);
              }},
             {"fiscalPrintRevenueByUser",
              [] { QVERIFY(await(AppService().fiscalPrintRevenueByUser(QDateTime::currentDateTime()))); }},
@@ -200,7 +201,8 @@ private slots:
 
     void checkHealth() { QVERIFY(await(AuthService().checkHealth(peer.backend.baseUrl()))); }
 
-    void aWrongPinIsTheBackEndsWrongPin()
+    // A wrong PIN is a 404 whose "ErrorCode" becomes the login error the PIN entry shows.
+    void aWrongPinIsRefused()
     {
         QVERIFY(!await(AppService().login("device-1", "till-1", "0000")).has_value());
         QCOMPARE(peer.env.session.authErrors.value(peer.env.session.authErrors.size() - 1).value_or(QString()),

@@ -87,7 +87,7 @@ private:
                  removal.orderProducts = std::vector{fries};
                  const auto refused = await(OrderService().placeOrder(removal, std::nullopt));
                  QCOMPARE(refused.has_value() ? QString() : refused.error(), QStringLiteral("403"));
-                 peer.env.reporter.reports.clear();
+                 peer.env.reporter.reports.clear();  // that refusal was the point; the rest must pass
 
                  const auto placed = await(OrderService().placeOrder(removal, permission->token));
                  QVERIFY2(placed.has_value(), qPrintable(placed.has_value() ? QString() : placed.error()));

@@ -14,6 +14,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace service_lookups;
 
 namespace {
@@ -26,21 +28,18 @@ std::vector<PastReceiptModel> todaysReceipts()
     return await(ReceiptsService().fetchAllReceipts(today(), {}, {}, {})).value_or(std::vector<PastReceiptModel>{});
 }
 
-// Today's receipt of the closed table 8: an invoice, so it may be cancelled but not converted.
-QString closedTablesReceipt()
+// Pays what table 4 owes in cash and gives the id of the receipt that leaves: a retail receipt of
+// a closed order, issued now (the seed's own receipts lie minutes to hours back, so near midnight
+// some of them belong to yesterday).
+QString freshReceipt()
 {
+    const OrderModel order = tableOrder("t-4").value_or(OrderModel{});
+    if (!await(PaymentService().dineinOrderPayment(order.id, QStringLiteral("pt-cash"), std::nullopt,
+                                                   order.remainingPrice.value_or(0), 0.0)))
+        return QString();
     for (const auto &row : todaysReceipts())
-        if (row.tableText == QStringLiteral("Τ8"))
-            return row.receiptId.value_or(QString());
-    return QString();
-}
-
-// Today's retail receipt of a takeaway order: one that may be converted into an invoice.
-QString takeawayRetailReceipt()
-{
-    for (const auto &row : todaysReceipts())
-        if (row.orderOrigin == order_origin::takeaway && row.receiptType == 1 && !row.canceled)
-            return row.receiptId.value_or(QString());
+        if (row.tableText == QStringLiteral("Τ4"))
+            return row.receiptId.value_or(QString());  // newest first
     return QString();
 }
 
@@ -196,21 +195,26 @@ private:
         return {
             {"fetchAllReceipts",
              [] {
+                 const QString paid = freshReceipt();
+                 QVERIFY(!paid.isEmpty());
                  const auto rows = await(ReceiptsService().fetchAllReceipts(today(), {}, {}, {}));
                  QVERIFY(rows.has_value());
-                 QCOMPARE(rows->size(), size_t(5));
+                 QVERIFY(!rows->empty());
                  for (const auto &row : *rows) {
-                     QVERIFY(row.receiptId && row.receiptNumber && row.dtStamp && row.receiptType);
+                     QVERIFY(row.receiptId && row.receiptNumber && row.dtStamp && row.receiptType && row.orderOrigin);
                      QVERIFY(row.orderOriginText && row.paymentTypeText && row.totalPrice > 0);
                  }
                  const auto dineInCash = await(ReceiptsService().fetchAllReceipts(today(), {2}, {"pt-cash"}, {1}));
-                 QVERIFY(dineInCash.has_value() && !dineInCash->empty() && dineInCash->size() < rows->size());
+                 QVERIFY(dineInCash.has_value());
+                 QVERIFY(std::any_of(dineInCash->begin(), dineInCash->end(), [&](const PastReceiptModel &row) { return row.receiptId == paid; }));
+                 for (const auto &row : *dineInCash)
+                     QVERIFY(row.orderOrigin == 2 && row.receiptType == 1);
              }},
-            {"getReceiptById", [] { verifyReceipt(await(ReceiptsService().getReceiptById(closedTablesReceipt()))); }},
-            {"reprintReceipt", [] { verifyReceipt(await(ReceiptsService().reprintReceipt(closedTablesReceipt()))); }},
+            {"getReceiptById", [] { verifyReceipt(await(ReceiptsService().getReceiptById(freshReceipt()))); }},
+            {"reprintReceipt", [] { verifyReceipt(await(ReceiptsService().reprintReceipt(freshReceipt()))); }},
             {"cancelReceipt",
              [] {
-                 const QString receiptId = closedTablesReceipt();
+                 const QString receiptId = freshReceipt();
                  const auto cancelling = await(ReceiptsService().cancelReceipt(receiptId));
                  verifyReceipt(cancelling);
                  QVERIFY(cancelling->id != std::optional(receiptId));
@@ -218,7 +222,7 @@ private:
              }},
             {"transformReceipt",
              [] {
-                 const QString receiptId = takeawayRetailReceipt();
+                 const QString receiptId = freshReceipt();
                  QVERIFY(await(ReceiptsService().transformReceipt("c-4", receiptId)));
                  const auto invoice = await(ReceiptsService().getReceiptById(receiptId));
                  QCOMPARE(invoice->customerId, std::optional<QString>("c-4"));
@@ -235,16 +239,19 @@ private slots:
     // must take exactly those, refusing only the cancel of a receipt whose order is still open.
     void theReceiptActionsOfferedAreTheOnesTheBackEndTakes()
     {
+        QVERIFY(!freshReceipt().isEmpty());
         const auto rows = todaysReceipts();
-        QVERIFY(!rows.empty());
         int offered = 0;
         for (const auto &row : rows) {
             const auto type = receiptType(row.receiptType);
             QVERIFY2(type.has_value(), qPrintable(QStringLiteral("unknown receipt type %1").arg(row.receiptType.value_or(-1))));
+            if (row.canceled)
+                continue;
             const QString id = row.receiptId.value_or(QString());
-            if (type->allowCancel && !row.canceled) {
+            if (type->allowCancel) {
                 ++offered;
                 QVERIFY(peer.resetAndLogIn());
+                QVERIFY(!freshReceipt().isEmpty());
                 const auto details = await(ReceiptsService().getReceiptById(id));
                 QVERIFY(details && details->order);
                 const bool orderOpen = openOrderIds().contains(details->order->id.value_or(QString()));
@@ -252,13 +259,14 @@ private slots:
                     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("ErrorCode OrderStillOpen ")));
                 QCOMPARE(await(ReceiptsService().cancelReceipt(id)).has_value(), !orderOpen);
             }
-            if (type->allowTransform && !row.canceled) {
+            if (type->allowTransform) {
                 ++offered;
                 QVERIFY(peer.resetAndLogIn());
+                QVERIFY(!freshReceipt().isEmpty());
                 QVERIFY2(await(ReceiptsService().transformReceipt("c-4", id)), qPrintable(id));
             }
         }
-        QVERIFY(offered >= 3);
+        QVERIFY(offered >= 2);  // at least the fresh receipt's cancel and conversion
     }
 
     void paymentService_data() { addContractRows(paymentCases()); }
