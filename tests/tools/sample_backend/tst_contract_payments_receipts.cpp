@@ -11,7 +11,6 @@
 #include "support/service_lookups.h"
 
 #include <QDate>
-#include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
@@ -255,9 +254,8 @@ private slots:
                 const auto details = await(ReceiptsService().getReceiptById(id));
                 QVERIFY(details && details->order);
                 const bool orderOpen = openOrderIds().contains(details->order->id.value_or(QString()));
-                if (orderOpen)
-                    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("ErrorCode OrderStillOpen ")));
                 QCOMPARE(await(ReceiptsService().cancelReceipt(id)).has_value(), !orderOpen);
+                QCOMPARE(await(ReceiptsService().getReceiptById(id))->canceled, std::optional(!orderOpen));
             }
             if (type->allowTransform) {
                 ++offered;
