@@ -5,6 +5,7 @@
 #include "core/theme/fonts.h"
 #include "core/theme/theme.h"
 #include "support/test_environment.h"
+#include "app_store_control.h"
 
 #include <QQmlEngine>
 #include <QQmlExtensionPlugin>
@@ -29,10 +30,15 @@ public slots:
     }
 
     // Qt 6.4 does not yet look for modules under qrc:/, where the Pellory module lives.
-    void qmlEngineAvailable(QQmlEngine *engine) { engine->addImportPath(QStringLiteral("qrc:/")); }
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        engine->addImportPath(QStringLiteral("qrc:/"));
+        qmlRegisterSingletonInstance("PelloryTestSupport", 1, 0, "AppStoreControl", &m_appStore);
+    }
 
 private:
     std::unique_ptr<TestEnvironment> m_environment;
+    AppStoreControl m_appStore;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(pellory_qml, PelloryQuickTestSetup)

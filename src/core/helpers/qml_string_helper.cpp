@@ -1,5 +1,6 @@
 #include "core/helpers/qml_string_helper.h"
 
+#include "core/constants/app/language_list.h"
 #include "core/helpers/responsive.h"
 #include "core/helpers/settings.h"
 #include "core/helpers/string_helper.h"
@@ -113,3 +114,17 @@ double QmlStringHelper::gridTileExtent(double width, double maxExtent) const
 }
 
 double QmlStringHelper::gridSpacing() const { return widget_constants::TileGrid::spacing; }
+
+namespace {
+std::optional<QString> codeOf(const QVariant &code)
+{
+    return code.isValid() && !code.isNull() ? std::optional(code.toString()) : std::nullopt;
+}
+} // namespace
+
+QString QmlStringHelper::languageLabel(const QVariant &code) const { return ::languageLabel(codeOf(code)); }
+
+QString QmlStringHelper::languageLabelAnyCase(const QVariant &code) const
+{
+    return ::languageLabel(codeOf(code), Qt::CaseInsensitive);
+}

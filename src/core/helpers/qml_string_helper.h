@@ -46,6 +46,11 @@ public:
     Q_INVOKABLE bool isBackgroundDark(const QString &hex) const;
     Q_INVOKABLE QColor productStatusColor(int status) const;
 
+    // The language's own name from the built-in list: exact code match (the footer), or without
+    // regard to case (the settings drawer); "" for an unknown or absent code.
+    Q_INVOKABLE QString languageLabel(const QVariant &code) const;
+    Q_INVOKABLE QString languageLabelAnyCase(const QVariant &code) const;
+
     Q_INVOKABLE bool isMobile(double width) const;
     Q_INVOKABLE bool isTablet(double width) const;
     Q_INVOKABLE bool isDesktop(double width) const;

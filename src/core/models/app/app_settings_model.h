@@ -1,10 +1,18 @@
 #pragma once
-#include <QMetaType>
+#include "core/models/qml_value.h"
 #include "core/models/record.h"
 
 // The behaviour settings of this terminal (stored under "appSettings"). Readers treat an unset
 // flag as false.
 struct AppSettingsModel {
+    Q_GADGET
+    QML_VALUE_TYPE(appSettingsModel)
+    PELLORY_QML_PROPERTY(autoAdd)
+    PELLORY_QML_PROPERTY(paymentRedirect)
+    PELLORY_QML_PROPERTY(placeOrderRedirectToCategories)
+    PELLORY_QML_PROPERTY(enablePartialPayment)
+
+public:
     // A product without modifiers, not weighed and with one size joins the order at once.
     std::optional<bool> autoAdd;
     // Edited and stored; nothing else reads it.
@@ -16,5 +24,3 @@ struct AppSettingsModel {
 
     PELLORY_RECORD(AppSettingsModel);
 };
-
-Q_DECLARE_METATYPE(AppSettingsModel)

@@ -1,5 +1,5 @@
 #pragma once
-#include <QMetaType>
+#include "core/models/qml_value.h"
 #include "core/helpers/json_fwd.h"
 #include "core/models/qml_value.h"
 
@@ -21,5 +21,3 @@ public:
     Json toJson() const;
     bool operator==(const SnackMessageModel &) const = default;
 };
-
-Q_DECLARE_METATYPE(SnackMessageModel)

@@ -1,0 +1,98 @@
+import QtQuick
+import QtQuick.Layouts
+import Pellory
+
+// The status line of the wide layout: clock, branch, user, language, back-end address, version
+// and whether the terminal is online.
+Rectangle {
+    id: footer
+
+    property bool isOffline: false
+
+    readonly property var language: AppViewModel.defaultLanguage
+    readonly property string languageCode: language && language.code ? language.code : ""
+
+    // Any change of what the footer shows redraws it, and so restarts the clock's period.
+    function redraw() { clock.render() }
+
+    implicitHeight: 36
+    color: Theme.shadow
+
+    component Separator: Rectangle {
+        Layout.leftMargin: 10
+        Layout.rightMargin: 10
+        implicitWidth: 1
+        implicitHeight: 26
+        color: Qt.rgba(1, 1, 1, 0.3)
+    }
+
+    component Label: Text {
+        color: Theme.onPrimary
+        font.pixelSize: 12
+        font.weight: Font.Medium
+    }
+
+    Connections {
+        target: AppViewModel
+        function onBranchNameChanged() { footer.redraw() }
+        function onFullNameChanged() { footer.redraw() }
+        function onApiUrlChanged() { footer.redraw() }
+        function onVersionChanged() { footer.redraw() }
+        function onDefaultLanguageChanged() { footer.redraw() }
+    }
+    onIsOfflineChanged: redraw()
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.topMargin: 5
+        anchors.leftMargin: 15
+        spacing: 0
+
+        TimeWidget {
+            id: clock
+
+            objectName: "clock"
+            Layout.alignment: Qt.AlignBottom | Qt.AlignLeft
+            lang: footer.languageCode
+        }
+        Separator {}
+        MaterialIcon { name: "restaurant"; size: 17; color: Theme.onPrimary }
+        Label { objectName: "branch"; text: " " + AppViewModel.branchName }
+        Separator {}
+        MaterialIcon { name: "person"; size: 18; color: Theme.onPrimary }
+        Label { objectName: "user"; text: " " + AppViewModel.fullName }
+
+        Item { Layout.fillWidth: true }
+
+        Separator {}
+        Label { objectName: "language"; font.pixelSize: 11; text: StringHelper.languageLabel(footer.languageCode === "" ? undefined : footer.languageCode) }
+        Separator {}
+        Label { objectName: "api"; font.pixelSize: 11; text: "API: " + (AppViewModel.apiUrl !== undefined ? AppViewModel.apiUrl : "") }
+        Separator {}
+        Label { objectName: "version"; font.pixelSize: 11; text: "v" + AppViewModel.version }
+
+        Rectangle {
+            objectName: "status"
+            Layout.leftMargin: 10
+            implicitHeight: 26
+            implicitWidth: statusRow.implicitWidth + 30
+            color: footer.isOffline ? Theme.error : Theme.tertiary
+
+            Row {
+                id: statusRow
+
+                x: 10
+                anchors.verticalCenter: parent.verticalCenter
+                MaterialIcon { name: footer.isOffline ? "wifi_off" : "wifi"; size: 18; color: Theme.onTertiary }
+                Text {
+                    objectName: "statusText"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: footer.isOffline ? " Offline" : " Online"
+                    color: Theme.onTertiary
+                    font.pixelSize: 11
+                    font.weight: Font.Medium
+                }
+            }
+        }
+    }
+}
