@@ -131,16 +131,21 @@ Item {
         function test_offlineBannerFollowsTheConnection() {
             const frame = makeFrame()
             const banner = find(frame, "offlineBanner")
+            const status = find(frame, "statusText")
             verify(!banner.visible)
+            compare(status.text, " Online")
             AppTestControl.setOffline(true)
             verify(banner.visible)
+            compare(status.text, " Offline")
             compare(find(banner, "offlineText").text, "OFFLINE MODE")
             compare(banner.color, "#263238")
             compare(banner.padding, 0)
             frame.width = 400
             compare(banner.padding, 5)
+            frame.width = root.width
             AppTestControl.setOffline(false)
             verify(!banner.visible)
+            compare(status.text, " Online")
         }
 
         function test_noticesShowOneAtATimeInOrder() {

@@ -1,5 +1,4 @@
 #pragma once
-#include "core/models/qml_value.h"
 #include "core/helpers/json_fwd.h"
 #include "core/models/qml_value.h"
 

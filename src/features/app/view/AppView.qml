@@ -188,14 +188,13 @@ Item {
             PageStandIn { pageName: "TakeawayOrderInfo" }      // 20 takeaway order info
         }
 
-        // Wide: Footer, given isOffline: frame.offline.
         FrameSlot {
             id: footerSlot
 
             slotName: "Footer"
             visible: !frame.mobile
             reservedHeight: 36
-            placeholderColor: Theme.shadow
+            sourceComponent: Component { Footer { isOffline: frame.offline } }
         }
 
         // Mobile: the takeaway bar in mode "Takeaway", the dine-in bar in mode "dineIn" (given
