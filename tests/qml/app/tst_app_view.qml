@@ -177,7 +177,7 @@ Item {
             compare(queue.waiting, 0)
         }
 
-        function test_closeButtonAndMobileWidth() {
+        function test_closeButtonSwipeAndMobileWidth() {
             const frame = makeFrame(400)
             const bar = find(frame.snackBars, "snackBar")
             AppViewModel.setSnackMessage({ message: "First", type: "warning", duration: 10000 })
@@ -187,8 +187,10 @@ Item {
             compare(bar.color, Theme.primary)
             mouseClick(find(bar, "snackClose"))
             tryCompare(find(bar, "snackText"), "text", "Second")
-            mouseClick(find(bar, "snackClose"))
+            // A downward swipe dismisses it too.
+            mouseDrag(bar, 100, 10, 0, 60, Qt.LeftButton, Qt.NoModifier, 10)
             tryVerify(() => !bar.visible)
+            compare(frame.snackBars.waiting, 0)
         }
 
         function test_onlyTheTopFrameTakesNotices() {

@@ -25,21 +25,25 @@ namespace {
 const QString dineIn = QStringLiteral("dineIn");
 const QString takeaway = QStringLiteral("Takeaway");
 
-// The lines of the chosen table's local order, when the table is chosen and has one.
-std::vector<OrderProductModel> *chosenTableLines(std::vector<OrderModel> &orders)
+// The first local order of the chosen table, when a table is chosen and has one.
+template <class Orders>
+auto chosenTableOrder(Orders &orders) -> decltype(&orders.front())
 {
     const std::optional<QString> &table = Locator::get<TableCategoryViewModel>().selectedTable();
-    if (orders.empty() || !table)
+    if (!table)
         return nullptr;
     const auto order = std::find_if(orders.begin(), orders.end(), [&](const OrderModel &candidate) {
         return candidate.dineInData && candidate.dineInData->tableId == *table;
     });
-    if (order == orders.end() || !order->orderProducts)
-        return nullptr;
-    return &*order->orderProducts;
+    return order == orders.end() ? nullptr : &*order;
 }
 
 bool isUnsent(const OrderProductModel &line) { return line.orderProductStatus == order_product_status::newLine; }
+
+bool holdsUnsentLines(const OrderModel *order)
+{
+    return order && order->orderProducts && std::any_of(order->orderProducts->begin(), order->orderProducts->end(), isUnsent);
+}
 
 } // namespace
 
@@ -156,22 +160,17 @@ QCoro::QmlTask AppViewModel::changeModeAsync() { return changeMode(); }
 bool AppViewModel::allowNavigate()
 {
     ActionRun run(this, "allowNavigate");
-    if (mode() != dineIn)
-        return true;
-    std::vector<OrderModel> orders = Locator::get<OrderViewModel>().currentOrders();
-    const std::vector<OrderProductModel> *lines = chosenTableLines(orders);
-    return !lines || std::none_of(lines->begin(), lines->end(), isUnsent);
+    return mode() != dineIn || !holdsUnsentLines(chosenTableOrder(Locator::get<OrderViewModel>().currentOrders()));
 }
 
 void AppViewModel::removeUnsentProducts()
 {
     ActionRun run(this, "removeUnsentProducts");
     auto &orderStore = Locator::get<OrderViewModel>();
-    std::vector<OrderModel> orders = orderStore.currentOrders();
-    std::vector<OrderProductModel> *lines = chosenTableLines(orders);
-    if (!lines || std::none_of(lines->begin(), lines->end(), isUnsent))
+    if (!holdsUnsentLines(chosenTableOrder(orderStore.currentOrders())))
         return;
-    std::erase_if(*lines, isUnsent);
+    std::vector<OrderModel> orders = orderStore.currentOrders();
+    std::erase_if(*chosenTableOrder(orders)->orderProducts, isUnsent);
     orderStore.write_currentOrders(orders);
 }
 
@@ -242,7 +241,7 @@ void AppViewModel::setSnackMessage(const QVariant &message)
         setSnackMessage(std::optional<SnackMessageModel>());
         return;
     }
-    if (message.canConvert<SnackMessageModel>() && message.metaType() == QMetaType::fromType<SnackMessageModel>()) {
+    if (message.metaType() == QMetaType::fromType<SnackMessageModel>()) {
         setSnackMessage(std::optional(message.value<SnackMessageModel>()));
         return;
     }
