@@ -1,6 +1,6 @@
 #pragma once
-#include "core/helpers/json_fwd.h"
 #include "core/models/qml_value.h"
+#include "core/helpers/json_fwd.h"
 
 #include <QString>
 
