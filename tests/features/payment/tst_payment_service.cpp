@@ -54,6 +54,18 @@ const std::vector<EndpointCase> &cases()
                                    "o1:false/-1")
                         .failingAs("none")
                         .wrongShape(okJson(R"({"Receipt":{"IsCardPayment":"no"}})"), "none"));
+        // What the client works out (a third of a total, a 10 % tip) goes out rounded to the cent.
+        c.push_back(EndpointCase{"dineinOrderPayment of worked-out amounts",
+                                 []() -> QCoro::Task<QString> {
+                                     const auto paid = co_await PaymentService().dineinOrderPayment(QStringLiteral("o1"), QStringLiteral("cash"),
+                                                                                                    std::nullopt, 10.0 / 3, 12.345);
+                                     co_return describeOr(paid, describePayment);
+                                 },
+                                 "POST", "/Payment/OrderPayment"}
+                        .sending(R"({"OrderId":"o1","OrderOrigin":2,"ReceiptType":1,"PaymentTypeId":"cash","Amount":3.33,)"
+                                 R"("TipAmount":12.35,"Language":1,"TerminalId":null})")
+                        .answering(okJson(R"({"Order":{"Id":"o1"},"Receipt":{"IsCardPayment":false}})"), "o1:false/-1")
+                        .failingAs("none"));
         // A success without a body is no payment answer.
         c.push_back(EndpointCase{"dineinOrderPayment answered empty",
                                  []() -> QCoro::Task<QString> {

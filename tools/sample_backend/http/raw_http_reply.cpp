@@ -37,9 +37,11 @@ void write(QTcpSocket *socket, int status, const std::optional<QByteArray> &body
     if (close)
         head += "Connection: close\r\n";
     head += "\r\n";
-    socket->write(head);
+    // Head and body in one write: written apart they leave in two segments, and the body then
+    // waits for the client's delayed acknowledgement of the head, some 40 ms on every answer.
     if (status != 204)
-        socket->write(content);
+        head += content;
+    socket->write(head);
 }
 
 } // namespace raw_http_reply

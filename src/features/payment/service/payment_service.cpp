@@ -1,5 +1,6 @@
 #include "features/payment/service/payment_service.h"
 
+#include "core/helpers/money.h"
 #include "core/network/api_client.h"
 #include "core/network/request_body.h"
 #include "core/network/response_readers.h"
@@ -11,6 +12,10 @@ namespace {
 // Every payment is recorded on the standard receipt, printed in the first language.
 constexpr int standardReceipt = 1;
 constexpr int receiptLanguage = 1;
+
+// Amounts go out rounded to the cent, whatever arithmetic produced them (a tip as a percentage, a
+// share of a line).
+Json amountJson(double amount) { return Money::fromDouble(amount).toJson(); }
 
 template <class R>
 std::optional<R> readNonEmptyBody(const ClientResponseModel &result)
@@ -32,8 +37,8 @@ QCoro::Task<std::optional<PaymentResponseModel>> PaymentService::dineinOrderPaym
     body["OrderOrigin"] = order_origin::dineIn;
     body["ReceiptType"] = standardReceipt;
     body["PaymentTypeId"] = orNull(paymentTypeId);
-    body["Amount"] = amount;
-    body["TipAmount"] = tip;
+    body["Amount"] = amountJson(amount);
+    body["TipAmount"] = amountJson(tip);
     body["Language"] = receiptLanguage;
     body["TerminalId"] = orNull(terminalId);
     const auto result = co_await apiClient(QStringLiteral("POST"), QStringLiteral("Payment/OrderPayment"), std::move(body));
@@ -48,8 +53,8 @@ QCoro::Task<std::optional<PaymentResponseModel>> PaymentService::payment(OrderMo
     payment["OrderOrigin"] = order_origin::takeaway;
     payment["ReceiptType"] = standardReceipt;
     payment["PaymentTypeId"] = orNull(paymentTypeId);
-    payment["Amount"] = amount;
-    payment["TipAmount"] = tip;
+    payment["Amount"] = amountJson(amount);
+    payment["TipAmount"] = amountJson(tip);
     payment["Language"] = receiptLanguage;
     payment["TerminalId"] = orNull(terminalId);
     Json body = Json::object();
@@ -61,6 +66,7 @@ QCoro::Task<std::optional<PaymentResponseModel>> PaymentService::payment(OrderMo
 
 QCoro::Task<std::optional<PartialPaymentResponseModel>> PaymentService::partialPayOrder(PartialPaymentModel partialPayment) const
 {
+    partialPayment.amount = Money::fromDouble(partialPayment.amount).toDouble();
     const auto result = co_await apiClient(QStringLiteral("POST"), QStringLiteral("DineIn/OrderPartialPayment"), partialPayment.toJson());
     co_return response::readBody<PartialPaymentResponseModel>(result);
 }

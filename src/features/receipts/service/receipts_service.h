@@ -12,7 +12,7 @@
 // The back-end calls of the receipts screen. Stateless: the receipts store makes its own.
 class ReceiptsService {
 public:
-    // POST "Payment/GetPastReceipts": the receipts of `day` ("yyyy-M-d" as the store holds it),
+    // POST "Payment/GetPastReceipts": the receipts of `day` ("yyyy-MM-dd" as the store holds it),
     // narrowed by the three filters; an empty filter goes out as [] and narrows nothing.
     QCoro::Task<std::optional<std::vector<PastReceiptModel>>> fetchAllReceipts(QString day, QList<int> orderOrigins,
                                                                               QStringList paymentTypeIds,
