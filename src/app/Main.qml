@@ -30,6 +30,8 @@ ApplicationWindow {
     StackView {
         id: routes
 
+        objectName: "routes"
+
         anchors.fill: parent
         initialItem: root.screenUrl(AppRouter.initialScreen())
     }

@@ -1,6 +1,9 @@
 #include "core/constants/app_constants.h"
 
+#include "core/network/demo_certificate.h"
+
 #include <QJSEngine>
+#include <QUrl>
 
 AppConstants &AppConstants::instance()
 {
@@ -14,3 +17,7 @@ AppConstants *AppConstants::create(QQmlEngine *, QJSEngine *)
     QJSEngine::setObjectOwnership(constants, QJSEngine::CppOwnership);
     return constants;
 }
+
+QString AppConstants::demoApiUrl() const { return demo_certificate::address(); }
+
+QString AppConstants::demoApiHost() const { return QUrl(demoApiUrl()).host(); }

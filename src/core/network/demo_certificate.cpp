@@ -68,4 +68,6 @@ void applyTo(QNetworkRequest &request)
 
 void setDemoAddress(const QString &address) { demoAddress() = address; }
 
+QString address() { return demoAddress(); }
+
 } // namespace demo_certificate

@@ -17,5 +17,7 @@ bool isDemoOrigin(const QUrl &url);
 
 // The demo address is PELLORY_DEMO_API_URL; tests point it at a sample back end on a free port.
 void setDemoAddress(const QString &address);
+// The demo address in force, which the address forms offer.
+QString address();
 
 } // namespace demo_certificate

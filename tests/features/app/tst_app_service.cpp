@@ -104,7 +104,10 @@ private slots:
                                              << QVariant("no access token");
         QTest::newRow("unreadable rights") << 200 << QByteArray(R"({"AccessToken":"t","UserRights":"all"})") << QVariant("no access token");
         QTest::newRow("401 with ErrorCode") << 401 << QByteArray(R"({"ErrorCode":"InvalidPin"})") << QVariant("InvalidPin");
-        QTest::newRow("404 without ErrorCode") << 404 << QByteArray("{}") << QVariant("");
+        // The PIN entry shows a text for every failure, never an empty box.
+        QTest::newRow("404 without ErrorCode") << 404 << QByteArray("{}") << QVariant("This action cannot be completed");
+        QTest::newRow("401 with an empty ErrorCode") << 401 << QByteArray(R"({"ErrorCode":""})")
+                                                     << QVariant("This action cannot be completed");
     }
 
     void loginFails()
@@ -118,17 +121,23 @@ private slots:
         QCOMPARE(env.session.authErrors.last().value_or(QStringLiteral("<none>")), authError.toString());
     }
 
-    void loginWithoutAnAnswerClearsTheAuthError()
+    // A login that gets no answer says why, so the PIN entry does not come back blank.
+    void loginWithoutAnAnswerSaysWhy()
     {
         env.session.url = unreachableUrl();
         QVERIFY(!wait(service.login(QStringLiteral("d"), QStringLiteral("n"), QStringLiteral("1111"))));
         QCOMPARE(env.session.authErrors.size(), 1);
-        QVERIFY(!env.session.authErrors.last());
+        const QString refused = env.session.authErrors.last().value_or(QString());
+        QVERIFY2(refused.contains(QStringLiteral("refused"), Qt::CaseInsensitive), qPrintable(refused));
+
+        env.session.url = QStringLiteral("http://no-such-host.invalid");
+        QVERIFY(!wait(service.login(QStringLiteral("d"), QStringLiteral("n"), QStringLiteral("1111"))));
+        QCOMPARE(env.session.authErrors.last().value_or(QString()), QStringLiteral("Failed host lookup. Connection error"));
 
         env.session.url.reset();  // no back-end address: "no api"
         QVERIFY(!wait(service.login(QStringLiteral("d"), QStringLiteral("n"), QStringLiteral("1111"))));
-        QCOMPARE(env.session.authErrors.size(), 2);
-        QVERIFY(!env.session.authErrors.last());
+        QCOMPARE(env.session.authErrors.size(), 3);
+        QCOMPARE(env.session.authErrors.last().value_or(QString()), QStringLiteral("This action cannot be completed"));
 
         api_context::setSession(nullptr);  // before start-up: nothing to report to, no crash
         QVERIFY(!wait(service.login(QStringLiteral("d"), QStringLiteral("n"), QStringLiteral("1111"))));

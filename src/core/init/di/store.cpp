@@ -72,6 +72,9 @@ QString Store::toString() const
     QStringList entries;
     for (int i = Store::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
         const QMetaProperty property = meta->property(i);
+        // Derived views of a field (declared STORED false) are not fields of their own.
+        if (!property.isStored())
+            continue;
         const QString name = QString::fromLatin1(property.name());
         const QVariant value = property.read(this);
         QString text = valueText(value);

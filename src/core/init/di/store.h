@@ -9,6 +9,8 @@
 // Each gives `name()` to read, `write_name(value)` to write (no-op for an equal value) and the
 // signal `nameChanged()`. Actions open an `ActionRun` so their name shows in diagnostics as
 // "_<Store>Base.<action>".
+// A read-only property derived from a field (a text form for QML) is declared STORED false, so
+// toString leaves it out.
 #include "core/models/qml_value.h"
 
 #include <QObject>

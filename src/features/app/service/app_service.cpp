@@ -2,6 +2,7 @@
 
 #include "core/helpers/json.h"
 #include "core/helpers/money.h"
+#include "core/localization/lang.h"
 #include "core/network/api_client.h"
 #include "core/network/api_context.h"
 
@@ -50,6 +51,19 @@ std::optional<AuthModel> authOf(const Json &answer)
     return auth;
 }
 
+// What the PIN entry shows for a login that failed: the back end's error code; for an answer
+// without one, or a call without an address, "This action cannot be completed"; for a call that
+// got no answer, why ("Failed host lookup. Connection error", "Connection refused").
+QString loginFailureText(const ClientResponseModel &response)
+{
+    if (response.errorMessage && !response.errorMessage->isEmpty())
+        return *response.errorMessage;
+    const bool noAnswer = response.statusCode && (*response.statusCode == 0 || *response.statusCode == 10022);
+    if (noAnswer && response.error && !response.error->isEmpty() && *response.error != QLatin1String("null"))
+        return *response.error;
+    return Lang::current().error_action();
+}
+
 } // namespace
 
 QString AppService::dateText(const QDateTime &date)
@@ -66,7 +80,7 @@ QCoro::Task<std::optional<AuthModel>> AppService::login(QString deviceId, QStrin
     body["deviceId"] = deviceId;
     const ClientResponseModel response = co_await apiClient(QStringLiteral("POST"), QStringLiteral("User/loginWithPin"), body);
     if (!response.succeeded()) {
-        reportAuthError(response.errorMessage);
+        reportAuthError(loginFailureText(response));
         co_return std::nullopt;
     }
     std::optional<AuthModel> auth = authOf(response.body());

@@ -19,8 +19,9 @@ class AppService {
 public:
     // POST "User/loginWithPin" {"pin", "deviceName", "deviceId"}. A success with a non-empty
     // "AccessToken" gives the AuthModel and clears the auth error; one without gives none and
-    // the auth error "no access token"; a failure gives none with the back end's "ErrorCode" (or
-    // "") as the auth error, or clears it when no answer came.
+    // the auth error "no access token". A failure gives none with an auth error the PIN entry can
+    // show: the back end's "ErrorCode"; without one (or without an address) the message
+    // error_action; without an answer the transport failure's text.
     QCoro::Task<std::optional<AuthModel>> login(QString deviceId, QString deviceName, QString pin) const;
 
     // GET "User/GetUserCapabilities"; none on failure or an unreadable answer.

@@ -103,6 +103,50 @@ public:
     static AppSettingsModel initialAppSettings();
     static PreferencesModel initialPreferences();
 
+    // ---- Start path: address, PIN login, initial data, settings, theme, language --------------
+    // (app_viewmodel_start.cpp)
+    // `step` and `stepMessage` as QML can compare them: the member's name ("setApiUrl",
+    // "loginWrongPin"), "" while none is set.
+    Q_PROPERTY(QString stepName READ stepName NOTIFY stepChanged STORED false)
+    Q_PROPERTY(QString stepMessageName READ stepMessageName NOTIFY stepMessageChanged STORED false)
+public:
+    QString stepName() const;
+    QString stepMessageName() const;
+
+    // Reads the stored settings and decides, after 1 s (and 500 ms more), between the address
+    // form and the PIN entry. Sends nothing to the back end.
+    QCoro::Task<> initAuth();
+    Q_INVOKABLE QCoro::QmlTask initAuthAsync();
+    // Accepts an address that parses as an absolute URI without a fragment; never contacts it.
+    QCoro::Task<> validateApiUrl(QString address);
+    Q_INVOKABLE QCoro::QmlTask validateApiUrlAsync(const QString &address);
+    // A PIN login ("login", any kind but "requestAccess") or a supervisor's permission
+    // ("requestAccess"). Gives whether the attempt succeeded, for the PIN entry that started it.
+    QCoro::Task<bool> login(QString loginType, QString pin);
+    Q_INVOKABLE QCoro::QmlTask loginAsync(const QString &loginType, const QString &pin);
+    // Loads the branch data and the display settings again (the main screen opened without them).
+    QCoro::Task<> initialize();
+    Q_INVOKABLE QCoro::QmlTask initializeAsync();
+    QCoro::Task<> getInitialData();
+    QCoro::Task<> getPreferences();
+    QCoro::Task<> setPreferences(PreferencesModel preferences);
+    Q_INVOKABLE QCoro::QmlTask setPreferencesAsync(const PreferencesModel &preferences);
+    QCoro::Task<> setAppSettings(AppSettingsModel settings);
+    Q_INVOKABLE QCoro::QmlTask setAppSettingsAsync(const AppSettingsModel &settings);
+    Q_INVOKABLE void toggleTheme();
+    // `languageId` is the back-end id of one of the branch data's languages; any other id
+    // changes nothing.
+    QCoro::Task<> updateAppLanguage(int languageId);
+    Q_INVOKABLE QCoro::QmlTask updateAppLanguageAsync(int languageId);
+
+private:
+    // Hands a supervisor's permission token to the order store and continues what it asked for.
+    QCoro::Task<> grantPermission(QString permissionToken);
+
+public:
+    // ---- end of the start path -----------------------------------------------------------------
+
+
     // --- Pages, modes, navigation items, log-out and app reset (app_viewmodel_pages.cpp) ---
     // Shows page `index` of the main screen after loading what it shows. On larger screens a
     // request for the takeaway catalogue (4) shows 1, and one for the catalogue (1) outside

@@ -5,6 +5,7 @@
 #include "core/network/api_context.h"
 #include "features/auth/service/auth_service.h"
 
+#include <QCoroQmlTask>
 #include <QCoroTask>
 #include <QtQml/qqmlregistration.h>
 
@@ -33,6 +34,11 @@ public:
     // Called by the request function for every failed call.
     Q_INVOKABLE void setError(const QString &path, const QString &status);
     void reportFailure(const QString &path, const QString &status) override { setError(path, status); }
+
+    // Checks `address` against its health endpoint; a good one is stored and the PIN screen
+    // opens, a bad one leaves "Api not valid" and an emptied secure store.
+    QCoro::Task<> validateApiUrl(QString address);
+    Q_INVOKABLE QCoro::QmlTask validateApiUrlAsync(const QString &address);
 
     // Empties the secure store; nothing calls it today.
     QCoro::Task<> deleteApiUrl();

@@ -1,0 +1,333 @@
+// The start path of the application store: from a cold start to the main screen (stored
+// settings, back-end address, PIN login, supervisor permission, branch data, display settings),
+// and the small actions that keep the store and the local settings in step.
+#include "features/app/viewmodel/app_viewmodel.h"
+
+#include "core/helpers/async.h"
+#include "core/helpers/logger.h"
+#include "core/init/di/locator.h"
+#include "core/init/routes/app_router.h"
+#include "core/init/utils/auth_utils.h"
+#include "core/init/utils/secure_storage.h"
+#include "core/localization/lang.h"
+#include "features/app/service/app_service.h"
+#include "features/app/viewmodel/start_path_rules.h"
+#include "features/order/viewmodel/order_viewmodel.h"
+#include "features/product/viewmodel/product_viewmodel.h"
+#include "features/product_categories/viewmodel/product_category_viewmodel.h"
+#include "features/widgets/dialog_host.h"
+
+#include <QCoreApplication>
+#include <QCoroTimer>
+#include <QMetaEnum>
+#include <QSysInfo>
+#include <QUuid>
+
+#include <chrono>
+#include <functional>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// The one AppService of the store, made at first use.
+const AppService &appService()
+{
+    static const AppService service;
+    return service;
+}
+
+// Runs `clear` when the action leaves by any path, so no busy flag outlives its action.
+class ClearOnExit {
+public:
+    explicit ClearOnExit(std::function<void()> clear) : m_clear(std::move(clear)) {}
+    ~ClearOnExit() { m_clear(); }
+    ClearOnExit(const ClearOnExit &) = delete;
+    ClearOnExit &operator=(const ClearOnExit &) = delete;
+
+private:
+    std::function<void()> m_clear;
+};
+
+template <class E>
+QString memberName(const std::optional<E> &value)
+{
+    return value ? QString::fromLatin1(QMetaEnum::fromType<E>().valueToKey(int(*value))) : QString();
+}
+
+QString applicationVersion()
+{
+    const QString version = QCoreApplication::applicationVersion();
+    return version.isEmpty() ? QStringLiteral(PELLORY_VERSION) : version;
+}
+
+} // namespace
+
+QString AppViewModel::stepName() const { return memberName(step()); }
+
+QString AppViewModel::stepMessageName() const { return memberName(stepMessage()); }
+
+QCoro::Task<> AppViewModel::initAuth()
+{
+    ActionRun run(this, "initAuth");
+    const QString version = applicationVersion();
+
+    const LanguageListModel storedLanguage = auth_utils::getLang();
+    if (storedLanguage.code && storedLanguage.id) {
+        write_defaultLanguage(LanguageListModel{storedLanguage.id, storedLanguage.code, std::nullopt, std::nullopt});
+        Lang::load(LangLocale{storedLanguage.code->toLower()});
+    }
+    write_version(version);
+
+    const QString theme = auth_utils::getTheme();
+    if (!isDark() && theme == QLatin1String("dark"))
+        write_isDark(true);
+    else if (isDark() && theme == QLatin1String("light"))
+        write_isDark(false);
+
+    write_step(AuthSteps::apiUrl);
+
+    std::optional<QString> deviceId = auth_utils::getDeviceId();
+    if (!deviceId) {
+        deviceId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        auth_utils::setDeviceId(*deviceId);
+    }
+    // The computer's name is at hand at once on a desktop; the login reads both when it starts.
+    write_deviceName(QSysInfo::machineHostName());
+    write_deviceId(deviceId);
+
+    write_appSettings(SecureStorage().getAppSettings());
+    const std::optional<QString> storedApiUrl = auth_utils::getApiUrl();
+
+    co_await QCoro::sleepFor(1s);
+    if (!storedApiUrl) {
+        write_apiUrl(std::nullopt);
+        write_step(AuthSteps::setApiUrl);
+        write_stepMessage(std::nullopt);
+        co_return;
+    }
+    write_apiUrl(storedApiUrl);
+    write_stepMessage(AuthMessages::apiUrlValid);
+
+    co_await QCoro::sleepFor(500ms);
+    write_step(AuthSteps::login);
+}
+
+QCoro::QmlTask AppViewModel::initAuthAsync() { return initAuth(); }
+
+QCoro::Task<> AppViewModel::validateApiUrl(QString address)
+{
+    ActionRun run(this, "validateApiUrl");
+    write_stepMessage(std::nullopt);
+    if (start_path::isAbsoluteUri(address)) {
+        write_step(AuthSteps::login);
+        write_stepMessage(std::nullopt);
+        write_apiUrl(address);
+        auth_utils::setApiUrl(address);
+    } else {
+        write_step(AuthSteps::setApiUrl);
+        write_stepMessage(AuthMessages::apiUrlNotValid);
+    }
+    co_return;
+}
+
+QCoro::QmlTask AppViewModel::validateApiUrlAsync(const QString &address) { return validateApiUrl(address); }
+
+QCoro::Task<bool> AppViewModel::login(QString loginType, QString pin)
+{
+    ActionRun run(this, "login");
+    const bool requestAccess = loginType == QLatin1String("requestAccess");
+    write_authError(std::nullopt);
+    write_isLoading(true);
+    write_appIsLoading(true);
+    ClearOnExit clearFlags([this] {
+        write_appIsLoading(false);
+        write_isLoading(false);
+    });
+    // A new user must not inherit the shift tools of the last one when their own capabilities
+    // cannot be loaded.
+    if (!requestAccess) {
+        write_showEndOfShift(false);
+        write_showCashierDeposit(false);
+    }
+
+    const std::optional<AuthModel> auth =
+        co_await appService().login(deviceId().value_or(QString()), deviceName().value_or(QString()), pin);
+    if (!auth) {
+        // A refused supervisor PIN leaves the waiter logged in: the PIN entry reads this
+        // action's own outcome instead of isAuth.
+        if (!requestAccess)
+            write_isAuth(false);
+        write_stepMessage(AuthMessages::loginWrongPin);
+        co_return false;
+    }
+
+    if (requestAccess) {
+        co_await grantPermission(auth->accessToken);
+        co_return true;
+    }
+
+    write_isAuth(true);
+    write_userRights(auth->userRights);
+    write_token(auth->accessToken);
+    write_fullName(auth->fullName.value_or(QString()));
+    write_branchName(auth->branchName.value_or(QString()));
+    write_stepMessage(AuthMessages::loginValid);
+
+    if (const std::optional<CapabilitiesModel> capabilities = co_await appService().getUserCapabilities()) {
+        write_showEndOfShift(capabilities->endOfShift.value_or(false));
+        write_showCashierDeposit(capabilities->cashierDeposit.value_or(false));
+    }
+
+    write_initializeStarted(true);
+    write_hasApiUrl(true);
+    co_await getInitialData();
+    co_await getPreferences();
+    write_proceedToApp(true);
+
+    if (SecureStorage().getDefaultMode() == QLatin1String("dineIn")) {
+        write_breadcrumbs({QStringLiteral("dineIn")});
+        write_mode(QStringLiteral("dineIn"));
+        write_selectedIndex(0);
+    } else {
+        write_breadcrumbs({QStringLiteral("Takeaway")});
+        write_mode(QStringLiteral("Takeaway"));
+        write_selectedIndex(1);
+        startDetached(Locator::get<ProductCategoryViewModel>().getProductCategories());
+    }
+
+    AppRouter::instance().pushPath(QStringLiteral("/app"));
+    write_initializeStarted(false);
+    co_return true;
+}
+
+QCoro::QmlTask AppViewModel::loginAsync(const QString &loginType, const QString &pin) { return login(loginType, pin); }
+
+QCoro::Task<> AppViewModel::grantPermission(QString permissionToken)
+{
+    write_permissionToken(permissionToken);
+    auto &orders = Locator::get<OrderViewModel>();
+    orders.setTmpToken(permissionToken);
+
+    const QString accessType = orders.accessType().value_or(QString());
+    if (accessType == QLatin1String("copyItem")) {
+        orders.changeNeedAccess(false);
+        const QString productId = orders.productToCopy().value_or(QString());
+        if (isMobile()) {
+            co_await Locator::get<ProductViewModel>().getProductById(QStringLiteral("edit"), productId,
+                                                                     orders.cartIdToCopy(), true, false);
+        } else {
+            QVariantMap properties{{QStringLiteral("id"), productId}, {QStringLiteral("mode"), QStringLiteral("edit")}};
+            if (const auto cartId = orders.cartIdToCopy())
+                properties.insert(QStringLiteral("cartId"), *cartId);
+            // The sheet stays open after the login has ended; nobody waits for it to close.
+            startDetached(DialogHost::instance().bottomSheet(QStringLiteral("ProductView"), properties));
+        }
+        orders.setIsNavigate();
+    } else if (accessType == QLatin1String("removeItem") || accessType == QLatin1String("updateOrderType")) {
+        startDetached(orders.placeOrderWithToken(permissionToken));
+    }
+}
+
+QCoro::Task<> AppViewModel::initialize()
+{
+    ActionRun run(this, "initialize");
+    write_initializeStarted(true);
+    write_isLoading(true);
+    ClearOnExit clearFlags([this] {
+        write_isLoading(false);
+        write_initializeStarted(false);
+    });
+    write_hasApiUrl(true);
+    co_await getInitialData();
+    co_await getPreferences();
+    write_proceedToApp(true);
+    write_selectedIndex(0);
+}
+
+QCoro::QmlTask AppViewModel::initializeAsync() { return initialize(); }
+
+QCoro::Task<> AppViewModel::getInitialData()
+{
+    ActionRun run(this, "getInitialData");
+    write_isLoading(true);
+    ClearOnExit clearFlags([this] { write_isLoading(false); });
+
+    const std::optional<InitialDataModel> data = co_await appService().getInitialData();
+    write_initialData(data);
+    if (!data)
+        co_return;
+
+    if (const auto limit = start_path::cardPaymentTimeLimit(*data); limit.applies)
+        write_cardPaymentTimeLimit(limit.seconds);
+
+    if (!defaultLanguage()) {
+        if (const auto language = start_path::branchLanguage(*data)) {
+            auth_utils::setLang(*language->code, *language->id);
+            write_defaultLanguage(LanguageListModel{language->id, language->code, std::nullopt, std::nullopt});
+        }
+    }
+}
+
+QCoro::Task<> AppViewModel::getPreferences()
+{
+    ActionRun run(this, "getPreferences");
+    const SecureStorage storage;
+    write_preferences(storage.getPreferences());
+    write_activeNavItems(storage.getNav());
+    co_return;
+}
+
+QCoro::Task<> AppViewModel::setPreferences(PreferencesModel preferences)
+{
+    ActionRun run(this, "setPreferences");
+    SecureStorage().setPreferences(preferences);
+    write_preferences(preferences);
+    co_return;
+}
+
+QCoro::QmlTask AppViewModel::setPreferencesAsync(const PreferencesModel &preferences) { return setPreferences(preferences); }
+
+QCoro::Task<> AppViewModel::setAppSettings(AppSettingsModel settings)
+{
+    ActionRun run(this, "setAppSettings");
+    SecureStorage().setAppSettings(settings);
+    write_appSettings(settings);
+    co_return;
+}
+
+QCoro::QmlTask AppViewModel::setAppSettingsAsync(const AppSettingsModel &settings) { return setAppSettings(settings); }
+
+void AppViewModel::toggleTheme()
+{
+    ActionRun run(this, "toggleTheme");
+    write_isLoading(true);
+    write_isDark(!isDark());
+    auth_utils::setTheme(isDark() ? QStringLiteral("dark") : QStringLiteral("light"));
+    write_isLoading(false);
+}
+
+QCoro::Task<> AppViewModel::updateAppLanguage(int languageId)
+{
+    ActionRun run(this, "updateAppLanguage");
+    write_isLoading(true);
+    ClearOnExit clearFlags([this] { write_isLoading(false); });
+
+    const std::optional<QString> code = initialData() ? start_path::languageCode(*initialData(), languageId) : std::nullopt;
+    if (!code) {
+        qCWarning(lcPellory) << "no language with id" << languageId << "in the branch data";
+        co_return;
+    }
+    Lang::load(LangLocale{*code});
+    const QString id = QString::number(languageId);
+    auth_utils::setLang(*code, id);
+    write_defaultLanguage(LanguageListModel{id, *code, std::nullopt, std::nullopt});
+
+    // Reload the table plan or the catalogue in the new language.
+    if (mode() == QLatin1String("dineIn"))
+        co_await setSelectedIndex(0);
+    else if (mode() == QLatin1String("Takeaway"))
+        co_await setSelectedIndex(1);
+}
+
+QCoro::QmlTask AppViewModel::updateAppLanguageAsync(int languageId) { return updateAppLanguage(languageId); }

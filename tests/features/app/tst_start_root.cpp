@@ -1,0 +1,185 @@
+// The whole root window (Main.qml) from a fresh start: its pictures in light and dark, the route
+// guard, and a new user's way from the address form to the main screen of the sample back end.
+#include "core/init/di/locator.h"
+#include "core/init/routes/app_router.h"
+#include "core/network/demo_certificate.h"
+#include "core/theme/fonts.h"
+#include "core/theme/theme.h"
+#include "features/app/viewmodel/app_viewmodel.h"
+#include "features/auth/viewmodel/auth_viewmodel.h"
+#include "features/order/viewmodel/order_viewmodel.h"
+#include "features/product/viewmodel/product_viewmodel.h"
+#include "features/product_categories/viewmodel/product_category_viewmodel.h"
+#include "features/table_categories/viewmodel/table_category_viewmodel.h"
+#include "support/sample_backend.h"
+#include "support/test_environment.h"
+
+#include <QElapsedTimer>
+#include <QQmlApplicationEngine>
+#include <QQmlExtensionPlugin>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(PelloryPlugin)
+
+namespace {
+
+QQuickItem *findItem(QQuickItem *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name && root->isVisible())
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+bool storesIdle()
+{
+    return Locator::get<AppViewModel>().runningActions().isEmpty()
+        && Locator::get<ProductCategoryViewModel>().runningActions().isEmpty()
+        && Locator::get<ProductViewModel>().runningActions().isEmpty()
+        && Locator::get<OrderViewModel>().runningActions().isEmpty()
+        && Locator::get<TableCategoryViewModel>().runningActions().isEmpty();
+}
+
+} // namespace
+
+class TestStartRoot : public QObject {
+    Q_OBJECT
+
+    TestEnvironment env;
+    std::unique_ptr<QQmlApplicationEngine> engine;
+
+    QQuickWindow *window() const { return qobject_cast<QQuickWindow *>(engine->rootObjects().value(0)); }
+    QQuickItem *item(const QString &name) const { return findItem(window()->contentItem(), name); }
+
+    // The screen on top of the root's route stack.
+    QString topScreen() const
+    {
+        QQuickItem *stack = findItem(window()->contentItem(), QStringLiteral("routes"));
+        auto *current = stack ? stack->property("currentItem").value<QQuickItem *>() : nullptr;
+        return current ? current->objectName() : QString();
+    }
+
+    void click(const QString &name)
+    {
+        QQuickItem *target = item(name);
+        QVERIFY2(target, qPrintable(name));
+        const QPoint centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
+        QTest::mouseClick(window(), Qt::LeftButton, {}, centre);
+    }
+
+    void save(const QString &name)
+    {
+        QVERIFY(window()->grabWindow().save(QStringLiteral("screenshots/%1.png").arg(name)));
+    }
+
+    void loadRoot()
+    {
+        engine = std::make_unique<QQmlApplicationEngine>();
+        engine->addImportPath(QStringLiteral("qrc:/"));
+        engine->load(QUrl(QStringLiteral("qrc:/Pellory/Main.qml")));
+        QVERIFY(window());
+        QVERIFY(QTest::qWaitForWindowExposed(window()));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        app_fonts::load();
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+    }
+
+    void init()
+    {
+        env.clearSettings();
+        Locator::resetForTesting();
+        AppRouter::resetForTesting();
+        Theme::instance().followAppStore();
+    }
+
+    void cleanup()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(storesIdle(), 10000);
+        engine.reset();
+    }
+
+    void rootInLightAndDark()
+    {
+        loadRoot();
+        QCOMPARE(topScreen(), QStringLiteral("initView"));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("apiChoice")), 3000);
+        QTest::qWait(100);
+        save(QStringLiteral("root_light"));
+        Locator::get<AppViewModel>().toggleTheme();
+        QTest::qWait(300);  // the theme change animates
+        save(QStringLiteral("root_dark"));
+    }
+
+    // No screen enters a child of the main screen without a login: the guard opens the PIN page.
+    void guardRedirectsToThePinPage()
+    {
+        loadRoot();
+        QVERIFY(AppRouter::instance().pushPath(QStringLiteral("/app/order")));
+        QTRY_COMPARE(topScreen(), QStringLiteral("authView"));
+        QQuickItem *stack = findItem(window()->contentItem(), QStringLiteral("routes"));
+        auto *page = stack->property("currentItem").value<QQuickItem *>();
+        QCOMPARE(page->property("loginType").toString(), QStringLiteral("login"));
+        QCOMPARE(AppRouter::instance().stackPaths(), (QStringList{"/", "/login"}));
+    }
+
+    // As a new user: fresh start, address form, the demo back end, the waiter's PIN, main screen.
+    void newUserReachesTheMainScreen()
+    {
+        SampleBackend backend;
+        QVERIFY2(backend.start(), qPrintable(backend.startError()));
+        demo_certificate::setDemoAddress(backend.tlsBaseUrl());
+
+        QElapsedTimer clock;
+        clock.start();
+        loadRoot();
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("validateApiUrl")), 3000);
+        const qint64 formShown = clock.elapsed();
+        QVERIFY(backend.requests().empty());
+
+        click(QStringLiteral("validateApiUrl"));
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("key1")), 3000);
+        QCOMPARE(Locator::get<AppViewModel>().apiUrl().value_or(QString()), backend.tlsBaseUrl());
+        QVERIFY(backend.requests().empty());  // an address is only tested for its form
+
+        clock.restart();
+        for (int i = 0; i < 4; ++i)
+            click(QStringLiteral("key1"));
+        QTRY_COMPARE_WITH_TIMEOUT(topScreen(), QStringLiteral("appView"), 10000);
+        const qint64 pinToMain = clock.elapsed();
+        qInfo("address form after %lld ms; main screen %lld ms after the fourth digit", formShown, pinToMain);
+
+        auto &app = Locator::get<AppViewModel>();
+        QVERIFY(app.isAuth());
+        QCOMPARE(app.fullName(), QStringLiteral("Μαρία Κωνσταντίνου"));
+        QCOMPARE(app.mode(), QStringLiteral("Takeaway"));
+        QCOMPARE(app.selectedIndex(), 1);
+        QVERIFY(app.initialData());
+        QCOMPARE(app.cardPaymentTimeLimit(), std::optional(30));
+        QCOMPARE(AppRouter::instance().stackPaths(), (QStringList{"/", "/app"}));
+        const Json requests = backend.requests();
+        QVERIFY(requests.size() >= 3);
+        const std::string firstPath = requests[0].value("Path", "");
+        QVERIFY2(firstPath.ends_with("User/loginWithPin"), firstPath.c_str());
+        QCOMPARE(requests[0].value("Body", Json()).value("pin", ""), std::string("1111"));
+        QTest::qWait(200);
+        save(QStringLiteral("start_main_screen"));
+        demo_certificate::setDemoAddress(QStringLiteral(PELLORY_DEMO_API_URL));
+    }
+};
+
+QTEST_MAIN(TestStartRoot)
+#include "tst_start_root.moc"
