@@ -23,6 +23,7 @@ public:
         app.write_selectedIndex(0);
         app.write_snackMessage(std::nullopt);
         app.write_initializeStarted(true);
+        app.write_initialData(std::nullopt);
         app.write_isLoading(false);
         Locator::get<TableCategoryViewModel>().resetSelectedTable();
         Locator::get<OrderViewModel>().write_currentOrders({});
@@ -31,6 +32,10 @@ public:
     }
 
     Q_INVOKABLE void setInitializeStarted(bool started) { Locator::get<AppViewModel>().write_initializeStarted(started); }
+    Q_INVOKABLE void setInitialDataLoaded(bool loaded)
+    {
+        Locator::get<AppViewModel>().write_initialData(loaded ? std::optional(InitialDataModel{}) : std::nullopt);
+    }
 
     // Table `tableId` chosen in dine-in mode, its local order holding "new1" (unsent) and "sent".
     Q_INVOKABLE void seedUnsentOrder(const QString &tableId)

@@ -28,6 +28,8 @@ Item {
 
     DialogLayer { anchors.fill: parent; z: 10 }
 
+    SignalSpy { id: initializeSpy; target: AppViewModel; signalName: "initializeStartedChanged" }
+
     Component { id: sheetComponent; BottomSheet {} }
     Component {
         id: sheetViewComponent
@@ -206,12 +208,25 @@ Item {
             stack.clear(StackView.Immediate)
         }
 
-        function test_entryLeavesALoadAlone() {
-            // initializeStarted (a login loading the data) keeps the frame from loading again.
-            AppTestControl.setInitializeStarted(true)
-            const frame = makeFrame()
-            verify(AppViewModel.initializeStarted)
-            compare(AppViewModel.isLoading, false)
+        function test_entryLoadsTheBranchDataOnlyWhenMissing_data() {
+            return [
+                { tag: "a login is loading it", started: true, loaded: false, loads: false },
+                { tag: "already loaded", started: false, loaded: true, loads: false },
+                { tag: "missing", started: false, loaded: false, loads: true }
+            ]
+        }
+
+        function test_entryLoadsTheBranchDataOnlyWhenMissing(data) {
+            AppTestControl.setInitializeStarted(data.started)
+            AppTestControl.setInitialDataLoaded(data.loaded)
+            initializeSpy.clear()
+            makeFrame()
+            // initialize raises initializeStarted at once and clears it when it ends.
+            if (data.loads)
+                tryCompare(initializeSpy, "count", 2, 3000)
+            else
+                compare(initializeSpy.count, 0)
+            tryVerify(() => !AppViewModel.isLoading, 3000)
         }
 
         function test_screenshots() {

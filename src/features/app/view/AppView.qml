@@ -18,7 +18,7 @@ Item {
     readonly property bool mobile: StringHelper.isMobile(width)
     readonly property bool offline: Connectivity.offline
     // The root stack keeps the frames of earlier log-ins; only the one on top takes notices.
-    readonly property bool isTopFrame: StackView.view ? StackView.status === StackView.Active : true
+    readonly property bool isTopFrame: StackView.view ? StackView.view.currentItem === frame : true
 
     // The item the dine-in bottom bar marks while no table is chosen; -1 once it navigated.
     property int notIndex: 0
@@ -219,7 +219,7 @@ Item {
         }
     }
 
-    // Floating over the page, above the bottom bar on mobile.
+    // Floating over the page, above the footer or the bottom bar.
     SnackBarQueue {
         id: snackBars
 
@@ -229,6 +229,7 @@ Item {
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         anchors.bottomMargin: body.anchors.bottomMargin
+                              + (footerSlot.visible ? footerSlot.height : 0)
                               + (takeawayBarSlot.visible ? takeawayBarSlot.height : 0)
                               + (dineInBarSlot.visible ? dineInBarSlot.height : 0)
         fullWidth: frame.mobile
