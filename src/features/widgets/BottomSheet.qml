@@ -1,10 +1,12 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material.impl
 import Pellory
 
 // The modal sheet that rises from the bottom edge. Wide windows give it between half and 0.7 of
 // their width; mobile-class windows their whole width. A tap outside closes it, and so does a
 // downward drag unless enableDrag is false. withOpacity makes it see-through and dims nothing.
+// It keeps to the window's safe area; desktop windows have no insets, so that is the whole window.
 Popup {
     id: sheet
 
@@ -37,8 +39,12 @@ Popup {
                                                           Theme.surfaceContainerHighest.b, 0.7)
     }
 
+    readonly property int elevation: 4
+
     background: Rectangle {
         color: sheet.withOpacity ? Qt.rgba(Theme.surface.r, Theme.surface.g, Theme.surface.b, 0.85) : Theme.surfaceContainerHighest
+        layer.enabled: sheet.elevation > 0
+        layer.effect: ElevationEffect { elevation: sheet.elevation }
     }
 
     contentItem: Item {

@@ -21,7 +21,8 @@ Popup {
 
     Overlay.modal: Rectangle {
         color: Qt.rgba(0, 0, 0, dialog.barrierOpacity)
-        Accessible.name: qsTr("Dismiss")
+        Accessible.role: Accessible.Button
+        Accessible.name: DialogHost.dismissLabel
     }
 
     contentItem.transform: Translate { id: slide }

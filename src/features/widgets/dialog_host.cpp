@@ -1,9 +1,14 @@
 #include "features/widgets/dialog_host.h"
 
+#include "core/localization/lang.h"
+
 #include <QCoroSignal>
 #include <QJSEngine>
 
-DialogHost::DialogHost(QObject *parent) : QObject(parent) {}
+DialogHost::DialogHost(QObject *parent) : QObject(parent)
+{
+    connect(LangNotifier::instance(), &LangNotifier::languageChanged, this, &DialogHost::dismissLabelChanged);
+}
 
 DialogHost &DialogHost::instance()
 {
@@ -41,3 +46,13 @@ QCoro::QmlTask DialogHost::bottomSheetAsync(const QString &screen, const QVarian
 }
 
 void DialogHost::reportSheetClosed(int id) { Q_EMIT sheetClosed(id); }
+
+QString DialogHost::dismissLabel() const
+{
+    const QString language = Lang::localeName().section(QLatin1Char('_'), 0, 0);
+    if (language == QLatin1String("el"))
+        return QStringLiteral("Παράβλεψη");
+    if (language == QLatin1String("es"))
+        return QStringLiteral("Cerrar");
+    return QStringLiteral("Dismiss");
+}

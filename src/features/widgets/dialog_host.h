@@ -14,6 +14,8 @@ class DialogHost : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    // The standard label of a dismissing barrier in the current language, for accessibility.
+    Q_PROPERTY(QString dismissLabel READ dismissLabel NOTIFY dismissLabelChanged)
 
 public:
     static DialogHost &instance();
@@ -30,7 +32,10 @@ public:
     // Called by the root when the sheet `id` has closed.
     Q_INVOKABLE void reportSheetClosed(int id);
 
+    QString dismissLabel() const;
+
 Q_SIGNALS:
+    void dismissLabelChanged();
     void dialogRequested(const QString &screen, const QVariantMap &properties);
     void bottomSheetRequested(int id, const QString &screen, const QVariantMap &properties, bool enableDrag, bool withOpacity);
     void sheetClosed(int id);

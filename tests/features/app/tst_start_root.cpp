@@ -15,6 +15,7 @@
 #include "support/test_environment.h"
 
 #include <QElapsedTimer>
+#include <QSignalSpy>
 #include <QQmlApplicationEngine>
 #include <QQmlExtensionPlugin>
 #include <QQuickItem>
@@ -80,6 +81,25 @@ class TestStartRoot : public QObject {
     void save(const QString &name)
     {
         QVERIFY(window()->grabWindow().save(QStringLiteral("screenshots/%1.png").arg(name)));
+    }
+
+    // The screen at `depth` of the root's route stack (0 is the first start screen).
+    QQuickItem *screenAt(int depth) const
+    {
+        QQuickItem *stack = findItem(window()->contentItem(), QStringLiteral("routes"));
+        QQuickItem *screen = nullptr;
+        if (stack)
+            QMetaObject::invokeMethod(stack, "get", Q_RETURN_ARG(QQuickItem *, screen), Q_ARG(int, depth));
+        return screen;
+    }
+
+    // From the PIN entry to the main screen with the waiter's PIN.
+    void typeWaiterPin()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("key1")), 3000);
+        for (int i = 0; i < 4; ++i)
+            click(QStringLiteral("key1"));
+        QTRY_COMPARE_WITH_TIMEOUT(topScreen(), QStringLiteral("appView"), 10000);
     }
 
     void loadRoot()
@@ -177,6 +197,47 @@ private slots:
         QCOMPARE(requests[0].value("Body", Json()).value("pin", ""), std::string("1111"));
         QTest::qWait(200);
         save(QStringLiteral("start_main_screen"));
+        demo_certificate::setDemoAddress(QStringLiteral(PELLORY_DEMO_API_URL));
+    }
+
+    // Log out and in again: each log-in stacks a new main screen over a new start screen, the
+    // tokens leave with the user, and only the newest main screen takes the notices.
+    void logOutAndInAgain()
+    {
+        SampleBackend backend;
+        QVERIFY2(backend.start(), qPrintable(backend.startError()));
+        demo_certificate::setDemoAddress(backend.tlsBaseUrl());
+        loadRoot();
+        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("validateApiUrl")), 3000);
+        click(QStringLiteral("validateApiUrl"));
+        typeWaiterPin();
+
+        auto &app = Locator::get<AppViewModel>();
+        QSignalSpy steps(&app, &AppViewModel::stepChanged);
+        QCoro::waitFor(app.logOut());
+        QVERIFY(!app.token() && !app.isAuth());
+        QTRY_COMPARE(topScreen(), QStringLiteral("initView"));
+        // The new start screen runs the start path again: checking, then the PIN entry.
+        QTRY_VERIFY_WITH_TIMEOUT(steps.count() >= 2, 3000);
+        QVERIFY(app.step() == AuthSteps::login);
+        typeWaiterPin();
+        QCOMPARE(AppRouter::instance().stackPaths(), (QStringList{"/", "/app", "/", "/app"}));
+        QVERIFY(app.token());
+
+        QQuickItem *first = screenAt(1);
+        QQuickItem *newest = screenAt(3);
+        QVERIFY(first && newest && first != newest);
+        QCOMPARE(first->objectName(), QStringLiteral("appView"));
+        app.setSnackMessage(SnackMessageModel{QStringLiteral("Saved"), QStringLiteral("success"), 4000});
+        QVERIFY(!app.snackMessage());  // taken at once, also while the push transition runs
+        const auto showing = [](QQuickItem *frame) {
+            auto *queue = frame->property("snackBars").value<QObject *>();
+            return queue && queue->property("current").isValid() && !queue->property("current").isNull();
+        };
+        QTRY_VERIFY(showing(newest));
+        QVERIFY(!showing(first));
+        QTest::qWait(500);  // the push transition
+        save(QStringLiteral("root_after_second_login"));
         demo_certificate::setDemoAddress(QStringLiteral(PELLORY_DEMO_API_URL));
     }
 };

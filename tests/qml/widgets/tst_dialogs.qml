@@ -61,6 +61,24 @@ Item {
             tryCompare(sheet, "visible", false)
         }
 
+        function test_downwardDragClosesUnlessDisabled_data() {
+            return [{ tag: "drag enabled", enableDrag: true }, { tag: "drag disabled", enableDrag: false }]
+        }
+
+        function test_downwardDragClosesUnlessDisabled(data) {
+            const sheet = createTemporaryObject(sheetComponent, root, { view: viewComponent, enableDrag: data.enableDrag })
+            sheet.open()
+            tryCompare(sheet, "opened", true)
+            mouseDrag(sheet.contentItem, 150, 20, 0, 180, Qt.LeftButton, Qt.NoModifier, 10)
+            wait(300)
+            compare(sheet.visible, !data.enableDrag)
+            if (sheet.visible) {
+                // A tap outside still closes it.
+                mouseClick(root, 10, 10)
+                tryCompare(sheet, "visible", false)
+            }
+        }
+
         function test_customDialogFrameSize() {
             const dialog = createTemporaryObject(dialogComponent, root)
             dialog.open()

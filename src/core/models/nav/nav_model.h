@@ -1,5 +1,6 @@
 #pragma once
 #include "core/helpers/json_fwd.h"
+#include "core/models/qml_value.h"
 
 #include <QString>
 
@@ -8,6 +9,15 @@
 
 // One entry of the top navigation; built only by the navigation constants.
 struct NavModel {
+    Q_GADGET
+    QML_VALUE_TYPE(navModel)
+    PELLORY_QML_PROPERTY(id)
+    PELLORY_QML_PROPERTY(title)
+    PELLORY_QML_PROPERTY(icon)
+    PELLORY_QML_PROPERTY(children)
+    PELLORY_QML_PROPERTY(navType)
+
+public:
     int id = 0;
     QString title;
     QString icon;  // icon name of the theme's icon font

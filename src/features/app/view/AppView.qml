@@ -1,42 +1,237 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import Pellory
 
-// The main screen (route "/app"), bare for now: the user and branch of the login, and the
-// offer to load the branch data when it opened without it.
-Page {
-    id: screen
+// The main screen (route "/app"): one of 21 pages, chosen by AppViewModel.selectedIndex, in the
+// chrome of the screen class. Mobile (below 850): app bar on top, the bottom bar of the mode
+// below. Wide: top navigation, breadcrumbs, the page, footer. Both show the offline banner and the
+// notices that any store sets, and carry the menu drawer (start edge) and the settings drawer
+// (end edge).
+//
+// The pages are made once and shared by both layouts; only the chrome around them changes.
+Item {
+    id: frame
 
     objectName: "appView"
 
+    readonly property bool mobile: StringHelper.isMobile(width)
+    readonly property bool offline: Connectivity.offline
+    // The root stack keeps the frames of earlier log-ins; only the one on top takes notices.
+    readonly property bool isTopFrame: StackView.view ? StackView.view.currentItem === frame : true
+
+    // The item the dine-in bottom bar marks while no table is chosen; -1 once it navigated.
+    property int notIndex: 0
+
+    readonly property string mode: AppViewModel.mode
+    readonly property bool tableChosen: TableCategoryViewModel.selectedTable !== undefined
+    readonly property bool takeawayCartFilled: mode === "Takeaway" && OrderViewModel.currentTakeawayOrders.length > 0
+    // The mobile app bar grows for its summary strip of the table or the takeaway order.
+    readonly property real appBarHeight: (mode === "dineIn" && tableChosen)
+                                         || (takeawayCartFilled && !OrderViewModel.isLoading) ? 90 : 70
+
+    readonly property alias pages: pageStack
+    readonly property alias snackBars: snackBars
+
+    // The drawers, set by their own elements (a Drawer each); the app bar and the top navigation
+    // open them through these functions.
+    property Popup menuDrawer: null
+    property Popup settingsDrawer: null
+
+    function openMenuDrawer() {
+        if (menuDrawer)
+            menuDrawer.open()
+    }
+
+    function openSettingsDrawer() {
+        if (settingsDrawer)
+            settingsDrawer.open()
+    }
+
+    function closeDrawers() {
+        if (menuDrawer)
+            menuDrawer.close()
+        if (settingsDrawer)
+            settingsDrawer.close()
+    }
+
+    // Hands the pending notice to the snack-bar queue and clears it from the store at once, so
+    // each notice shows once.
+    function takeNotice() {
+        if (!isTopFrame)
+            return
+        const notice = AppViewModel.snackMessage
+        if (notice === undefined || notice === null)
+            return
+        snackBars.enqueue(notice.message, notice.type, notice.duration)
+        AppViewModel.setSnackMessage(null)
+    }
+
+    focus: true
+    // The system's back action does nothing on the main screen.
+    Keys.onBackPressed: event => event.accepted = true
+
+    onIsTopFrameChanged: {
+        takeNotice()
+        if (isTopFrame)
+            AppViewModel.setIsOffline(offline)
+    }
+    onOfflineChanged: if (isTopFrame) AppViewModel.setIsOffline(offline)
+
     Component.onCompleted: {
-        if (AppViewModel.initialData === undefined && !AppViewModel.initializeStarted)
+        AppViewModel.setIsOffline(offline)
+        takeNotice()
+        // The login loads the branch data itself; a frame opened without it loads it here.
+        if (!AppViewModel.initializeStarted && AppViewModel.initialData === undefined)
             AppViewModel.initializeAsync()
     }
 
-    background: Rectangle {
-        color: Theme.surface
+    Connections {
+        target: AppViewModel
+
+        function onSnackMessageChanged() {
+            frame.takeNotice()
+        }
     }
 
-    Column {
-        anchors.centerIn: parent
-        spacing: 8
+    Rectangle {
+        anchors.fill: parent
+        // Grey 100 of the material palette in the light theme.
+        color: AppViewModel.isDark ? Theme.surfaceContainerHighest : "#F5F5F5"
+    }
 
-        Text {
-            objectName: "appUser"
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: AppViewModel.fullName
-            color: Theme.onSurface
-            font.family: Theme.fontFamily
-            font.pixelSize: 22
+    ColumnLayout {
+        id: body
+
+        anchors.fill: parent
+        // Room for an on-screen keyboard.
+        anchors.bottomMargin: Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0
+        spacing: 0
+
+        // Mobile: AppBarWidget with page "main".
+        FrameSlot {
+            id: appBarSlot
+
+            slotName: "AppBarWidget"
+            visible: frame.mobile
+            reservedHeight: frame.appBarHeight
+            Layout.preferredHeight: frame.appBarHeight
+            placeholderColor: Theme.surface
         }
 
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: AppViewModel.branchName
-            color: Theme.onSurface
-            font.family: Theme.fontFamily
-            font.pixelSize: 16
+        OfflineBanner {
+            objectName: "offlineBanner"
+            Layout.fillWidth: true
+            visible: frame.offline
+            mobile: frame.mobile
         }
+
+        // Wide: Topnav on the lowest surface-container colour.
+        FrameSlot {
+            id: topNavSlot
+
+            slotName: "Topnav"
+            visible: !frame.mobile
+            reservedHeight: 50
+            placeholderColor: Theme.surfaceContainerLowest
+        }
+
+        // Wide: Breadcrumbs.
+        FrameSlot {
+            id: breadcrumbsSlot
+
+            slotName: "Breadcrumbs"
+            visible: !frame.mobile
+            reservedHeight: 50
+        }
+
+        // Mobile: TakeawayMobileHeader above the page while the takeaway cart holds an order.
+        FrameSlot {
+            id: takeawayHeaderSlot
+
+            slotName: "TakeawayMobileHeader"
+            visible: frame.mobile && frame.takeawayCartFilled
+            reservedHeight: 60
+            Layout.margins: 10
+        }
+
+        // The 21 pages, by index. A page not built yet is a stand-in; its real page replaces
+        // the stand-in's line.
+        StackLayout {
+            id: pageStack
+
+            objectName: "pages"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            currentIndex: AppViewModel.selectedIndex
+
+            PageStandIn { pageName: "TableCategoriesView" }    // 0 table plan
+            PageStandIn { pageName: "ProductCategoriesView" }  // 1 catalogue
+            PageStandIn { pageName: "OrderView" }              // 2 dine-in order
+            PageStandIn { pageName: "OrderSettingsView" }      // 3 order actions, type "main"
+            PageStandIn { pageName: "Takeaway" }               // 4 takeaway catalogue
+            PageStandIn { pageName: "Delivery" }               // 5
+            PageStandIn { pageName: "Receipts" }               // 6
+            PageStandIn { pageName: "OrderList" }              // 7
+            Reports {}                                         // 8
+            NotAvailable {}                                    // 9
+            NotAvailable {}                                    // 10
+            NotAvailable {}                                    // 11
+            NotAvailable {}                                    // 12
+            NotAvailable {}                                    // 13
+            NotAvailable {}                                    // 14
+            NotAvailable {}                                    // 15
+            NotAvailable {}                                    // 16
+            Dashboard {}                                       // 17
+            PageStandIn { pageName: "TakeawayOrder" }          // 18 takeaway cart
+            PageStandIn { pageName: "OnholdList" }             // 19 orders on hold
+            PageStandIn { pageName: "TakeawayOrderInfo" }      // 20 takeaway order info
+        }
+
+        FrameSlot {
+            id: footerSlot
+
+            slotName: "Footer"
+            visible: !frame.mobile
+            reservedHeight: 36
+            sourceComponent: Component { Footer { isOffline: frame.offline } }
+        }
+
+        // Mobile: the takeaway bar in mode "Takeaway", the dine-in bar in mode "dineIn" (given
+        // notIndex while no table is chosen, -1 once one is, and the selected index); nothing
+        // in any other mode.
+        FrameSlot {
+            id: takeawayBarSlot
+
+            slotName: "bottomNavigationBarTakeaway"
+            visible: frame.mobile && frame.mode === "Takeaway"
+            reservedHeight: 65
+            placeholderColor: Theme.surface
+        }
+
+        FrameSlot {
+            id: dineInBarSlot
+
+            slotName: "bottomNavigationBar"
+            visible: frame.mobile && frame.mode === "dineIn"
+            reservedHeight: 65
+            placeholderColor: Theme.surface
+        }
+    }
+
+    // Floating over the page, above the footer or the bottom bar.
+    SnackBarQueue {
+        id: snackBars
+
+        objectName: "snackBars"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: body.anchors.bottomMargin
+                              + (footerSlot.visible ? footerSlot.height : 0)
+                              + (takeawayBarSlot.visible ? takeawayBarSlot.height : 0)
+                              + (dineInBarSlot.visible ? dineInBarSlot.height : 0)
+        fullWidth: frame.mobile
     }
 }

@@ -146,8 +146,39 @@ private:
 public:
     // ---- end of the start path -----------------------------------------------------------------
 
-    // Stand-in until the page actions land (app_viewmodel_page_standin.cpp): shows page `index`.
+
+    // --- Pages, modes, navigation items, log-out and app reset (app_viewmodel_pages.cpp) ---
+    // Shows page `index` of the main screen after loading what it shows. On larger screens a
+    // request for the takeaway catalogue (4) shows 1, and one for the catalogue (1) outside
+    // takeaway shows the table's order beside the catalogue (4).
     QCoro::Task<> setSelectedIndex(int index);
+    Q_INVOKABLE QCoro::QmlTask setSelectedIndexAsync(int index);
+    QCoro::Task<> setMode(QString mode);
+    Q_INVOKABLE QCoro::QmlTask setModeAsync(const QString &mode);
+    // Into takeaway: starts the catalogue page while the old mode still holds.
+    QCoro::Task<> changeMode();
+    Q_INVOKABLE QCoro::QmlTask changeModeAsync();
+    // False while the chosen dine-in table's local order holds unsent lines; the page-changing
+    // controls then ask before they leave it.
+    Q_INVOKABLE bool allowNavigate();
+    // Drops the unsent lines of the chosen table's local order, whatever the mode.
+    Q_INVOKABLE void removeUnsentProducts();
+    // Pins or unpins a top-navigation item; returns at once, the list changes 200 ms later.
+    QCoro::Task<> updateActiveNav(int id);
+    Q_INVOKABLE QCoro::QmlTask updateActiveNavAsync(int id);
+    // Back to the start screen; the login tokens go with the user.
+    QCoro::Task<> logOut();
+    Q_INVOKABLE QCoro::QmlTask logOutAsync();
+    // The app reset: forgets the session and every local setting but the device id.
+    Q_INVOKABLE void deleteStorage();
+    // A notice from QML: {message, type, duration}; null or undefined clears it.
+    Q_INVOKABLE void setSnackMessage(const QVariant &message);
+
+private:
+    QCoro::Task<> applyActiveNav(int id, QList<int> stored);
+
+public:
+    // --- end of pages, modes and navigation items ---
 
 protected:
     QStringList secretFields() const override;

@@ -1,0 +1,128 @@
+import QtQuick
+import QtQuick.Controls
+import Pellory
+
+// The main screen's notices as floating snack bars, one at a time in the order given, each for
+// its own duration. A bar closes with its close button, a downward swipe or when its time is up;
+// the next one follows after the current frame.
+Item {
+    id: queue
+
+    // Mobile bars take the whole width; others are 400 wide.
+    property bool fullWidth: false
+
+    // The notice on screen ({message, type, duration}) and how many wait behind it.
+    readonly property var current: internal.current
+    readonly property int waiting: internal.pending.length
+
+    // "success" shows in the tertiary colour, "error" in the error colour, anything else
+    // ("info", "warning", none) in the primary colour.
+    function colorFor(type) {
+        if (type === "success")
+            return Theme.tertiary
+        if (type === "error")
+            return Theme.error
+        return Theme.primary
+    }
+
+    function enqueue(message, type, duration) {
+        internal.pending = internal.pending.concat([{ message: message, type: type, duration: duration }])
+        Qt.callLater(internal.showNext)
+    }
+
+    // Closes the bar on screen; the next one follows.
+    function dismiss() {
+        if (internal.current === null)
+            return
+        timer.stop()
+        internal.current = null
+        Qt.callLater(internal.showNext)
+    }
+
+    QtObject {
+        id: internal
+
+        property var current: null
+        property var pending: []
+
+        function showNext() {
+            if (current !== null || pending.length === 0)
+                return
+            current = pending[0]
+            pending = pending.slice(1)
+            bar.dragOffset = 0
+            timer.interval = Math.max(1, current.duration)
+            timer.restart()
+        }
+    }
+
+    Timer {
+        id: timer
+
+        onTriggered: queue.dismiss()
+    }
+
+    Rectangle {
+        id: bar
+
+        property real dragOffset: 0
+
+        objectName: "snackBar"
+        visible: internal.current !== null
+        width: queue.fullWidth ? queue.width : Math.min(400, queue.width)
+        height: Math.max(48, message.implicitHeight + 16)
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: queue.height - height - (queue.fullWidth ? 0 : 10) + dragOffset
+        radius: queue.fullWidth ? 0 : 4
+        color: internal.current ? queue.colorFor(internal.current.type) : "transparent"
+
+        Label {
+            id: message
+
+            objectName: "snackText"
+            anchors.left: parent.left
+            anchors.right: close.left
+            anchors.leftMargin: close.width
+            anchors.verticalCenter: parent.verticalCenter
+            text: internal.current ? internal.current.message : ""
+            color: Theme.onTertiary
+            font.pixelSize: 14
+            font.weight: Font.Medium
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+        }
+
+        AbstractButton {
+            id: close
+
+            objectName: "snackClose"
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            width: 44
+            height: 44
+            onClicked: queue.dismiss()
+
+            contentItem: MaterialIcon {
+                name: "close"
+                size: 20
+                color: Theme.onTertiary
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+        }
+
+        // A downward swipe dismisses the bar.
+        DragHandler {
+            target: null
+            xAxis.enabled: false
+            onTranslationChanged: bar.dragOffset = Math.max(0, translation.y)
+            onActiveChanged: {
+                if (!active) {
+                    if (bar.dragOffset > bar.height / 2)
+                        queue.dismiss()
+                    bar.dragOffset = 0
+                }
+            }
+        }
+    }
+}

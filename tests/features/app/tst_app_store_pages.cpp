@@ -1,0 +1,431 @@
+// The app store's page, mode and navigation actions, log-out and app reset, against the sample
+// back end (the reloads the pages ask for are real calls).
+#include "core/constants/app/nav_constants.h"
+#include "core/helpers/json.h"
+#include "core/init/di/locator.h"
+#include "core/init/routes/app_router.h"
+#include "core/init/utils/auth_utils.h"
+#include "core/init/utils/local_preferences.h"
+#include "core/init/utils/secure_storage.h"
+#include "core/localization/lang.h"
+#include "features/app/service/app_service.h"
+#include "features/app/viewmodel/app_viewmodel.h"
+#include "features/order/viewmodel/order_viewmodel.h"
+#include "features/product_categories/viewmodel/product_category_viewmodel.h"
+#include "features/table_categories/viewmodel/table_category_viewmodel.h"
+#include "support/sample_backend.h"
+#include "support/test_environment.h"
+
+#include <QCoroTimer>
+#include <QElapsedTimer>
+#include <QSettings>
+#include <QTest>
+
+namespace {
+
+const QStringList untouched{QStringLiteral("untouched")};
+
+OrderModel localOrder(const QString &tableId, std::initializer_list<std::pair<const char *, int>> lines)
+{
+    Json products = Json::array();
+    for (const auto &[cartId, status] : lines)
+        products.push_back(Json{{"CartId", cartId}, {"Quantity", 1}, {"OrderProductStatus", status}});
+    auto order = OrderModel::fromJson(Json{{"DineInData", {{"TableId", tableId.toStdString()}}}, {"OrderProducts", products}});
+    Q_ASSERT(order);
+    return *order;
+}
+
+QStringList cartIds(const OrderModel &order)
+{
+    QStringList ids;
+    for (const auto &line : order.orderProducts.value_or(std::vector<OrderProductModel>{}))
+        ids.append(line.cartId.value_or(QString()));
+    return ids;
+}
+
+} // namespace
+
+class TestAppStorePages : public QObject {
+    Q_OBJECT
+
+    TestEnvironment env;
+    SampleBackend backend;
+    QString occupiedTable;
+
+    AppViewModel &app() { return Locator::get<AppViewModel>(); }
+    TableCategoryViewModel &tables() { return Locator::get<TableCategoryViewModel>(); }
+    OrderViewModel &orders() { return Locator::get<OrderViewModel>(); }
+
+    void logIn()
+    {
+        app().write_apiUrl(backend.baseUrl());
+        const auto auth = QCoro::waitFor(AppService().login(QStringLiteral("device-1"), QStringLiteral("till"), QStringLiteral("1111")));
+        QVERIFY(auth && !auth->accessToken.isEmpty());
+        app().write_token(auth->accessToken);
+        app().write_isAuth(true);
+    }
+
+    // The paths the back end was asked for since the last clear.
+    QStringList requestedPaths()
+    {
+        QStringList paths;
+        for (const auto &request : backend.requests())
+            paths.append(json::textAt(request, "Path").value_or(QString()));
+        return paths;
+    }
+
+    // Waits for the detached work an action left behind (reloads it started without waiting).
+    void settle() { QTest::qWait(150); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(backend.start(), qPrintable(backend.startError()));
+        // A table with sent lines, so the order reload of the catalogue page has work.
+        Locator::resetForTesting();
+        logIn();
+        QCoro::waitFor(tables().getTableCategories());
+        for (const auto &category : tables().tableCategories()) {
+            for (const auto &table : category.tables.value_or(std::vector<TableModel>{})) {
+                if (occupiedTable.isEmpty() && table.dineInOrder && table.dineInOrder->orderProducts
+                    && !table.dineInOrder->orderProducts->empty())
+                    occupiedTable = *table.id;
+            }
+        }
+        QVERIFY(!occupiedTable.isEmpty());
+    }
+
+    void init()
+    {
+        QVERIFY(backend.reset());
+        Locator::resetForTesting();
+        AppRouter::resetForTesting();
+        env.clearSettings();
+        logIn();
+        QVERIFY(backend.clearRequests());
+    }
+
+    void cleanup() { settle(); }
+
+    void selectingAPage_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("mobile");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<QString>("modeAfter");
+        QTest::addColumn<QStringList>("crumbs");
+        // The reload the page asks the back end for; empty when it asks for nothing.
+        QTest::addColumn<QString>("request");
+
+        const QString dineIn = QStringLiteral("dineIn");
+        const QString takeaway = QStringLiteral("Takeaway");
+        const QString delivery = QStringLiteral("Delivery");
+        const QString tablesPath = QStringLiteral("TableCategory/GetAll");
+        const QString cataloguePath = QStringLiteral("ProductCategory/GetAll");
+        const QString tablePath = QStringLiteral("Table/GetById");
+        const QStringList takeawayCrumbs{takeaway};
+
+        QTest::newRow("0 wide from takeaway") << 0 << false << takeaway << 0 << dineIn << untouched << tablesPath;
+        QTest::newRow("0 mobile") << 0 << true << delivery << 0 << dineIn << untouched << tablesPath;
+        QTest::newRow("1 mobile keeps the mode") << 1 << true << dineIn << 1 << dineIn << untouched << cataloguePath;
+        QTest::newRow("1 wide takeaway") << 1 << false << takeaway << 1 << takeaway << takeawayCrumbs << cataloguePath;
+        QTest::newRow("1 wide dine-in shows the order") << 1 << false << dineIn << 4 << dineIn << untouched << tablePath;
+        QTest::newRow("1 wide delivery shows the order") << 1 << false << delivery << 4 << delivery << untouched << tablePath;
+        QTest::newRow("2 reloads the table") << 2 << false << dineIn << 2 << dineIn << untouched << tablePath;
+        QTest::newRow("4 mobile") << 4 << true << dineIn << 4 << takeaway << takeawayCrumbs << cataloguePath;
+        QTest::newRow("4 wide shows 1") << 4 << false << dineIn << 1 << takeaway << takeawayCrumbs << cataloguePath;
+        QTest::newRow("19 on hold keeps the mode") << 19 << false << takeaway << 19 << takeaway << QStringList{"On hold"}
+                                                   << QStringLiteral("Takeaway/GetAllOnHoldTakeAwayOrders");
+        const std::pair<int, const char *> titled[] = {
+            {5, "Delivery"}, {6, "Αποδείξεις"}, {7, "Παραγγελίες"}, {8, "Αναφορές"}, {17, "Dashboard"}};
+        for (const auto &[index, title] : titled) {
+            for (const bool mobile : {false, true}) {
+                QTest::addRow("%d %s", index, mobile ? "mobile" : "wide")
+                    << index << mobile << dineIn << index << QString::fromUtf8(title) << QStringList{QString::fromUtf8(title)}
+                    << QString();
+            }
+        }
+        // Pages that keep the flow they were opened from.
+        for (const int index : {3, 9, 12, 16, 18, 20, 25}) {
+            for (const bool mobile : {false, true}) {
+                for (const QString &mode : {dineIn, takeaway}) {
+                    QTest::addRow("%d %s %s", index, mobile ? "mobile" : "wide", qPrintable(mode))
+                        << index << mobile << mode << index << mode << untouched << QString();
+                }
+            }
+        }
+    }
+
+    void selectingAPage()
+    {
+        QFETCH(int, index);
+        QFETCH(bool, mobile);
+        QFETCH(QString, mode);
+        QFETCH(int, shown);
+        QFETCH(QString, modeAfter);
+        QFETCH(QStringList, crumbs);
+        QFETCH(QString, request);
+
+        app().write_isMobile(mobile);
+        app().write_mode(mode);
+        app().write_breadcrumbs(untouched);
+        app().write_selectedIndex(-1);
+        tables().setSelectedTable(occupiedTable);
+
+        auto running = app().setSelectedIndex(index);
+        // A page that waits for a reload is loading meanwhile; the others end at once.
+        QCOMPARE(running.isReady(), request.isEmpty());
+        QVERIFY(running.isReady() || (app().isLoading() && app().shouldRefresh()));
+        QCoro::waitFor(std::move(running));
+
+        QCOMPARE(app().selectedIndex(), shown);
+        QCOMPARE(app().mode(), modeAfter);
+        QCOMPARE(app().breadcrumbs(), crumbs);
+        QVERIFY(!app().isLoading() && !app().shouldRefresh() && !app().showNotAvailable());
+        const QStringList paths = requestedPaths();
+        if (request.isEmpty())
+            QVERIFY2(paths.isEmpty(), qPrintable(paths.join(", ")));
+        else
+            QVERIFY2(!paths.isEmpty() && paths.first().startsWith(request), qPrintable(paths.join(", ")));
+    }
+
+    void theTablePlanForgetsTheChosenTable()
+    {
+        QCoro::waitFor(tables().getTableCategories());
+        const QString category = *tables().tableCategories().front().id;
+        for (const bool mobile : {false, true}) {
+            QCoro::waitFor(tables().setSelectedTableCategory(category));
+            tables().setSelectedTable(occupiedTable);
+            app().write_isMobile(mobile);
+            QCoro::waitFor(app().setSelectedIndex(0));
+            QVERIFY(!tables().selectedTable() && !tables().selectedTableData());
+            QVERIFY(!tables().tableCategories().empty());
+            // Only a phone goes back from the category's tables to the category list.
+            QTRY_COMPARE(tables().selectedTableCategory().has_value(), !mobile);
+            settle();
+        }
+    }
+
+    void theCatalogueBesideTheOrderHoldsTheTablesLines()
+    {
+        tables().setSelectedTable(occupiedTable);
+        QCoro::waitFor(app().setSelectedIndex(1));
+        QCOMPARE(app().selectedIndex(), 4);
+        QVERIFY(!orders().orderProducts().empty());
+        QVERIFY(!orders().isLoading());
+    }
+
+    void modes()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        auto running = app().setMode(QStringLiteral("dineIn"));
+        QVERIFY(app().isLoading());
+        QCOMPARE(app().mode(), QStringLiteral("dineIn"));
+        QCoro::waitFor(std::move(running));
+        QVERIFY(clock.elapsed() >= 95);
+        QVERIFY(!app().isLoading());
+        QCOMPARE(app().breadcrumbs(), QStringList{"Dine in"});
+
+        QCoro::waitFor(app().setMode(QStringLiteral("Takeaway")));
+        QCOMPARE(app().breadcrumbs(), QStringList{"Takeaway"});
+        // Another mode text is kept and leaves the crumbs alone.
+        QCoro::waitFor(app().setMode(QStringLiteral("Delivery")));
+        QCOMPARE(app().mode(), QStringLiteral("Delivery"));
+        QCOMPARE(app().breadcrumbs(), QStringList{"Takeaway"});
+    }
+
+    // What CONTINUE of the unsent-lines confirmation runs for "Takeaway" on a wide screen.
+    void changingIntoTakeaway()
+    {
+        app().write_mode(QStringLiteral("dineIn"));
+        tables().setSelectedTable(occupiedTable);
+        QCoro::waitFor(app().changeMode());
+        QCOMPARE(app().mode(), QStringLiteral("Takeaway"));
+        QVERIFY(!app().isLoading());
+        QCoro::waitFor(app().setSelectedIndex(1));
+        QCOMPARE(app().breadcrumbs(), QStringList{"Takeaway"});
+        // The first run started with the old mode and asked for the table's order.
+        QTRY_VERIFY(requestedPaths().contains(QStringLiteral("ProductCategory/GetAll")));
+        QVERIFY(requestedPaths().first().startsWith(QStringLiteral("Table/GetById")));
+        QTRY_VERIFY(!app().isLoading());
+    }
+
+    void unsentLines_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("tableChosen");
+        QTest::addColumn<bool>("allowed");
+        QTest::addColumn<QStringList>("kept");
+
+        const QStringList all{"new1", "sent", "new2"};
+        const QStringList sentOnly{"sent"};
+        QTest::newRow("dine-in, unsent lines") << QStringLiteral("dineIn") << true << false << sentOnly;
+        // The question is asked only in dine-in mode; the lines go in any mode.
+        QTest::newRow("takeaway") << QStringLiteral("Takeaway") << true << true << sentOnly;
+        QTest::newRow("receipts page") << QStringLiteral("Αποδείξεις") << true << true << sentOnly;
+        QTest::newRow("no table chosen") << QStringLiteral("dineIn") << false << true << all;
+    }
+
+    void unsentLines()
+    {
+        QFETCH(QString, mode);
+        QFETCH(bool, tableChosen);
+        QFETCH(bool, allowed);
+        QFETCH(QStringList, kept);
+
+        const OrderModel other = localOrder(QStringLiteral("other"), {{"o1", 0}});
+        orders().write_currentOrders({other, localOrder(QStringLiteral("t1"), {{"new1", 0}, {"sent", 3}, {"new2", 0}})});
+        if (tableChosen)
+            tables().setSelectedTable(QStringLiteral("t1"));
+        app().write_mode(mode);
+
+        QCOMPARE(app().allowNavigate(), allowed);
+        app().removeUnsentProducts();
+        QCOMPARE(cartIds(orders().currentOrders()[1]), kept);
+        QVERIFY(orders().currentOrders()[0] == other);
+        app().write_mode(QStringLiteral("dineIn"));
+        QVERIFY(app().allowNavigate() == (kept == QStringList{"sent"} || !tableChosen));
+    }
+
+    void nothingToProtect()
+    {
+        app().write_mode(QStringLiteral("dineIn"));
+        tables().setSelectedTable(QStringLiteral("t1"));
+        QVERIFY(app().allowNavigate());  // no local orders
+        orders().write_currentOrders({localOrder(QStringLiteral("t2"), {{"elsewhere", 0}})});
+        QVERIFY(app().allowNavigate());  // none for the chosen table
+        orders().write_currentOrders({localOrder(QStringLiteral("t1"), {{"sent", 3}, {"paid", 5}})});
+        QVERIFY(app().allowNavigate());
+        // Only the first order of the table counts.
+        orders().write_currentOrders({localOrder(QStringLiteral("t1"), {{"sent", 3}}), localOrder(QStringLiteral("t1"), {{"new", 0}})});
+        QVERIFY(app().allowNavigate());
+        const auto before = orders().currentOrders();
+        app().removeUnsentProducts();
+        QVERIFY(orders().currentOrders() == before);
+    }
+
+    void pinningNavigationItems()
+    {
+        SecureStorage storage;
+        QVERIFY(storage.setNav({0, 1, 6, 7, 8, 9}));
+        app().write_activeNavItems(QList<int>{0, 1, 6, 7, 8, 9});
+
+        auto call = app().updateActiveNav(9);
+        // The caller is not held up; the list changes 200 ms later.
+        QVERIFY(call.isReady());
+        QVERIFY(app().isLoading());
+        QCOMPARE(app().activeNavItems().value_or(QList<int>{}), (QList<int>{0, 1, 6, 7, 8, 9}));
+        QTRY_VERIFY_WITH_TIMEOUT(!app().isLoading(), 1000);
+        QCOMPARE(app().activeNavItems().value_or(QList<int>{}), (QList<int>{0, 1, 6, 7, 8}));
+        QCOMPARE(storage.getNav(), (QList<int>{0, 1, 6, 7, 8}));
+
+        QCoro::waitFor(app().updateActiveNav(9));
+        QTRY_VERIFY_WITH_TIMEOUT(!app().isLoading(), 1000);
+        QCOMPARE(storage.getNav(), (QList<int>{0, 1, 6, 7, 8, 9}));
+        QCOMPARE(app().activeNavItems().value_or(QList<int>{}), (QList<int>{0, 1, 6, 7, 8, 9}));
+
+        // An empty stored list pins just the item.
+        QVERIFY(storage.setNav({}));
+        QCoro::waitFor(app().updateActiveNav(6));
+        QTRY_VERIFY_WITH_TIMEOUT(!app().isLoading(), 1000);
+        QCOMPARE(storage.getNav(), QList<int>{6});
+    }
+
+    void loggingOutDropsTheTokens()
+    {
+        auto &router = AppRouter::instance();
+        QVERIFY(router.pushPath(QStringLiteral("/app")));
+        app().write_permissionToken(QStringLiteral("supervisor"));
+        orders().write_currentOrders({localOrder(QStringLiteral("t1"), {{"new", 0}})});
+        tables().setSelectedTable(occupiedTable);
+
+        QCoro::waitFor(app().logOut());
+        QCOMPARE(router.stackPaths(), (QStringList{"/", "/app", "/"}));
+        QVERIFY(!app().isAuth());
+        QVERIFY(!app().token() && !app().permissionToken());
+        QVERIFY(orders().currentOrders().empty());
+        QVERIFY(!tables().selectedTable());
+        settle();
+
+        // The next call goes out without the old user's token.
+        QVERIFY(backend.clearRequests());
+        QCoro::waitFor(AppService().getInitialData());
+        const Json recorded = backend.requests();
+        QVERIFY(!recorded.empty());
+        for (const auto &request : recorded)
+            QCOMPARE(json::textAt(request, "Authorization").value_or(QString()), QString());
+
+        // Logging in again stacks the main screen once more.
+        logIn();
+        QVERIFY(router.pushPath(QStringLiteral("/app")));
+        QCOMPARE(router.stackPaths(), (QStringList{"/", "/app", "/", "/app"}));
+    }
+
+    void theAppResetKeepsOnlyTheDeviceId()
+    {
+        QVERIFY(auth_utils::setDeviceId(QStringLiteral("device-7")));
+        QVERIFY(auth_utils::setApiUrl(backend.baseUrl()));
+        auth_utils::setTheme(QStringLiteral("dark"));
+        SecureStorage().setDefaultMode(QStringLiteral("dineIn"));
+        app().write_permissionToken(QStringLiteral("supervisor"));
+        app().write_proceedToApp(true);
+        app().write_authError(QStringLiteral("old"));
+
+        app().deleteStorage();
+        QCOMPARE(local_preferences::open()->allKeys(), QStringList{"deviceId"});
+        QCOMPARE(auth_utils::getDeviceId(), QStringLiteral("device-7"));
+        QVERIFY(!app().token() && !app().permissionToken() && !app().apiUrl());
+        QVERIFY(!app().isAuth() && !app().proceedToApp() && !app().authError());
+        QVERIFY(app().step() == AuthSteps::setApiUrl);
+        QCOMPARE(AppRouter::instance().stackPaths(), (QStringList{"/", "/"}));
+    }
+
+    void notices()
+    {
+        app().setSnackMessage(QVariantMap{{"message", "Saved"}, {"type", "success"}, {"duration", 2500}});
+        const SnackMessageModel saved{QStringLiteral("Saved"), QStringLiteral("success"), 2500};
+        QVERIFY(app().snackMessage() == saved);
+        app().setSnackMessage(QVariant());
+        QVERIFY(!app().snackMessage());
+        app().setSnackMessage(QVariant::fromValue(nullptr));
+        QVERIFY(!app().snackMessage());
+    }
+
+    void topNavigationItems()
+    {
+        const auto items = nav_constants::topNav();
+        QList<int> ids;
+        for (const auto &item : items)
+            ids.append(item.id);
+        QCOMPARE(ids, (QList<int>{1, 0, 6, 9}));
+        QCOMPARE(items[0].title, QStringLiteral("Takeaway"));
+        QCOMPARE(items[2].title, QStringLiteral("Receipts"));
+        QVERIFY(!items[0].children && !items[2].children);
+        QVERIFY(!items[0].icon.isEmpty() && !items[3].icon.isEmpty());
+
+        const auto &tools = items[3].children.value_or(std::vector<NavModel>{});
+        QStringList kinds;
+        QList<int> toolIds;
+        for (const auto &tool : tools) {
+            toolIds.append(tool.id);
+            kinds.append(tool.navType.value_or(QString()));
+            QVERIFY(tool.icon.isEmpty() && !tool.children);
+        }
+        QCOMPARE(toolIds, (QList<int>{12, 16, 17, 18}));
+        QCOMPARE(kinds, (QStringList{"cashierDeposit", "endOfShift", "fiscalReport", "revenueByUser"}));
+
+        // Built anew for the current language; the two flows keep their fixed titles.
+        Lang::load({QStringLiteral("el")});
+        const auto greek = nav_constants::topNav();
+        QCOMPARE(greek[2].title, Lang::current().receipts());
+        QVERIFY(greek[2].title != QStringLiteral("Receipts"));
+        QCOMPARE(greek[3].children->at(1).title, Lang::current().tool_endofshift_title());
+        QCOMPARE(greek[1].title, QStringLiteral("Dine in"));
+        Lang::load({QStringLiteral("en")});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAppStorePages)
+#include "tst_app_store_pages.moc"

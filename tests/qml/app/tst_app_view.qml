@@ -1,0 +1,264 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Pellory
+import PelloryTest
+
+// The main frame as the user meets it: pages by index on both layouts, the offline banner, the
+// notices, and frames lower in the route stack left alone.
+Item {
+    id: root
+    width: 1280
+    height: 800
+
+    Component {
+        id: frameComponent
+        AppView { anchors.fill: parent }
+    }
+
+    Component {
+        id: stackedFrameComponent
+        AppView {}
+    }
+
+    Component {
+        id: stackComponent
+        StackView { anchors.fill: parent }
+    }
+
+    DialogLayer { anchors.fill: parent; z: 10 }
+
+    SignalSpy { id: initializeSpy; target: AppViewModel; signalName: "initializeStartedChanged" }
+
+    Component { id: sheetComponent; BottomSheet {} }
+    Component {
+        id: sheetViewComponent
+        Column {
+            spacing: 12
+            Label { text: "A panel in the shared sheet"; font.pixelSize: 20; font.weight: Font.Bold }
+            Repeater {
+                model: 5
+                Label { text: "Setting " + (index + 1); font.pixelSize: 16 }
+            }
+        }
+    }
+
+    TestCase {
+        id: test
+
+        name: "AppView"
+        when: windowShown
+
+        function init() {
+            AppTestControl.resetFrameState()
+        }
+
+        function makeFrame(width) {
+            const frame = createTemporaryObject(frameComponent, root)
+            frame.anchors.fill = undefined
+            frame.width = width || root.width
+            frame.height = root.height
+            waitForRendering(frame)
+            return frame
+        }
+
+        function find(item, name) {
+            if (!item)
+                return null
+            if (item.objectName === name)
+                return item
+            for (let i = 0; i < item.children.length; ++i) {
+                const found = find(item.children[i], name)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        // The chrome slots on show, in layout order.
+        function slotsShown(frame) {
+            const shown = []
+            const walk = item => {
+                if (item.slotName !== undefined && item.visible)
+                    shown.push(item.slotName)
+                for (let i = 0; i < item.children.length; ++i)
+                    walk(item.children[i])
+            }
+            walk(frame)
+            return shown
+        }
+
+        function test_pagesByIndexOnBothLayouts() {
+            const frame = makeFrame()
+            compare(frame.pages.count, 21)
+            const receipts = frame.pages.children[6]
+            AppViewModel.setSelectedIndexAsync(6)
+            tryCompare(frame.pages, "currentIndex", 6)
+            verify(receipts.visible)
+            compare(find(receipts, "standInName").text, "Receipts")
+            verify(!frame.pages.children[0].visible)
+            compare(slotsShown(frame), ["Topnav", "Breadcrumbs", "Footer"])
+
+            // The same page items serve the phone layout.
+            frame.width = 400
+            verify(frame.mobile)
+            compare(frame.pages.children[6], receipts)
+            verify(receipts.visible)
+            // The receipts page is neither flow: no bottom bar.
+            compare(slotsShown(frame), ["AppBarWidget"])
+
+            AppViewModel.setSelectedIndexAsync(12)
+            tryCompare(frame.pages, "currentIndex", 12)
+            compare(frame.pages.children[12].children[0].text, "Please select table first")
+        }
+
+        function test_mobileChromeFollowsTheMode() {
+            const frame = makeFrame(400)
+            compare(slotsShown(frame), ["AppBarWidget", "bottomNavigationBar"])
+            compare(frame.appBarHeight, 70)
+            AppTestControl.chooseTable("t1")
+            compare(frame.appBarHeight, 90)
+
+            AppViewModel.setModeAsync("Takeaway")
+            compare(slotsShown(frame), ["AppBarWidget", "bottomNavigationBarTakeaway"])
+            compare(frame.appBarHeight, 70)
+            AppTestControl.fillTakeawayCart()
+            compare(frame.appBarHeight, 90)
+            verify(frame.takeawayCartFilled)
+
+            AppViewModel.setModeAsync("Delivery")
+            compare(slotsShown(frame), ["AppBarWidget"])
+        }
+
+        function test_offlineBannerFollowsTheConnection() {
+            const frame = makeFrame()
+            const banner = find(frame, "offlineBanner")
+            const status = find(frame, "statusText")
+            verify(!banner.visible)
+            compare(status.text, " Online")
+            AppTestControl.setOffline(true)
+            verify(banner.visible)
+            compare(status.text, " Offline")
+            compare(find(banner, "offlineText").text, "OFFLINE MODE")
+            compare(banner.color, "#263238")
+            compare(banner.padding, 0)
+            frame.width = 400
+            compare(banner.padding, 5)
+            frame.width = root.width
+            AppTestControl.setOffline(false)
+            verify(!banner.visible)
+            compare(status.text, " Online")
+        }
+
+        function test_noticesShowOneAtATimeInOrder() {
+            const frame = makeFrame()
+            const queue = frame.snackBars
+            const bar = find(queue, "snackBar")
+            AppViewModel.setSnackMessage({ message: "Saved", type: "success", duration: 400 })
+            // Cleared from the store at once, shown after the frame.
+            compare(AppViewModel.snackMessage, undefined)
+            AppViewModel.setSnackMessage({ message: "Failed", type: "error", duration: 600 })
+            AppViewModel.setSnackMessage({ message: "Note", type: "info", duration: 300 })
+            compare(AppViewModel.snackMessage, undefined)
+            tryVerify(() => bar.visible)
+            compare(find(bar, "snackText").text, "Saved")
+            compare(bar.color, Theme.tertiary)
+            compare(bar.width, 400)
+            compare(queue.waiting, 2)
+
+            wait(250)
+            compare(find(bar, "snackText").text, "Saved")
+            tryCompare(find(bar, "snackText"), "text", "Failed", 1000)
+            compare(bar.color, Theme.error)
+            // The second keeps its own, longer time.
+            wait(450)
+            compare(find(bar, "snackText").text, "Failed")
+            tryCompare(find(bar, "snackText"), "text", "Note", 1000)
+            compare(bar.color, Theme.primary)
+            tryVerify(() => !bar.visible, 1000)
+            compare(queue.waiting, 0)
+        }
+
+        function test_closeButtonSwipeAndMobileWidth() {
+            const frame = makeFrame(400)
+            const bar = find(frame.snackBars, "snackBar")
+            AppViewModel.setSnackMessage({ message: "First", type: "warning", duration: 10000 })
+            AppViewModel.setSnackMessage({ message: "Second", type: "", duration: 10000 })
+            tryVerify(() => bar.visible)
+            compare(bar.width, 400)
+            compare(bar.color, Theme.primary)
+            mouseClick(find(bar, "snackClose"))
+            tryCompare(find(bar, "snackText"), "text", "Second")
+            // A downward swipe dismisses it too.
+            mouseDrag(bar, 100, 10, 0, 60, Qt.LeftButton, Qt.NoModifier, 10)
+            tryVerify(() => !bar.visible)
+            compare(frame.snackBars.waiting, 0)
+        }
+
+        function test_onlyTheTopFrameTakesNotices() {
+            const stack = createTemporaryObject(stackComponent, root)
+            const lower = stack.push(stackedFrameComponent, {}, StackView.Immediate)
+            const upper = stack.push(stackedFrameComponent, {}, StackView.Immediate)
+            tryVerify(() => upper.isTopFrame && !lower.isTopFrame)
+            AppViewModel.setSnackMessage({ message: "For the top", type: "info", duration: 2000 })
+            compare(AppViewModel.snackMessage, undefined)
+            tryVerify(() => upper.snackBars.current !== null)
+            compare(lower.snackBars.current, null)
+            compare(lower.snackBars.waiting, 0)
+            stack.clear(StackView.Immediate)
+        }
+
+        function test_entryLoadsTheBranchDataOnlyWhenMissing_data() {
+            return [
+                { tag: "a login is loading it", started: true, loaded: false, loads: false },
+                { tag: "already loaded", started: false, loaded: true, loads: false },
+                { tag: "missing", started: false, loaded: false, loads: true }
+            ]
+        }
+
+        function test_entryLoadsTheBranchDataOnlyWhenMissing(data) {
+            AppTestControl.setInitializeStarted(data.started)
+            AppTestControl.setInitialDataLoaded(data.loaded)
+            initializeSpy.clear()
+            makeFrame()
+            // initialize raises initializeStarted at once and clears it when it ends.
+            if (data.loads)
+                tryCompare(initializeSpy, "count", 2, 3000)
+            else
+                compare(initializeSpy.count, 0)
+            tryVerify(() => !AppViewModel.isLoading, 3000)
+        }
+
+        function test_screenshots() {
+            const wide = makeFrame()
+            AppTestControl.setOffline(true)
+            waitForRendering(wide)
+            grabImage(wide).save("screenshots/app_wide_offline.png")
+
+            const kinds = ["success", "error", "info"]
+            for (const kind of kinds) {
+                AppViewModel.setSnackMessage({ message: "A notice of the kind " + kind, type: kind, duration: 5000 })
+                tryVerify(() => find(wide.snackBars, "snackText").text.endsWith(kind))
+                waitForRendering(wide)
+                grabImage(wide).save("screenshots/notice_" + kind + ".png")
+                wide.snackBars.dismiss()
+            }
+            tryVerify(() => wide.snackBars.current === null)
+
+            const sheet = createTemporaryObject(sheetComponent, root, { view: sheetViewComponent })
+            sheet.open()
+            tryCompare(sheet, "opened", true)
+            waitForRendering(wide)
+            grabImage(root).save("screenshots/sheet_wide.png")
+            sheet.close()
+            tryCompare(sheet, "visible", false)
+            wide.destroy()
+
+            AppTestControl.setOffline(false)
+            AppTestControl.chooseTable("t1")
+            const phone = makeFrame(400)
+            waitForRendering(phone)
+            grabImage(phone).save("screenshots/app_mobile.png")
+        }
+    }
+}
