@@ -47,5 +47,3 @@ bool AppStoreControl::set(const QString &field, const QVariant &value)
     }
     return true;
 }
-
-void AppStoreControl::reset() { Locator::resetForTesting(); }

@@ -13,6 +13,4 @@ public:
     // branchName, fullName, defaultLanguage ({code, id} or null), activeNavItems, userRights,
     // showEndOfShift, showCashierDeposit. False for any other name.
     Q_INVOKABLE bool set(const QString &field, const QVariant &value);
-    // A fresh set of stores.
-    Q_INVOKABLE void reset();
 };
