@@ -9,12 +9,28 @@
 
 namespace app_fonts {
 
+namespace {
+// Compiled-in font files by the family they hold.
+struct FontFamily {
+    const char *family;
+    const char *filePrefix;
+};
+constexpr FontFamily compiledIn[] = {{"Open Sans", "OpenSans-"}, {"Material Icons", "MaterialIcons-"}};
+} // namespace
+
 void load()
 {
+    // A family the system already has (Debian's font packages) is used as installed; parsing the
+    // compiled-in copies costs start-up time on every run.
     const QDir fonts(QStringLiteral(":/Pellory/fonts"));
-    for (const QString &file : fonts.entryList({QStringLiteral("*.ttf")})) {
-        if (QFontDatabase::addApplicationFont(fonts.filePath(file)) < 0)
-            qCWarning(lcPellory) << "font not loaded:" << file;
+    const QStringList files = fonts.entryList({QStringLiteral("*.ttf")});
+    for (const FontFamily &font : compiledIn) {
+        if (QFontDatabase::hasFamily(QString::fromLatin1(font.family)))
+            continue;
+        for (const QString &file : files) {
+            if (file.startsWith(QLatin1String(font.filePrefix)) && QFontDatabase::addApplicationFont(fonts.filePath(file)) < 0)
+                qCWarning(lcPellory) << "font not loaded:" << file;
+        }
     }
     QFont::insertSubstitution(themeFontFamily, QStringLiteral("Open Sans"));
 }
