@@ -48,6 +48,14 @@ Item {
             settingsDrawer.open()
     }
 
+    // The settings buttons (app bar, top navigation) close an open settings drawer, else open it.
+    function toggleSettingsDrawer() {
+        if (settingsDrawer && settingsDrawer.opened)
+            settingsDrawer.close()
+        else
+            openSettingsDrawer()
+    }
+
     function closeDrawers() {
         if (menuDrawer)
             menuDrawer.close()
@@ -57,6 +65,28 @@ Item {
 
     // Hands the pending notice to the snack-bar queue and clears it from the store at once, so
     // each notice shows once.
+    // The dine-in bottom bar's taps. Without a table only the tapped destination is marked;
+    // leaving for the table plan with unsent lines asks first.
+    function dineInBarTapped(id) {
+        if (!AppViewModel.allowNavigate() && id === 0) {
+            DialogHost.showDialog("ConfirmNavigate", { changeMode: "Tables" })
+            return
+        }
+        if (id > 0 && !tableChosen) {
+            notIndex = id
+            return
+        }
+        notIndex = -1
+        if (id === 3)
+            AppViewModel.setOrderSettingAction()
+        AppViewModel.setSelectedIndexAsync(id)
+    }
+
+    // The takeaway bottom bar's taps: no unsent dine-in lines can be at stake in takeaway mode.
+    function takeawayBarTapped(id) {
+        AppViewModel.setSelectedIndexAsync(id)
+    }
+
     function takeNotice() {
         if (!isTopFrame)
             return
@@ -117,6 +147,7 @@ Item {
             reservedHeight: frame.appBarHeight
             Layout.preferredHeight: frame.appBarHeight
             placeholderColor: Theme.surface
+            sourceComponent: Component { AppBarWidget { page: "main"; scaffoldKey: frame } }
         }
 
         OfflineBanner {
@@ -207,15 +238,46 @@ Item {
             visible: frame.mobile && frame.mode === "Takeaway"
             reservedHeight: 65
             placeholderColor: Theme.surface
+            sourceComponent: Component {
+                BottomNavigationBarTakeaway {
+                    index: AppViewModel.selectedIndex
+                    onTapped: id => frame.takeawayBarTapped(id)
+                }
+            }
         }
 
         FrameSlot {
             id: dineInBarSlot
 
             slotName: "bottomNavigationBar"
-            visible: frame.mobile && frame.mode === "dineIn"
+            // The bar itself shows only on pages 0 to 3.
+            visible: frame.mobile && frame.mode === "dineIn" && (!item || item.shown)
             reservedHeight: 65
             placeholderColor: Theme.surface
+            sourceComponent: Component {
+                BottomNavigationBar {
+                    count: frame.tableChosen ? -1 : frame.notIndex
+                    index: AppViewModel.selectedIndex
+                    onTapped: id => frame.dineInBarTapped(id)
+                }
+            }
+        }
+    }
+
+    // The menu drawer at the start edge; its taps close it before they act.
+    Drawer {
+        id: menuDrawerPopup
+
+        objectName: "menuDrawer"
+        edge: Qt.LeftEdge
+        width: Math.min(304, frame.width * 0.85)
+        height: frame.height
+        padding: 0
+        Component.onCompleted: frame.menuDrawer = menuDrawerPopup
+
+        DrawerWidget {
+            anchors.fill: parent
+            onCloseRequested: menuDrawerPopup.close()
         }
     }
 

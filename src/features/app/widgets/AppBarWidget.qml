@@ -1,0 +1,208 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Pellory
+
+// The top bar of the phone layout. The main frame shows it with page "main"; the product screen
+// with "productView", or "productEdit" while a line of the order is edited. It shows a leading
+// button (back or menu) chosen by mode and page, the title of the page, the settings button on
+// the main frame, and under the title the summary strip of the chosen table or takeaway cart.
+//
+// It fills the height it is given: the frame gives 70, or 90 while a strip is expected.
+Rectangle {
+    id: bar
+
+    // The frame whose drawers the bar opens (AppView: openMenuDrawer(), toggleSettingsDrawer());
+    // none on the product screen, which has neither button.
+    property var scaffoldKey: null
+    // "main", "productView" or "productEdit".
+    property string page: "main"
+
+    readonly property bool productPage: page === "productView" || page === "productEdit"
+    readonly property string mode: AppViewModel.mode
+    readonly property int selectedIndex: AppViewModel.selectedIndex
+    readonly property bool tableCategoryOpen: TableCategoryViewModel.selectedTableCategory !== undefined
+
+    readonly property string title: productPage ? productTitle() : page === "main" ? getAppTitle(selectedIndex) : ""
+
+    // Which leading button shows: the first rule that matches decides.
+    //   "takeawayBack"  takeaway flow past the catalogue
+    //   "dineInBack"    dine-in flow past the table plan
+    //   "menu"          neither flow, or the table plan's category list (product pages: "pop")
+    //   "categoryBack"  the table plan showing a category's tables
+    readonly property string leadingRule: {
+        if (mode === "Takeaway" && selectedIndex > 1)
+            return "takeawayBack"
+        if (mode === "dineIn" && selectedIndex > 0)
+            return "dineInBack"
+        if (mode !== "dineIn" || !tableCategoryOpen)
+            return productPage ? "pop" : "menu"
+        return "categoryBack"
+    }
+    readonly property bool leadingIsMenu: leadingRule === "menu"
+    // The dine-in back button's tooltip carries a trailing space, as it always has.
+    readonly property string leadingTooltip: leadingIsMenu ? "Menu" : leadingRule === "dineInBack" ? "Back " : "Back"
+
+    readonly property string strip: {
+        if (productPage)
+            return ""
+        if (mode === "dineIn" && TableCategoryViewModel.selectedTable !== undefined
+                && TableCategoryViewModel.selectedTableData !== undefined)
+            return "table"
+        if (mode === "Takeaway" && !OrderViewModel.isLoading && OrderViewModel.currentTakeawayOrders.length > 0)
+            return "takeaway"
+        return ""
+    }
+
+    // The title of page `index` of the main frame.
+    function getAppTitle(index) {
+        switch (index) {
+        case 0: return Lang.tables
+        case 1: return StringHelper.sanitizeUppercase(Lang.appbar_catalogue)
+        case 2: return StringHelper.sanitizeUppercase(Lang.appbar_order)
+        case 3: return StringHelper.sanitizeUppercase(Lang.appbar_order_actions)
+        case 4: return StringHelper.sanitizeUppercase(Lang.appbar_takeaway)
+        case 18: return StringHelper.sanitizeUppercase(Lang.appbar_takeaway_order)
+        case 19: return StringHelper.sanitizeUppercase(Lang.navbar_order_onhold)
+        case 20: return Lang.order_info
+        default: return ""
+        }
+    }
+
+    function productTitle() {
+        const product = ProductViewModel.product
+        const texts = product !== undefined ? product.text : undefined
+        if (!texts || texts.length === 0 || texts[0].text === undefined)
+            return ""
+        return texts[0].text
+    }
+
+    function leadingTapped() {
+        switch (leadingRule) {
+        case "takeawayBack":
+            if (productPage)
+                AppRouter.pop()
+            else if (selectedIndex === 18)
+                AppViewModel.setSelectedIndexAsync(1)
+            else if (selectedIndex === 19 || selectedIndex === 20)
+                AppViewModel.setSelectedIndexAsync(18)
+            break
+        case "dineInBack":
+            dineInBack()
+            break
+        case "pop":
+            AppRouter.pop()
+            break
+        case "menu":
+            if (scaffoldKey)
+                scaffoldKey.openMenuDrawer()
+            break
+        case "categoryBack":
+            TableCategoryViewModel.resetTableView(false)
+            break
+        }
+    }
+
+    function dineInBack() {
+        // Leaving the catalogue for the table plan would drop the table's unsent lines.
+        if (selectedIndex === 1 && !AppViewModel.allowNavigate()) {
+            DialogHost.showDialog("ConfirmNavigate", { changeMode: "Tables" })
+            return
+        }
+        if (page === "main") {
+            // Inside a catalogue category, back returns the catalogue to its category list.
+            if (selectedIndex === 1 && ProductCategoryViewModel.selectedProductCategory !== undefined)
+                AppViewModel.setSelectedIndexAsync(1)
+            else
+                AppViewModel.setSelectedIndexAsync(selectedIndex - 1)
+            TableCategoryViewModel.resetTableView(false)
+        } else if (page === "productEdit") {
+            if (OrderViewModel.cartIdToCopy !== undefined)
+                OrderViewModel.completeEdit()
+            AppRouter.pop()
+        } else if (page === "productView") {
+            AppRouter.pop()
+        }
+    }
+
+    function settingsTapped() {
+        if (scaffoldKey)
+            scaffoldKey.toggleSettingsDrawer()
+    }
+
+    implicitHeight: strip === "" ? 70 : 90
+    color: Theme.surface
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: 0
+
+            ToolButton {
+                id: leadingButton
+
+                objectName: "leadingButton"
+                Layout.preferredWidth: 35
+                Layout.leftMargin: 4
+                padding: 0
+                ToolTip.text: bar.leadingTooltip
+                ToolTip.visible: hovered
+                ToolTip.delay: 600
+                Accessible.name: bar.leadingTooltip
+                contentItem: MaterialIcon {
+                    objectName: "leadingIcon"
+                    name: bar.leadingIsMenu ? "menu" : "chevron_left"
+                    size: 30
+                    color: Theme.primary
+                }
+                onClicked: bar.leadingTapped()
+            }
+
+            Label {
+                objectName: "appBarTitle"
+                Layout.fillWidth: true
+                Layout.leftMargin: 12
+                text: bar.title
+                // Title-medium.
+                font.pixelSize: 16
+                font.weight: Font.Medium
+                color: Theme.onSurface
+                elide: Text.ElideRight
+            }
+
+            ToolButton {
+                objectName: "settingsButton"
+                visible: !bar.productPage
+                Layout.rightMargin: 4
+                Accessible.name: "Settings"
+                contentItem: MaterialIcon {
+                    name: "settings"
+                    color: Theme.primary
+                }
+                onClicked: bar.settingsTapped()
+            }
+        }
+
+        TableSummaryStrip {
+            objectName: "tableStrip"
+            visible: bar.strip === "table"
+            Layout.fillWidth: true
+            Layout.leftMargin: 10
+            Layout.rightMargin: 10
+            Layout.bottomMargin: 10
+        }
+
+        TakeawaySummaryStrip {
+            objectName: "takeawayStrip"
+            visible: bar.strip === "takeaway"
+            Layout.fillWidth: true
+            Layout.leftMargin: 10
+            Layout.rightMargin: 10
+            Layout.bottomMargin: 10
+        }
+    }
+}
