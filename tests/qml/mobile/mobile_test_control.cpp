@@ -67,6 +67,12 @@ public:
         orders.write_productToCopy(std::nullopt);
         Locator::get<ProductCategoryViewModel>().write_selectedProductCategory(std::nullopt);
         Locator::get<ProductViewModel>().write_product(std::nullopt);
+        // The product screen over the main frame, so that a back button has a route to pop.
+        auto &router = AppRouter::instance();
+        while (router.stack().size() > 1)
+            router.pop();
+        router.pushPath(QStringLiteral("/app"));
+        router.pushPath(QStringLiteral("/product"));
         m_pops = 0;
         Q_EMIT popsChanged();
     }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Pellory
 
 // The main screen (route "/app"): one of 21 pages, chosen by AppViewModel.selectedIndex, in the
@@ -34,9 +35,9 @@ Item {
     readonly property alias snackBars: snackBars
 
     // The drawers, set by their own elements (a Drawer each); the app bar and the top navigation
-    // open them through these functions.
-    property Popup menuDrawer: null
-    property Popup settingsDrawer: null
+    // open them through these functions. Typed by the template: a styled Drawer is no styled Popup.
+    property T.Popup menuDrawer: null
+    property T.Popup settingsDrawer: null
 
     function openMenuDrawer() {
         if (menuDrawer)
@@ -63,8 +64,6 @@ Item {
             settingsDrawer.close()
     }
 
-    // Hands the pending notice to the snack-bar queue and clears it from the store at once, so
-    // each notice shows once.
     // The dine-in bottom bar's taps. Without a table only the tapped destination is marked;
     // leaving for the table plan with unsent lines asks first.
     function dineInBarTapped(id) {
@@ -87,6 +86,8 @@ Item {
         AppViewModel.setSelectedIndexAsync(id)
     }
 
+    // Hands the pending notice to the snack-bar queue and clears it from the store at once, so
+    // each notice shows once.
     function takeNotice() {
         if (!isTopFrame)
             return

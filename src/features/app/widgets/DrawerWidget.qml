@@ -101,7 +101,7 @@ Item {
     component DrawerRow: ItemDelegate {
         id: row
 
-        property string icon: ""
+        property string iconName: ""
         property bool indented: false
 
         Layout.fillWidth: true
@@ -114,7 +114,7 @@ Item {
 
             MaterialIcon {
                 visible: !row.indented
-                name: row.icon
+                name: row.iconName
                 color: Theme.onSurfaceVariant
                 Layout.preferredWidth: 24
             }
@@ -172,7 +172,7 @@ Item {
 
                         objectName: modelData.kind + modelData.id
                         text: modelData.title
-                        icon: modelData.icon
+                        iconName: modelData.icon
                         indented: modelData.kind === "tool"
                         // The group's header row only heads its tools: a tap does nothing.
                         enabled: modelData.kind !== "group"
@@ -199,7 +199,7 @@ Item {
             visible: AppViewModel.isAuth
             Layout.bottomMargin: 8
             text: Lang.drawer_logout
-            icon: "logout"
+            iconName: "logout"
             onClicked: drawer.logOutTapped()
         }
 
