@@ -7,7 +7,7 @@ import Pellory
 // items (the shift tools under their group, only those the user may use) and LOG OUT at the
 // bottom. Every tap closes the drawer first (closeRequested), so that a dialog it opens stays on
 // screen on its own.
-Item {
+Rectangle {
     id: drawer
 
     // Each row on show, in order: { kind: "item" | "group" | "tool", id, title, icon, navType }.
@@ -40,6 +40,8 @@ Item {
     }
 
     signal closeRequested()
+
+    color: Theme.surface
 
     // Whether the tool entry of `navType` is listed for this user.
     function checkAccess(navType) {
