@@ -192,5 +192,21 @@ Item {
             compare(AppViewModel.selectedIndex, 0)
             verify(confirm() === null)
         }
+
+        function test_toolAndLogOutTapsCloseTheDrawerFirst_data() {
+            return [
+                { tag: "a tool", row: "tool17" },
+                { tag: "log out", row: "logOut" }
+            ]
+        }
+
+        function test_toolAndLogOutTapsCloseTheDrawerFirst(data) {
+            AppStoreControl.set("activeNavItems", [9])
+            const frame = makeFrame()
+            const drawer = openDrawer(frame)
+            mouseClick(findChild(drawer.contentItem, data.row))
+            tryCompare(drawer, "opened", false)
+            compare(AppViewModel.selectedIndex, 0)
+        }
     }
 }
