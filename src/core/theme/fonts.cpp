@@ -14,18 +14,23 @@ namespace {
 struct FontFamily {
     const char *family;
     const char *filePrefix;
+    // Debian installs the icon font as WOFF2 beside the TTF and fontconfig picks the WOFF2, whose
+    // Brotli decoding alone doubled the start-up work: our TTF, registered last, wins over it.
+    bool useInstalledCopy;
 };
-constexpr FontFamily compiledIn[] = {{"Open Sans", "OpenSans-"}, {"Material Icons", "MaterialIcons-"}};
+constexpr FontFamily compiledIn[] = {{"Open Sans", "OpenSans-", true}, {"Material Icons", "MaterialIcons-", false}};
 } // namespace
 
 void load()
 {
     // A family the system already has (Debian's font packages) is used as installed; parsing the
-    // compiled-in copies costs start-up time on every run.
+    // compiled-in copies costs start-up time on every run. The installed list rather than
+    // hasFamily(), which resolves fontconfig aliases on every call.
+    const QStringList installed = QFontDatabase::families();
     const QDir fonts(QStringLiteral(":/Pellory/fonts"));
     const QStringList files = fonts.entryList({QStringLiteral("*.ttf")});
     for (const FontFamily &font : compiledIn) {
-        if (QFontDatabase::hasFamily(QString::fromLatin1(font.family)))
+        if (font.useInstalledCopy && installed.contains(QString::fromLatin1(font.family)))
             continue;
         for (const QString &file : files) {
             if (file.startsWith(QLatin1String(font.filePrefix)) && QFontDatabase::addApplicationFont(fonts.filePath(file)) < 0)

@@ -62,16 +62,26 @@ private:
 };
 
 
+namespace store_state {
+// The one write rule of every store field: store and report a change only when the value differs.
+template <typename T>
+bool assignIfChanged(T &field, const T &value)
+{
+    if (field == value)
+        return false;
+    field = value;
+    return true;
+}
+} // namespace store_state
+
 #define PELLORY_STATE(Type, name, ...)                                                  \
     Q_PROPERTY(Type name READ name NOTIFY name##Changed)                                \
 public:                                                                                 \
     const Type &name() const { return m_##name; }                                       \
     void write_##name(const Type &value)                                                \
     {                                                                                   \
-        if (m_##name == value)                                                          \
-            return;                                                                     \
-        m_##name = value;                                                               \
-        Q_EMIT name##Changed();                                                         \
+        if (::store_state::assignIfChanged(m_##name, value))                            \
+            Q_EMIT name##Changed();                                                     \
     }                                                                                   \
     Q_SIGNAL void name##Changed();                                                      \
                                                                                         \
@@ -85,10 +95,8 @@ public:                                                                         
     QVariant qml_##name() const { return ::qml::value(m_##name); }           \
     void write_##name(const std::optional<Type> &value)                                 \
     {                                                                                   \
-        if (m_##name == value)                                                          \
-            return;                                                                     \
-        m_##name = value;                                                               \
-        Q_EMIT name##Changed();                                                         \
+        if (::store_state::assignIfChanged(m_##name, value))                            \
+            Q_EMIT name##Changed();                                                     \
     }                                                                                   \
     Q_SIGNAL void name##Changed();                                                      \
                                                                                         \
@@ -102,10 +110,8 @@ public:                                                                         
     QVariant qml_##name() const { return ::qml::value(m_##name); }                      \
     void write_##name(const Type &value)                                                \
     {                                                                                   \
-        if (m_##name == value)                                                          \
-            return;                                                                     \
-        m_##name = value;                                                               \
-        Q_EMIT name##Changed();                                                         \
+        if (::store_state::assignIfChanged(m_##name, value))                            \
+            Q_EMIT name##Changed();                                                     \
     }                                                                                   \
     Q_SIGNAL void name##Changed();                                                      \
                                                                                         \
