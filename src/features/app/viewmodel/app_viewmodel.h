@@ -180,6 +180,23 @@ private:
 public:
     // --- end of pages, modes and navigation items ---
 
+    // ---- Settings drawer: the shared log-out rule and the panels' saves ----------------------
+    // (app_viewmodel_settings.cpp)
+    // Whether a log-out must ask first because local work would be lost: in dine-in an unsent
+    // line in any table's local order, in takeaway a filled cart, in any other mode always.
+    Q_INVOKABLE bool logOutNeedsConfirmation();
+    // The log-out of both drawers: at once, or through the confirmation dialog (LogOutConfirm),
+    // whose OK calls confirmLogOut.
+    Q_INVOKABLE void requestLogOut();
+    // Ends the login without waiting: table plan selected, start screen shown, the takeaway
+    // cart, the on-hold list and the selection state emptied.
+    Q_INVOKABLE void confirmLogOut();
+    // The settings panels' saves from QML: the record's fields by name ({itemSize: 120, ...}),
+    // a field left out stays unset. A field of the wrong type saves nothing.
+    Q_INVOKABLE QCoro::QmlTask savePreferencesAsync(const QVariantMap &fields);
+    Q_INVOKABLE QCoro::QmlTask saveAppSettingsAsync(const QVariantMap &fields);
+    // ---- end of the settings drawer ------------------------------------------------------------
+
 protected:
     QStringList secretFields() const override;
 };
