@@ -112,6 +112,9 @@ Item {
                 id: slider
 
                 objectName: box.workingValue + "Slider"
+                // The value label shown while the slider is dragged.
+                readonly property ToolTip valueLabel: valueTip
+
                 width: parent.width
                 height: 40
                 from: box.from
@@ -147,7 +150,8 @@ Item {
                 }
 
                 ToolTip {
-                    objectName: box.workingValue + "ValueLabel"
+                    id: valueTip
+
                     parent: slider.handle
                     visible: slider.pressed && box.decimals >= 0
                     text: Number(panel[box.workingValue]).toFixed(Math.max(box.decimals, 0))

@@ -74,7 +74,10 @@ private slots:
         QTest::newRow("dine-in, nothing local") << "dineIn" << none << false << false;
         QTest::newRow("dine-in, only sent lines") << "dineIn" << sentOnly << true << false;
         QTest::newRow("dine-in, an unsent line on some table") << "dineIn" << unsentElsewhere << false << true;
-        QTest::newRow("takeaway, empty cart") << "Takeaway" << unsentElsewhere << false << false;
+        QTest::newRow("takeaway, empty cart") << "Takeaway" << sentOnly << false << false;
+        // The log-out would drop the table's unsent line with the local orders.
+        QTest::newRow("takeaway, empty cart, an unsent table line") << "Takeaway" << unsentElsewhere << false << true;
+        QTest::newRow("delivery, an unsent table line") << "Delivery" << unsentElsewhere << false << true;
         QTest::newRow("takeaway, filled cart") << "Takeaway" << none << true << true;
         QTest::newRow("delivery") << "Delivery" << none << false << true;
         QTest::newRow("receipts page") << QStringLiteral("Αποδείξεις") << none << false << true;
@@ -124,7 +127,7 @@ private slots:
         QVERIFY(!app().token());
         QTRY_COMPARE(app().selectedIndex(), 0);
         QCOMPARE(app().mode(), QStringLiteral("dineIn"));
-        QVERIFY(orders().currentOrders().empty());
+        QTRY_VERIFY(orders().currentOrders().empty());
         QVERIFY(orders().currentTakeawayOrders().empty());
         QVERIFY(orders().onHoldOrders().empty());
         QCOMPARE(AppRouter::instance().stackPaths(), (QStringList{"/", "/"}));

@@ -182,11 +182,12 @@ public:
 
     // ---- Settings drawer: the shared log-out rule and the panels' saves ----------------------
     // (app_viewmodel_settings.cpp)
-    // Whether a log-out must ask first because local work would be lost: in dine-in an unsent
-    // line in any table's local order, in takeaway a filled cart, in any other mode always.
+    // Whether a log-out must ask first because local work would be lost: in every mode when any
+    // table's local order holds an unsent line, else in takeaway when the cart holds an order,
+    // and always outside the two flows (delivery, receipts, ...).
     Q_INVOKABLE bool logOutNeedsConfirmation();
-    // The log-out of both drawers: at once, or through the confirmation dialog (LogOutConfirm),
-    // whose OK calls confirmLogOut.
+    // The LOG OUT entry of both drawers calls this and nothing else: it logs out at once, or
+    // opens the confirmation dialog (LogOutConfirm), whose OK calls confirmLogOut.
     Q_INVOKABLE void requestLogOut();
     // Ends the login without waiting: table plan selected, start screen shown, the takeaway
     // cart, the on-hold list and the selection state emptied.

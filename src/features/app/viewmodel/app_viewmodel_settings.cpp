@@ -56,13 +56,16 @@ bool AppViewModel::logOutNeedsConfirmation()
 {
     ActionRun run(this, "logOutNeedsConfirmation");
     const auto &orders = Locator::get<OrderViewModel>();
-    if (mode() == QLatin1String("dineIn")) {
-        // The log-out drops every table's local order; ask while one still holds unsent lines.
-        const auto &local = orders.currentOrders();
-        return std::any_of(local.begin(), local.end(), holdsUnsentLine);
-    }
+    // The log-out drops every table's local order whatever the mode, so an unsent line on any
+    // table is work that would be lost.
+    const auto &local = orders.currentOrders();
+    if (std::any_of(local.begin(), local.end(), holdsUnsentLine))
+        return true;
+    if (mode() == QLatin1String("dineIn"))
+        return false;
     if (mode() == QLatin1String("Takeaway"))
         return !orders.currentTakeawayOrders().empty();
+    // Delivery and the titled pages (receipts, order list, ...) always ask.
     return true;
 }
 
