@@ -23,7 +23,7 @@ Item {
     }
 
     objectName: "appReset"
-    implicitWidth: 320
+    implicitWidth: 380
     implicitHeight: content.implicitHeight
 
     Flickable {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Pellory
 
@@ -82,6 +83,12 @@ Rectangle {
 
     objectName: "endDrawerWidget"
     color: Theme.surface
+    // The drawer lives in the window's overlay; its controls (the language drop-down and its
+    // list) follow the theme the drawer sets.
+    Material.theme: Theme.isDark ? Material.Dark : Material.Light
+    Material.foreground: Theme.onSurface
+    Material.background: Theme.surface
+    Material.accent: Theme.primary
 
     Component.onCompleted: {
         darkSelected = AppViewModel.isDark

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Pellory
 
@@ -154,10 +153,9 @@ CustomDialog {
                         elide: Text.ElideRight
                     }
 
-                    Switch {
+                    ToggleSwitch {
                         objectName: "navSwitch" + navRow.modelData.id
-                        Material.accent: Theme.tertiary
-                        // Flipped by the store's list, not by the tap itself.
+                                // Flipped by the store's list, not by the tap itself.
                         checkable: false
                         checked: editor.isShown(navRow.modelData.id)
                         onClicked: AppViewModel.updateActiveNavAsync(navRow.modelData.id)

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Pellory
 
@@ -186,9 +185,8 @@ Item {
             color: Theme.surfaceContainerHighest
             alignment: Qt.AlignCenter
 
-            Switch {
+            ToggleSwitch {
                 objectName: box.workingValue + "Switch"
-                Material.accent: Theme.tertiary
                 checked: panel[box.workingValue]
                 onToggled: panel.change(box.workingValue, checked)
             }

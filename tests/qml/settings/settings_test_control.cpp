@@ -2,11 +2,14 @@
 #include "core/helpers/json.h"
 #include "core/init/di/locator.h"
 #include "core/init/utils/local_preferences.h"
+#include "core/init/utils/secure_storage.h"
+#include "core/localization/lang.h"
 #include "features/app/viewmodel/app_viewmodel.h"
 #include "features/order/viewmodel/order_viewmodel.h"
 #include "features/table_categories/viewmodel/table_category_viewmodel.h"
 
 #include <QCoreApplication>
+#include <QJsonDocument>
 #include <QQmlEngine>
 
 class SettingsTestControl : public QObject {
@@ -32,6 +35,16 @@ public:
         Locator::get<TableCategoryViewModel>().resetSelectedTable();
         Locator::get<OrderViewModel>().write_currentOrders({});
         Locator::get<OrderViewModel>().write_currentTakeawayOrders({});
+        Lang::load(LangLocale{QStringLiteral("en")});
+    }
+
+    // The settings as the next start reads them from the store.
+    Q_INVOKABLE void readStoredSettings()
+    {
+        auto &app = Locator::get<AppViewModel>();
+        app.write_appSettings(SecureStorage().getAppSettings());
+        app.write_preferences(SecureStorage().getPreferences());
+        app.write_activeNavItems(SecureStorage().getNav());
     }
 
     Q_INVOKABLE QStringList storedKeys() const
