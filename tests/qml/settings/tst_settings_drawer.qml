@@ -65,7 +65,7 @@ Item {
             tryVerify(() => host.opened)
             const widget = host.widget
             verify(widget)
-            waitForRendering(widget)
+            wait(50)
             return widget
         }
 
@@ -86,7 +86,7 @@ Item {
 
             mouseClick(find(widget, "darkButton"))
             verify(AppViewModel.isDark)
-            waitForRendering(widget)
+            wait(50)
             grabImage(root).save("screenshots/settings_drawer_logged_out_dark.png")
         }
 
@@ -107,7 +107,7 @@ Item {
             compare(shown(widget, allEntries), ["themeEntry", "appResetEntry"])
             AppStoreControl.set("isAuth", true)
             mouseClick(find(widget, "darkButton"))
-            waitForRendering(widget)
+            wait(50)
             grabImage(root).save("screenshots/settings_drawer_logged_in_dark.png")
         }
 
@@ -126,7 +126,7 @@ Item {
             mouseClick(choice)
             tryVerify(() => choice.popup.opened)
             const greek = choice.popup.contentItem.itemAtIndex(0)
-            waitForRendering(choice.popup.contentItem)
+            wait(50)
             mouseClick(greek)
             tryVerify(() => !host.visible, 2000)
             tryVerify(() => AppViewModel.defaultLanguage !== undefined && AppViewModel.defaultLanguage.code === "el")
