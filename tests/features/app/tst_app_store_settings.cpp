@@ -21,10 +21,10 @@ namespace {
 OrderModel takeawayOrder() { return *OrderModel::fromJson(Json{{"OrderProducts", Json::array()}}); }
 
 // "t1:3,5;t2:0" is the order of t1 with a sent and a paid line and that of t2 with an unsent one.
-std::vector<OrderModel> tableOrders(const QString &spec)
+std::vector<OrderModel> tableOrders(const QString &description)
 {
     std::vector<OrderModel> orders;
-    for (const QString &order : spec.split(u';', Qt::SkipEmptyParts)) {
+    for (const QString &order : description.split(u';', Qt::SkipEmptyParts)) {
         const QString table = order.section(u':', 0, 0);
         Json lines = Json::array();
         for (const QString &status : order.section(u':', 1).split(u',', Qt::SkipEmptyParts))
