@@ -43,6 +43,9 @@ Item {
             dialog.implicitHeight = Qt.binding(() => content.implicitHeight)
             if (content.closeRequested)
                 content.closeRequested.connect(dialog.close)
+            // A dialog with a barrier of its own (the reset dialog) says so.
+            if (content.barrierColor !== undefined)
+                dialog.barrierColor = Qt.binding(() => content.barrierColor)
             dialog.open()
         }
 

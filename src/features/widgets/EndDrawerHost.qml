@@ -3,33 +3,33 @@ import QtQuick.Controls
 import Pellory
 
 // The settings drawer at the end (right-hand) edge of a screen, holding EndDrawerWidget. Screens
-// call toggle() from their settings button. While the build has no EndDrawerWidget the button
-// opens nothing.
+// call toggle() from their settings button.
 Drawer {
     id: drawer
 
-    readonly property bool available: content.status === Loader.Ready
+    // The drawer's content while it is on screen; null while it is closed.
+    readonly property alias widget: content.item
 
     function toggle() {
         if (opened)
             close()
-        else if (available)
+        else
             open()
     }
 
     edge: Qt.RightEdge
     width: Math.min(320, (parent ? parent.width : 320) * 0.85)
     height: parent ? parent.height : 0
-    interactive: available
     padding: 0
 
+    // Made anew at each opening, so the stored address and the theme buttons are read afresh.
     Loader {
         id: content
 
         anchors.fill: parent
-        sourceComponent: {
-            const widget = Qt.createComponent("qrc:/Pellory/EndDrawerWidget.qml")
-            return widget.status === Component.Ready ? widget : null
+        active: drawer.visible
+        sourceComponent: EndDrawerWidget {
+            onCloseRequested: drawer.close()
         }
     }
 }

@@ -8,6 +8,8 @@ Popup {
     id: dialog
 
     property real barrierOpacity: 0.7
+    // Black at barrierOpacity unless a dialog asks for its own barrier.
+    property color barrierColor: Qt.rgba(0, 0, 0, barrierOpacity)
     // Set to destroy the popup once it has closed (dialogs made on demand).
     property bool destroyOnClose: false
 
@@ -20,7 +22,7 @@ Popup {
     background: null
 
     Overlay.modal: Rectangle {
-        color: Qt.rgba(0, 0, 0, dialog.barrierOpacity)
+        color: dialog.barrierColor
         Accessible.role: Accessible.Button
         Accessible.name: DialogHost.dismissLabel
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The entries of the initial-data lists: "Key"/"Value"/"Text" and their variants.
 #include "core/models/initial_data/language_text_model.h"
+#include "core/models/qml_value.h"
 
 #include <vector>
 
@@ -8,6 +9,12 @@ using LanguageTexts = std::vector<LanguageTextModel>;
 
 // The plain "Key", "Value", "Text" entry.
 struct KeyValueTextModel {
+    Q_GADGET
+    QML_VALUE_TYPE(keyValueTextModel)
+    PELLORY_QML_PROPERTY(key)
+    PELLORY_QML_PROPERTY(value)
+
+public:
     std::optional<QString> key;
     std::optional<int> value;
     std::optional<LanguageTexts> text;

@@ -15,7 +15,13 @@ struct BranchSettingsModel {
 };
 
 // The branch data loaded once after login. A list whose key is absent stays absent (not empty).
+// Views read the languages (the settings drawer's language choice).
 struct InitialDataModel {
+    Q_GADGET
+    QML_VALUE_TYPE(initialDataModel)
+    PELLORY_QML_PROPERTY(languages)
+
+public:
     std::optional<std::vector<BranchSettingsModel>> branchSettings;
     std::optional<std::vector<LanguagesModel>> languages;
     std::optional<std::vector<TableStatusModel>> tableStatus;

@@ -297,4 +297,11 @@ Item {
                               + (dineInBarSlot.visible ? dineInBarSlot.height : 0)
         fullWidth: frame.mobile
     }
+
+    EndDrawerHost {
+        id: settingsDrawerHost
+
+        objectName: "settingsDrawer"
+        Component.onCompleted: frame.settingsDrawer = settingsDrawerHost
+    }
 }

@@ -180,6 +180,24 @@ private:
 public:
     // --- end of pages, modes and navigation items ---
 
+    // ---- Settings drawer: the shared log-out rule and the panels' saves ----------------------
+    // (app_viewmodel_settings.cpp)
+    // Whether a log-out must ask first because local work would be lost: in every mode when any
+    // table's local order holds an unsent line, else in takeaway when the cart holds an order,
+    // and always outside the two flows (delivery, receipts, ...).
+    Q_INVOKABLE bool logOutNeedsConfirmation();
+    // The LOG OUT entry of both drawers calls this and nothing else: it logs out at once, or
+    // opens the confirmation dialog (LogOutConfirm), whose OK calls confirmLogOut.
+    Q_INVOKABLE void requestLogOut();
+    // Ends the login without waiting: table plan selected, start screen shown, the takeaway
+    // cart, the on-hold list and the selection state emptied.
+    Q_INVOKABLE void confirmLogOut();
+    // The settings panels' saves from QML: the record's fields by name ({itemSize: 120, ...}),
+    // a field left out stays unset. A field of the wrong type saves nothing.
+    Q_INVOKABLE QCoro::QmlTask savePreferencesAsync(const QVariantMap &fields);
+    Q_INVOKABLE QCoro::QmlTask saveAppSettingsAsync(const QVariantMap &fields);
+    // ---- end of the settings drawer ------------------------------------------------------------
+
 protected:
     QStringList secretFields() const override;
 };

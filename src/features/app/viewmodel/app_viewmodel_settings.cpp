@@ -1,0 +1,107 @@
+// The settings drawer's side of the application store: the log-out rule that both drawers share
+// and the saves of the settings panels, which QML hands over as plain maps.
+#include "features/app/viewmodel/app_viewmodel.h"
+
+#include "core/helpers/async.h"
+#include "core/helpers/json.h"
+#include "core/helpers/logger.h"
+#include "core/init/di/locator.h"
+#include "features/order/viewmodel/order_viewmodel.h"
+#include "features/widgets/dialog_host.h"
+
+#include <algorithm>
+
+namespace {
+
+bool holdsUnsentLine(const OrderModel &order)
+{
+    return order.orderProducts && std::any_of(order.orderProducts->begin(), order.orderProducts->end(), [](const OrderProductModel &line) {
+               return line.orderProductStatus == order_product_status::newLine;
+           });
+}
+
+// A QML value as JSON: flags, numbers (integers stay integers) and texts; anything else is null,
+// which the record readers take as absent.
+Json jsonOf(const QVariant &value)
+{
+    switch (value.metaType().id()) {
+    case QMetaType::Bool:
+        return value.toBool();
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return value.toLongLong();
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return value.toDouble();
+    case QMetaType::QString:
+        return value.toString();
+    default:
+        return nullptr;
+    }
+}
+
+Json jsonOf(const QVariantMap &fields)
+{
+    Json object = Json::object();
+    for (auto field = fields.cbegin(); field != fields.cend(); ++field)
+        object[field.key().toStdString()] = jsonOf(field.value());
+    return object;
+}
+
+} // namespace
+
+bool AppViewModel::logOutNeedsConfirmation()
+{
+    ActionRun run(this, "logOutNeedsConfirmation");
+    const auto &orders = Locator::get<OrderViewModel>();
+    // The log-out drops every table's local order whatever the mode, so an unsent line on any
+    // table is work that would be lost.
+    const auto &local = orders.currentOrders();
+    if (std::any_of(local.begin(), local.end(), holdsUnsentLine))
+        return true;
+    if (mode() == QLatin1String("dineIn"))
+        return false;
+    if (mode() == QLatin1String("Takeaway"))
+        return !orders.currentTakeawayOrders().empty();
+    // Delivery and the titled pages (receipts, order list, ...) always ask.
+    return true;
+}
+
+void AppViewModel::requestLogOut()
+{
+    ActionRun run(this, "requestLogOut");
+    if (logOutNeedsConfirmation())
+        DialogHost::instance().showDialog(QStringLiteral("LogOutConfirm"));
+    else
+        confirmLogOut();
+}
+
+void AppViewModel::confirmLogOut()
+{
+    ActionRun run(this, "confirmLogOut");
+    startDetached(setSelectedIndex(0));
+    startDetached(logOut());
+    startDetached(Locator::get<OrderViewModel>().resetOrders());
+}
+
+QCoro::QmlTask AppViewModel::savePreferencesAsync(const QVariantMap &fields)
+{
+    const std::optional<PreferencesModel> preferences = PreferencesModel::fromJson(jsonOf(fields));
+    if (!preferences) {
+        qCWarning(lcPellory) << "display preferences of the wrong type not saved";
+        return []() -> QCoro::Task<> { co_return; }();
+    }
+    return setPreferences(*preferences);
+}
+
+QCoro::QmlTask AppViewModel::saveAppSettingsAsync(const QVariantMap &fields)
+{
+    const std::optional<AppSettingsModel> settings = AppSettingsModel::fromJson(jsonOf(fields));
+    if (!settings) {
+        qCWarning(lcPellory) << "app settings of the wrong type not saved";
+        return []() -> QCoro::Task<> { co_return; }();
+    }
+    return setAppSettings(*settings);
+}
