@@ -193,20 +193,61 @@ Item {
             verify(confirm() === null)
         }
 
-        function test_toolAndLogOutTapsCloseTheDrawerFirst_data() {
-            return [
-                { tag: "a tool", row: "tool17" },
-                { tag: "log out", row: "logOut" }
-            ]
+        // The log-out ends by opening the start route.
+        function atTheStartRoute() {
+            return AppRouter.stackPaths[AppRouter.stackPaths.length - 1] === "/"
         }
 
-        function test_toolAndLogOutTapsCloseTheDrawerFirst(data) {
+        function overlayChild(name) {
+            return findChild(root.Overlay.overlay, name)
+        }
+
+        function test_toolTapsCloseTheDrawerFirst() {
             AppStoreControl.set("activeNavItems", [9])
             const frame = makeFrame()
             const drawer = openDrawer(frame)
-            mouseClick(findChild(drawer.contentItem, data.row))
+            mouseClick(findChild(drawer.contentItem, "tool17"))
             tryCompare(drawer, "opened", false)
             compare(AppViewModel.selectedIndex, 0)
+        }
+
+        // LOG OUT applies the drawers' shared rule; the drawer closes first either way.
+        function test_logOutWithNothingToLoseEndsTheLoginAtOnce() {
+            AppStoreControl.set("selectedIndex", 2)
+            const frame = makeFrame()
+            const drawer = openDrawer(frame)
+            mouseClick(findChild(drawer.contentItem, "logOut"))
+            tryCompare(drawer, "opened", false)
+            tryVerify(() => !AppViewModel.isAuth, 2000)
+            verify(overlayChild("logOutOk") === null)
+            tryVerify(atTheStartRoute, 2000)
+            tryCompare(AppViewModel, "selectedIndex", 0, 3000)
+        }
+
+        function test_logOutWithUnsentLinesAsksAfterTheDrawerCloses() {
+            AppStoreControl.set("selectedIndex", 2)
+            MobileTestControl.chooseTable({ id: "t1", name: "T1", categoryId: "c1" })
+            MobileTestControl.seedUnsentLines()
+            const frame = makeFrame()
+            const drawer = openDrawer(frame)
+            mouseClick(findChild(drawer.contentItem, "logOut"))
+            tryCompare(drawer, "opened", false)
+            tryVerify(() => overlayChild("logOutOk") !== null && overlayChild("logOutOk").visible)
+            wait(400)
+            verify(overlayChild("logOutOk").visible)
+            verify(AppViewModel.isAuth)
+            mouseClick(overlayChild("logOutCancel"))
+            tryVerify(() => overlayChild("logOutOk") === null, 2000)
+            verify(AppViewModel.isAuth)
+            compare(MobileTestControl.unsentLineCount(), 1)
+            // Asked again, OK ends the login.
+            openDrawer(frame)
+            mouseClick(findChild(drawer.contentItem, "logOut"))
+            tryVerify(() => overlayChild("logOutOk") !== null && overlayChild("logOutOk").visible)
+            mouseClick(overlayChild("logOutOk"))
+            tryVerify(() => !AppViewModel.isAuth, 2000)
+            tryVerify(() => overlayChild("logOutOk") === null, 2000)
+            tryVerify(atTheStartRoute, 2000)
         }
     }
 }

@@ -81,13 +81,15 @@ Rectangle {
         }
     }
 
-    // Placeholders for the shared shift-tool openers and log-out rule.
+    // The shift tools open through the openers the top navigation shares.
     function openShiftTool(navType) {
         console.warn("shift tool not wired:", navType)
     }
 
+    // LOG OUT follows the rule both drawers share: at once, or after a confirmation when local
+    // work would be lost.
     function requestLogOut() {
-        console.warn("log-out not wired")
+        AppViewModel.requestLogOut()
     }
 
     function toolTapped(navType) {
