@@ -115,11 +115,17 @@ Item {
             return find(root.Overlay.overlay)
         }
 
-        function test_menuButtonOpensTheDrawer() {
+        function test_appBarButtonsOpenTheDrawers() {
             const frame = makeFrame()
             verify(!frame.menuDrawer.opened)
             mouseClick(findChild(frame, "leadingButton"))
             tryCompare(frame.menuDrawer, "opened", true)
+            frame.menuDrawer.close()
+            tryCompare(frame.menuDrawer, "visible", false)
+            // The app bar's settings button opens the settings drawer at the other edge.
+            mouseClick(findChild(frame, "settingsButton"))
+            tryCompare(frame.settingsDrawer, "opened", true)
+            verify(!frame.menuDrawer.opened)
         }
 
         function test_itemTaps_data() {
