@@ -43,6 +43,9 @@ Item {
             dialog.implicitHeight = Qt.binding(() => content.implicitHeight)
             if (content.closeRequested)
                 content.closeRequested.connect(dialog.close)
+            // A dialog may ask for a lighter barrier than the shell's 70 %.
+            if (content.barrierOpacity !== undefined)
+                dialog.barrierOpacity = content.barrierOpacity
             dialog.open()
         }
 

@@ -12,6 +12,14 @@ Rectangle {
     readonly property var language: AppViewModel.defaultLanguage
     readonly property string languageCode: language && language.code ? language.code : ""
 
+    // The label of a language (languageListModel or null): its own name from the built-in list,
+    // "" without a language, without a code or for a code the list lacks.
+    function getLangLabel(language) {
+        if (!language || language.code === undefined || language.code === "")
+            return ""
+        return StringHelper.languageLabel(language.code)
+    }
+
     // Any change of what the footer shows redraws it, and so restarts the clock's period.
     function redraw() { clock.render() }
 
@@ -65,7 +73,7 @@ Rectangle {
         Item { Layout.fillWidth: true }
 
         Separator {}
-        Label { objectName: "language"; font.pixelSize: 11; text: StringHelper.languageLabel(footer.languageCode === "" ? undefined : footer.languageCode) }
+        Label { objectName: "language"; font.pixelSize: 11; text: footer.getLangLabel(footer.language) }
         Separator {}
         Label { objectName: "api"; font.pixelSize: 11; text: "API: " + (AppViewModel.apiUrl !== undefined ? AppViewModel.apiUrl : "") }
         Separator {}
