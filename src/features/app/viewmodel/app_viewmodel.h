@@ -188,7 +188,8 @@ public:
     // Records a cash deposit of `amount` currency units; a notice tells how it went.
     QCoro::Task<> cashierDeposit(double amount);
     Q_INVOKABLE QCoro::QmlTask cashierDepositAsync(double amount);
-    // Closes the shift with the back end and logs out; a refusal changes nothing and says nothing.
+    // Closes the shift with the back end and logs out; a refusal keeps the user logged in and
+    // shows the error_action notice.
     QCoro::Task<> endShift();
     Q_INVOKABLE QCoro::QmlTask endShiftAsync();
     // Has the back end print the daily fiscal report of `date`; a notice tells how it went.

@@ -1,7 +1,7 @@
 // The shift tools of the application store: cashier deposit, end of shift, the daily fiscal
 // report and the revenue by user. The dialogs that start them close before the back end answers,
 // so the deposit and the fiscal report tell their outcome as a notice, the end of shift as a
-// log-out, and the revenue calls by their result.
+// log-out (or an error notice when refused), and the revenue calls by their result.
 #include "features/app/viewmodel/app_viewmodel.h"
 
 #include "core/localization/lang.h"
@@ -46,9 +46,14 @@ QCoro::Task<> AppViewModel::endShift()
     ActionRun run(this, "endShift");
     QPointer<AppViewModel> self(this);
     const bool ended = co_await appService().endOfShift();
-    // A refused end of shift keeps the user at work on the main screen, without a word.
-    if (!ended || !self)
+    if (!self)
         co_return;
+    if (!ended) {
+        // The user stays logged in on the main screen; say so, or a cashier may walk away
+        // believing the shift closed.
+        setSnackMessage(notice(Lang::current().error_action(), false));
+        co_return;
+    }
     co_await logOut();
 }
 
