@@ -66,9 +66,10 @@ Item {
         TableCategoryViewModel.setSelectedTable(tableId)
     }
 
-    // From the order actions back to the table's order, as the table crumb leads there.
+    // From the order actions back to the table's order page. The actions are a page of the main
+    // screen, not a route of their own: closing the route would leave the main screen.
     function backToOrder() {
-        AppViewModel.setSelectedIndexAsync(1)
+        AppViewModel.setSelectedIndexAsync(2)
     }
 
     function openOrderActions() {

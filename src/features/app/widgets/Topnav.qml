@@ -82,7 +82,7 @@ Rectangle {
     component MenuBarButton: AbstractButton {
         id: menuButton
 
-        property string icon
+        property string glyph
         property color tint: Theme.onSurface
 
         leftPadding: 12
@@ -104,7 +104,7 @@ Rectangle {
 
                 MaterialIcon {
                     anchors.verticalCenter: parent.verticalCenter
-                    name: menuButton.icon
+                    name: menuButton.glyph
                     size: bar.fontSize + 6
                     color: menuButton.tint
                 }
@@ -141,7 +141,7 @@ Rectangle {
 
                     objectName: "nav_" + modelData.id
                     text: modelData.title
-                    icon: isGroup ? "settings_applications" : modelData.icon
+                    glyph: isGroup ? "settings_applications" : modelData.icon
                     tint: (isGroup ? AppViewModel.selectedIndex === modelData.id : bar.highlighted(modelData.id))
                           ? Theme.primary : Theme.onSurface
                     onClicked: {
@@ -163,7 +163,10 @@ Rectangle {
         Text {
             objectName: "languageCode"
             text: bar.languageCode
-            font.pointSize: 0.1
+            // As small as a font goes: the text is there to be read, not seen.
+            font.pixelSize: 1
+            Layout.maximumWidth: 1
+            clip: true
         }
 
         ToolButton {

@@ -3,8 +3,9 @@ import QtQuick
 import Pellory
 
 // The shift tools of the Tools entry, for every menu that lists them (the top navigation, the
-// menu drawer): which of them the user may use, and how each opens. None of them changes the
-// page, so none asks AppViewModel.allowNavigate().
+// menu drawer): which of them the user may use, and one opener per tool. None of them changes the
+// page, so none asks AppViewModel.allowNavigate(). The dialogs start their store action and close
+// at once; the action tells the outcome as a notice (or, for an accepted end of shift, logs out).
 QtObject {
     // Whether the tool of `navType` is offered to the user. An entry without a tool is allowed;
     // the daily fiscal report (and any other kind) always is.
@@ -31,23 +32,45 @@ QtObject {
         return tools
     }
 
-    // Opens the tool of `navType`; a kind without a tool only shows its `title` as a notice.
+    // The end-of-shift confirmation. END SHIFT closes only the dialog: the main screen stays
+    // until the back end has accepted and the store logs out.
+    function endOfShiftAction() {
+        DialogHost.showDialog("EndOfShiftDialog", {})
+    }
+
+    // The cashier-deposit keypad.
+    function cashierDeposit() {
+        DialogHost.showDialog("DepositNumpad", {})
+    }
+
+    // The daily-fiscal-report day choice.
+    function fiscalReport() {
+        DialogHost.showDialog("FiscalReportWidget", {})
+    }
+
+    // The revenue by user in the shared bottom sheet; the returned task completes when it closes.
+    function revenueByUser() {
+        return DialogHost.bottomSheetAsync("RevenueByUser", {})
+    }
+
+    // Opens the tool of `navType`, as a menu entry's tap does; a kind without a tool only shows
+    // its `title` as a plain notice.
     function open(navType, title) {
         switch (navType) {
         case "endOfShift":
-            DialogHost.showDialog("EndOfShiftDialog", {})
+            endOfShiftAction()
             break
         case "cashierDeposit":
-            DialogHost.showDialog("DepositNumpad", {})
+            cashierDeposit()
             break
         case "fiscalReport":
-            DialogHost.showDialog("FiscalReportWidget", {})
+            fiscalReport()
             break
         case "revenueByUser":
-            DialogHost.bottomSheetAsync("RevenueByUser", {})
+            revenueByUser()
             break
         default:
-            AppViewModel.setSnackMessage({ message: title || "", type: "" })
+            AppViewModel.setSnackMessage({ message: title || "", type: "info", duration: 4000 })
             break
         }
     }
