@@ -4,7 +4,7 @@ import Pellory
 
 // The status line of the wide layout: clock, branch, user, language, back-end address, version
 // and whether the terminal is online.
-Rectangle {
+Item {
     id: footer
 
     property bool isOffline: false
@@ -23,8 +23,9 @@ Rectangle {
     // Any change of what the footer shows redraws it, and so restarts the clock's period.
     function redraw() { clock.render() }
 
-    implicitHeight: 36
-    color: Theme.shadow
+    // The strip itself is as high as its tallest pieces (separators and status box, 26); the
+    // margin above it shows the window behind.
+    implicitHeight: 5 + 26
 
     component Separator: Rectangle {
         Layout.leftMargin: 10
@@ -50,6 +51,13 @@ Rectangle {
     }
     onIsOfflineChanged: redraw()
 
+    Rectangle {
+        objectName: "strip"
+        anchors.fill: parent
+        anchors.topMargin: 5
+        color: Theme.shadow
+    }
+
     RowLayout {
         anchors.fill: parent
         anchors.topMargin: 5
@@ -60,7 +68,6 @@ Rectangle {
             id: clock
 
             objectName: "clock"
-            Layout.alignment: Qt.AlignBottom | Qt.AlignLeft
             lang: footer.languageCode
         }
         Separator {}

@@ -165,8 +165,8 @@ Rectangle {
             text: bar.languageCode
             // As small as a font goes: the text is there to be read, not seen.
             font.pixelSize: 1
+            color: "transparent"
             Layout.maximumWidth: 1
-            clip: true
         }
 
         ToolButton {

@@ -23,7 +23,9 @@ Item {
     // The money columns after "#", "Date" and "User", by their fields.
     readonly property var amountFields: ["totalAmount", "cardAmount", "cashAmount", "creditAmount", "depositAmount", "irisAmount", "tipAmount"]
     readonly property var columnLabels: ["#", "Date", "User", "Total", "Card", "Cash", "Credit", "Deposit", "Iris", "Tip"]
-    readonly property var columnWidths: [36, 84, 170, 84, 84, 84, 84, 84, 84, 84]
+    // Ten columns 8 apart fit the widest sheet of a 1280 window (0.7 of it, less the padding).
+    readonly property var columnWidths: [30, 84, 150, 72, 72, 72, 72, 72, 72, 72]
+    readonly property int columnSpacing: 8
     readonly property string languageCode: AppViewModel.defaultLanguage && AppViewModel.defaultLanguage.code
                                            ? AppViewModel.defaultLanguage.code : ""
 
@@ -72,10 +74,10 @@ Item {
         return ["", "", "Totals"].concat(totals.map(sum => StringHelper.formatCurrency(sum)))
     }
 
-    implicitWidth: 900
+    implicitWidth: 860
     implicitHeight: 560
 
-    // One row of the table: ten cells of the column widths, 20 apart.
+    // One row of the table: ten cells of the column widths.
     component TableRow: Rectangle {
         id: tableRow
 
@@ -91,7 +93,7 @@ Item {
             id: cellRow
 
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 20
+            spacing: view.columnSpacing
 
             Repeater {
                 model: tableRow.cells
