@@ -134,6 +134,7 @@ Item {
             visible: !frame.mobile
             reservedHeight: 50
             placeholderColor: Theme.surfaceContainerLowest
+            sourceComponent: Component { Topnav { scaffold: frame } }
         }
 
         // Wide: Breadcrumbs.
@@ -143,6 +144,7 @@ Item {
             slotName: "Breadcrumbs"
             visible: !frame.mobile
             reservedHeight: 50
+            sourceComponent: Component { Breadcrumbs {} }
         }
 
         // Mobile: TakeawayMobileHeader above the page while the takeaway cart holds an order.
