@@ -43,7 +43,10 @@ Item {
             dialog.implicitHeight = Qt.binding(() => content.implicitHeight)
             if (content.closeRequested)
                 content.closeRequested.connect(dialog.close)
-            // A dialog with a barrier of its own (the reset dialog) says so.
+            // A dialog may ask for a lighter barrier than the shell's 70 %, or for a barrier of its
+            // own colour (the reset dialog).
+            if (content.barrierOpacity !== undefined)
+                dialog.barrierOpacity = content.barrierOpacity
             if (content.barrierColor !== undefined)
                 dialog.barrierColor = Qt.binding(() => content.barrierColor)
             dialog.open()

@@ -75,12 +75,15 @@ Item {
             return null
         }
 
-        // The chrome slots on show, in layout order.
+        // The frame's chrome slots on show, in layout order (not the slots inside their elements).
         function slotsShown(frame) {
             const shown = []
             const walk = item => {
-                if (item.slotName !== undefined && item.visible)
-                    shown.push(item.slotName)
+                if (item.slotName !== undefined) {
+                    if (item.visible)
+                        shown.push(item.slotName)
+                    return
+                }
                 for (let i = 0; i < item.children.length; ++i)
                     walk(item.children[i])
             }

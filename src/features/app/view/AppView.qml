@@ -166,6 +166,7 @@ Item {
             visible: !frame.mobile
             reservedHeight: 50
             placeholderColor: Theme.surfaceContainerLowest
+            sourceComponent: Component { Topnav { scaffold: frame } }
         }
 
         // Wide: Breadcrumbs.
@@ -175,6 +176,7 @@ Item {
             slotName: "Breadcrumbs"
             visible: !frame.mobile
             reservedHeight: 50
+            sourceComponent: Component { Breadcrumbs {} }
         }
 
         // Mobile: TakeawayMobileHeader above the page while the takeaway cart holds an order.

@@ -8,10 +8,12 @@
 #include "core/models/app/preferences_model.h"
 #include "core/models/app/snack_message_model.h"
 #include "core/models/initial_data/initial_data_model.h"
+#include "core/models/revenue_by_user_model.h"
 #include "core/network/api_context.h"
 
 #include <QCoroQmlTask>
 #include <QCoroTask>
+#include <QDateTime>
 #include <QList>
 #include <QtQml/qqmlregistration.h>
 
@@ -197,6 +199,28 @@ public:
     Q_INVOKABLE QCoro::QmlTask savePreferencesAsync(const QVariantMap &fields);
     Q_INVOKABLE QCoro::QmlTask saveAppSettingsAsync(const QVariantMap &fields);
     // ---- end of the settings drawer ------------------------------------------------------------
+
+    // ---- Shift tools: deposit, end of shift, fiscal report, revenue by user --------------------
+    // (app_viewmodel_shift.cpp). Each makes one back-end call; the dialogs that start them have
+    // closed by then, so the outcome reaches the user as a notice, a log-out or a result.
+    // Records a cash deposit of `amount` currency units; a notice tells how it went.
+    QCoro::Task<> cashierDeposit(double amount);
+    Q_INVOKABLE QCoro::QmlTask cashierDepositAsync(double amount);
+    // Closes the shift with the back end and logs out; a refusal keeps the user logged in and
+    // shows the error_action notice.
+    QCoro::Task<> endShift();
+    Q_INVOKABLE QCoro::QmlTask endShiftAsync();
+    // Has the back end print the daily fiscal report of `date`; a notice tells how it went.
+    QCoro::Task<> fiscalReportPrint(QDateTime date);
+    Q_INVOKABLE QCoro::QmlTask fiscalReportPrintAsync(const QDateTime &date);
+    // The day's revenue per user: a list (empty for a day without any), none on failure.
+    QCoro::Task<std::optional<std::vector<RevenueByUserModel>>> revenueByUser(QDateTime date);
+    // QML receives an array of revenueByUserModel values, or undefined on failure.
+    Q_INVOKABLE QCoro::QmlTask revenueByUserAsync(const QDateTime &date);
+    // Has the back end print the revenue by user of `date`; true when it accepted.
+    QCoro::Task<bool> printRevenueByUser(QDateTime date);
+    Q_INVOKABLE QCoro::QmlTask printRevenueByUserAsync(const QDateTime &date);
+    // ---- end of the shift tools ------------------------------------------------------------------
 
 protected:
     QStringList secretFields() const override;

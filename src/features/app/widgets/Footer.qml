@@ -4,7 +4,7 @@ import Pellory
 
 // The status line of the wide layout: clock, branch, user, language, back-end address, version
 // and whether the terminal is online.
-Rectangle {
+Item {
     id: footer
 
     property bool isOffline: false
@@ -12,11 +12,20 @@ Rectangle {
     readonly property var language: AppViewModel.defaultLanguage
     readonly property string languageCode: language && language.code ? language.code : ""
 
+    // The label of a language (languageListModel or null): its own name from the built-in list,
+    // "" without a language, without a code or for a code the list lacks.
+    function getLangLabel(language) {
+        if (!language || language.code === undefined || language.code === "")
+            return ""
+        return StringHelper.languageLabel(language.code)
+    }
+
     // Any change of what the footer shows redraws it, and so restarts the clock's period.
     function redraw() { clock.render() }
 
-    implicitHeight: 36
-    color: Theme.shadow
+    // The strip itself is as high as its tallest pieces (separators and status box, 26); the
+    // margin above it shows the window behind.
+    implicitHeight: 5 + 26
 
     component Separator: Rectangle {
         Layout.leftMargin: 10
@@ -42,6 +51,13 @@ Rectangle {
     }
     onIsOfflineChanged: redraw()
 
+    Rectangle {
+        objectName: "strip"
+        anchors.fill: parent
+        anchors.topMargin: 5
+        color: Theme.shadow
+    }
+
     RowLayout {
         anchors.fill: parent
         anchors.topMargin: 5
@@ -52,7 +68,6 @@ Rectangle {
             id: clock
 
             objectName: "clock"
-            Layout.alignment: Qt.AlignBottom | Qt.AlignLeft
             lang: footer.languageCode
         }
         Separator {}
@@ -65,7 +80,7 @@ Rectangle {
         Item { Layout.fillWidth: true }
 
         Separator {}
-        Label { objectName: "language"; font.pixelSize: 11; text: StringHelper.languageLabel(footer.languageCode === "" ? undefined : footer.languageCode) }
+        Label { objectName: "language"; font.pixelSize: 11; text: footer.getLangLabel(footer.language) }
         Separator {}
         Label { objectName: "api"; font.pixelSize: 11; text: "API: " + (AppViewModel.apiUrl !== undefined ? AppViewModel.apiUrl : "") }
         Separator {}

@@ -7,9 +7,14 @@ Text {
     id: clock
 
     property string lang: ""
+    // The tick, counted from the last redraw.
+    property int period: 60000
+    // When the time shown was taken.
+    property date renderedAt
 
     function render() {
         const now = new Date()
+        renderedAt = now
         const pad = (n) => (n < 10 ? "0" : "") + n
         const local = now.getFullYear() + "-" + pad(now.getMonth() + 1) + "-" + pad(now.getDate()) + "T"
                       + pad(now.getHours()) + ":" + pad(now.getMinutes()) + ":" + pad(now.getSeconds())
@@ -27,7 +32,8 @@ Text {
     Timer {
         id: tick
 
-        interval: 60000
+        objectName: "clockTick"
+        interval: clock.period
         repeat: true
         onTriggered: clock.render()
     }
