@@ -208,13 +208,35 @@ Item {
             return findChild(root.Overlay.overlay, name)
         }
 
-        function test_toolTapsCloseTheDrawerFirst() {
+        function test_toolTapsOpenTheirToolOnceTheDrawerHasClosed_data() {
+            return [
+                { tag: "cashier deposit", row: "tool12", shows: "depositCancel" },
+                { tag: "end of shift", row: "tool16", shows: "endOfShiftNo" },
+                { tag: "daily fiscal report", row: "tool17", shows: "fiscalCancel" },
+                { tag: "revenue by user, in the sheet", row: "tool18", shows: "revenueDate" }
+            ]
+        }
+
+        function test_toolTapsOpenTheirToolOnceTheDrawerHasClosed(data) {
             AppStoreControl.set("activeNavItems", [9])
+            AppStoreControl.set("showEndOfShift", true)
+            AppStoreControl.set("showCashierDeposit", true)
+            AppStoreControl.set("userRights", ["ShowRevenueByUser"])
             const frame = makeFrame()
             const drawer = openDrawer(frame)
-            mouseClick(findChild(drawer.contentItem, "tool17"))
-            tryCompare(drawer, "opened", false)
+            mouseClick(findChild(drawer.contentItem, data.row))
+            tryCompare(drawer, "visible", false)
+            tryVerify(() => overlayChild(data.shows) !== null && overlayChild(data.shows).visible)
+            wait(300)
+            verify(overlayChild(data.shows).visible)
+            // No tool changes the page.
             compare(AppViewModel.selectedIndex, 0)
+            // Closed as a user would, by a tap beside it.
+            for (let attempt = 0; attempt < 5 && overlayChild(data.shows) !== null; ++attempt) {
+                mouseClick(root, 2, 2)
+                wait(400)
+            }
+            verify(overlayChild(data.shows) === null)
         }
 
         // LOG OUT applies the drawers' shared rule; the drawer closes first either way.

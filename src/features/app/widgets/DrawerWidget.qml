@@ -43,17 +43,10 @@ Rectangle {
 
     color: Theme.surface
 
-    // Whether the tool entry of `navType` is listed for this user.
+    // Whether the tool entry of `navType` is listed for this user: the rule the top navigation
+    // shares.
     function checkAccess(navType) {
-        if (navType === undefined || navType === null)
-            return true
-        if (navType === "endOfShift")
-            return AppViewModel.showEndOfShift
-        if (navType === "cashierDeposit")
-            return AppViewModel.showCashierDeposit
-        if (navType === "revenueByUser")
-            return AppViewModel.userRights.indexOf("ShowRevenueByUser") >= 0
-        return true
+        return ShiftTools.checkAccess(navType)
     }
 
     function itemTapped(id) {
@@ -81,25 +74,17 @@ Rectangle {
         }
     }
 
-    // The shift tools open through the openers the top navigation shares.
-    function openShiftTool(navType) {
-        console.warn("shift tool not wired:", navType)
+    // A tool opens through the openers the top navigation shares; its dialog outlives the drawer.
+    function toolTapped(navType, title) {
+        drawer.closeRequested()
+        ShiftTools.open(navType, title)
     }
 
     // LOG OUT follows the rule both drawers share: at once, or after a confirmation when local
     // work would be lost.
-    function requestLogOut() {
-        AppViewModel.requestLogOut()
-    }
-
-    function toolTapped(navType) {
-        drawer.closeRequested()
-        openShiftTool(navType)
-    }
-
     function logOutTapped() {
         drawer.closeRequested()
-        requestLogOut()
+        AppViewModel.requestLogOut()
     }
 
     component DrawerRow: ItemDelegate {
@@ -184,7 +169,7 @@ Rectangle {
                             if (modelData.kind === "item")
                                 drawer.itemTapped(modelData.id)
                             else if (modelData.kind === "tool")
-                                drawer.toolTapped(modelData.navType)
+                                drawer.toolTapped(modelData.navType, modelData.title)
                         }
                     }
                 }
