@@ -52,6 +52,13 @@ Item {
             const frame = createTemporaryObject(frameComponent, root)
             compare(frame.appBarHeight, 90)
             shoot(frame, "mobile_dine_in_table.png")
+
+            MobileTestControl.loadLanguage("el")
+            MobileTestControl.chooseTable({ id: "t1", name: "Τραπέζι 112", categoryId: "c1", categoryName: "Αίθουσα εκδηλώσεων ισογείου",
+                                            persons: 12, total: 1234.5 })
+            MobileTestControl.setOrderState({ totalTableItems: 128 })
+            shoot(frame, "mobile_dine_in_table_el.png")
+            MobileTestControl.loadLanguage("en")
         }
 
         function test_takeawayWithACart() {
@@ -83,6 +90,10 @@ Item {
             frame.openMenuDrawer()
             tryCompare(frame.menuDrawer, "position", 1)
             shoot(root, "mobile_menu_drawer.png")
+            // The longest titles are the Greek ones.
+            MobileTestControl.loadLanguage("el")
+            shoot(root, "mobile_menu_drawer_el.png")
+            MobileTestControl.loadLanguage("en")
         }
     }
 }
