@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
+#include <QGuiApplication>
 
 namespace app_fonts {
 
@@ -38,6 +39,9 @@ void load()
         }
     }
     QFont::insertSubstitution(themeFontFamily, QStringLiteral("Open Sans"));
+    // Plain Text items take the application's font, not the window's: without this every label
+    // that names no family would be drawn in the system's default face.
+    QGuiApplication::setFont(QFont(themeFontFamily));
 }
 
 } // namespace app_fonts
