@@ -22,14 +22,21 @@ Drawer {
     height: parent ? parent.height : 0
     padding: 0
 
-    // Made anew at each opening, so the stored address and the theme buttons are read afresh.
+    // Made anew at each opening, so the stored address and the theme buttons are read afresh. By
+    // address rather than as an inline component: the drawer and its panels are then not even
+    // compiled before the first opening, which keeps them off the start-up path.
     Loader {
         id: content
 
         anchors.fill: parent
         active: drawer.visible
-        sourceComponent: EndDrawerWidget {
-            onCloseRequested: drawer.close()
+        source: "qrc:/Pellory/EndDrawerWidget.qml"
+    }
+
+    Connections {
+        target: content.item
+        function onCloseRequested() {
+            drawer.close()
         }
     }
 }

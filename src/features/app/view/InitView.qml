@@ -122,8 +122,9 @@ Page {
                 Layout.fillWidth: true
                 Layout.leftMargin: 16
                 Layout.rightMargin: 16
-                // A new form each time: the demo option selected, the default new address.
-                sourceComponent: ApiUrl {}
+                // A new form each time: the demo option selected, the default new address. Both
+                // forms load by address so that neither is compiled before it is shown.
+                source: "qrc:/Pellory/ApiUrl.qml"
             }
 
             Loader {
@@ -133,11 +134,12 @@ Page {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
 
-                sourceComponent: SetPinView {
-                    loginType: "login"
-                    hasError: AppViewModel.authError !== undefined
-                    isDark: AppViewModel.isDark
+                onLoaded: {
+                    item.loginType = "login"
+                    item.hasError = Qt.binding(() => AppViewModel.authError !== undefined)
+                    item.isDark = Qt.binding(() => AppViewModel.isDark)
                 }
+                source: "qrc:/Pellory/SetPinView.qml"
             }
 
             Item {
