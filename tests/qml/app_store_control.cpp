@@ -1,7 +1,10 @@
 #include "app_store_control.h"
 
 #include "core/init/di/locator.h"
+#include "core/helpers/json.h"
+#include "core/platform/connectivity.h"
 #include "features/app/viewmodel/app_viewmodel.h"
+#include "features/order/viewmodel/order_viewmodel.h"
 
 namespace {
 std::optional<QString> optionalText(const QVariant &value)
@@ -46,4 +49,11 @@ bool AppStoreControl::set(const QString &field, const QVariant &value)
         return false;
     }
     return true;
+}
+
+void AppStoreControl::setOffline(bool offline) { Connectivity::instance().overrideForTesting(offline); }
+
+void AppStoreControl::fillTakeawayCart()
+{
+    Locator::get<OrderViewModel>().write_currentTakeawayOrders({*OrderModel::fromJson(Json{{"OrderProducts", Json::array()}})});
 }

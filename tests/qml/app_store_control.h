@@ -13,4 +13,9 @@ public:
     // branchName, fullName, defaultLanguage ({code, id} or null), activeNavItems, userRights,
     // showEndOfShift, showCashierDeposit. False for any other name.
     Q_INVOKABLE bool set(const QString &field, const QVariant &value);
+
+    // The connection as the frame's offline banner and footer see it.
+    Q_INVOKABLE void setOffline(bool offline);
+    // Puts one empty order in the takeaway cart, as a started takeaway order leaves it.
+    Q_INVOKABLE void fillTakeawayCart();
 };

@@ -13,7 +13,6 @@ class AppTestControl : public QObject {
     Q_OBJECT
 
 public:
-    Q_INVOKABLE void setOffline(bool offline) { Connectivity::instance().overrideForTesting(offline); }
 
     // A frame that opens without starting the branch-data load (as after a login).
     Q_INVOKABLE void resetFrameState()
@@ -28,7 +27,7 @@ public:
         Locator::get<TableCategoryViewModel>().resetSelectedTable();
         Locator::get<OrderViewModel>().write_currentOrders({});
         Locator::get<OrderViewModel>().write_currentTakeawayOrders({});
-        setOffline(false);
+        Connectivity::instance().overrideForTesting(false);
     }
 
     Q_INVOKABLE void setInitializeStarted(bool started) { Locator::get<AppViewModel>().write_initializeStarted(started); }
@@ -61,11 +60,6 @@ public:
     }
 
     Q_INVOKABLE void chooseTable(const QString &tableId) { Locator::get<TableCategoryViewModel>().setSelectedTable(tableId); }
-
-    Q_INVOKABLE void fillTakeawayCart()
-    {
-        Locator::get<OrderViewModel>().write_currentTakeawayOrders({*OrderModel::fromJson(Json{{"OrderProducts", Json::array()}})});
-    }
 };
 
 static void registerAppTestControl()

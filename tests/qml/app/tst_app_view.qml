@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import Pellory
 import PelloryTest
+import PelloryTestSupport
 
 // The main frame as the user meets it: pages by index on both layouts, the offline banner, the
 // notices, and frames lower in the route stack left alone.
@@ -125,7 +126,7 @@ Item {
             AppViewModel.setModeAsync("Takeaway")
             compare(slotsShown(frame), ["AppBarWidget", "bottomNavigationBarTakeaway"])
             compare(frame.appBarHeight, 70)
-            AppTestControl.fillTakeawayCart()
+            AppStoreControl.fillTakeawayCart()
             compare(frame.appBarHeight, 90)
             verify(frame.takeawayCartFilled)
 
@@ -139,7 +140,7 @@ Item {
             const status = find(frame, "statusText")
             verify(!banner.visible)
             compare(status.text, " Online")
-            AppTestControl.setOffline(true)
+            AppStoreControl.setOffline(true)
             verify(banner.visible)
             compare(status.text, " Offline")
             compare(find(banner, "offlineText").text, "OFFLINE MODE")
@@ -148,7 +149,7 @@ Item {
             frame.width = 400
             compare(banner.padding, 5)
             frame.width = root.width
-            AppTestControl.setOffline(false)
+            AppStoreControl.setOffline(false)
             verify(!banner.visible)
             compare(status.text, " Online")
         }
@@ -234,7 +235,7 @@ Item {
 
         function test_screenshots() {
             const wide = makeFrame()
-            AppTestControl.setOffline(true)
+            AppStoreControl.setOffline(true)
             waitForRendering(wide)
             grabImage(wide).save("screenshots/app_wide_offline.png")
 
@@ -257,7 +258,7 @@ Item {
             tryCompare(sheet, "visible", false)
             wide.destroy()
 
-            AppTestControl.setOffline(false)
+            AppStoreControl.setOffline(false)
             AppTestControl.chooseTable("t1")
             const phone = makeFrame(400)
             waitForRendering(phone)

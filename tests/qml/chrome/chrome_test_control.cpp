@@ -91,11 +91,6 @@ public:
         catalogue.write_selectedProductCategoryName(name);
     }
 
-    Q_INVOKABLE void fillTakeawayCart()
-    {
-        Locator::get<OrderViewModel>().write_currentTakeawayOrders({*OrderModel::fromJson(Json{{"OrderProducts", Json::array()}})});
-    }
-
     Q_INVOKABLE int takeawayCartSize() const { return int(Locator::get<OrderViewModel>().currentTakeawayOrders().size()); }
 
     Q_INVOKABLE void setLoading(bool loadingOrder, bool serviceRequestLoading)
@@ -111,7 +106,6 @@ public:
         Locator::get<AppViewModel>().write_preferences(preferences);
     }
 
-    Q_INVOKABLE void setOffline(bool offline) { Connectivity::instance().overrideForTesting(offline); }
 
     // Logs the user of `pin` in at the sample back end (started on first use) and opens the main
     // screen's route, as the PIN entry does; false when either fails.

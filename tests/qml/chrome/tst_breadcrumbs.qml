@@ -232,7 +232,7 @@ Item {
             AppStoreControl.set("mode", "Takeaway")
             verify(find(crumbs, "takeawayGroup").visible)
             verify(!find(crumbs, "takeawayOrderHeader").visible)
-            ChromeTestControl.fillTakeawayCart()
+            AppStoreControl.fillTakeawayCart()
             verify(find(crumbs, "takeawayOrderHeader").visible)
             ChromeTestControl.setLoading(true, false)
             verify(!find(crumbs, "takeawayGroup").visible)
@@ -253,7 +253,7 @@ Item {
             mouseClick(tile)
             noDialog("newOrderOk")
 
-            ChromeTestControl.fillTakeawayCart()
+            AppStoreControl.fillTakeawayCart()
             mouseClick(tile)
             compare(overlayItem("newOrderText").text, "Current order will be lost.\nDo you want to continue?")
             mouseClick(overlayItem("newOrderCancel"))

@@ -31,7 +31,7 @@ Item {
 
         function cleanup() {
             AppStoreControl.set("isDark", false)
-            ChromeTestControl.setOffline(false)
+            AppStoreControl.setOffline(false)
         }
 
         function find(item, name) {
@@ -71,7 +71,7 @@ Item {
 
         function test_takeawayGroup() {
             ChromeTestControl.chooseProductCategory("Pizza")
-            ChromeTestControl.fillTakeawayCart()
+            AppStoreControl.fillTakeawayCart()
             AppStoreControl.set("mode", "Takeaway")
             AppStoreControl.set("selectedIndex", 1)
             const frame = createTemporaryObject(frameComponent, root)
@@ -94,11 +94,11 @@ Item {
 
         function test_offline() {
             dineInAtTable()
-            ChromeTestControl.setOffline(true)
+            AppStoreControl.setOffline(true)
             const frame = createTemporaryObject(frameComponent, root)
             compare(find(frame, "statusText").text, " Offline")
             shoot(frame, "chrome_offline")
-            ChromeTestControl.setOffline(false)
+            AppStoreControl.setOffline(false)
             tryCompare(find(frame, "statusText"), "text", " Online")
             shoot(frame, "chrome_online")
         }

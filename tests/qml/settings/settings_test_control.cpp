@@ -93,11 +93,6 @@ public:
     }
 
     Q_INVOKABLE int localOrderCount() const { return int(Locator::get<OrderViewModel>().currentOrders().size()); }
-
-    Q_INVOKABLE void fillTakeawayCart()
-    {
-        Locator::get<OrderViewModel>().write_currentTakeawayOrders({*OrderModel::fromJson(Json{{"OrderProducts", Json::array()}})});
-    }
 };
 
 static void registerSettingsTestControl()
