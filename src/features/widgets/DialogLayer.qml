@@ -13,20 +13,13 @@ Item {
         return component
     }
 
-    Component {
-        id: dialogFrame
-
-        FadeDialog {
-            destroyOnClose: true
-        }
-    }
-
-    Component {
-        id: sheetFrame
-
-        BottomSheet {
-            destroyOnClose: true
-        }
+    // The dialog and sheet frames load on first use, by address: compiled on start-up they would
+    // delay the first frame for a dialog nobody has asked for yet.
+    function frame(name, properties) {
+        const component = screenComponent(name)
+        if (component.status !== Component.Ready)
+            return null
+        return component.createObject(layer.Overlay.overlay, Object.assign({ destroyOnClose: true }, properties))
     }
 
     Connections {
@@ -36,7 +29,7 @@ Item {
             const component = layer.screenComponent(screen)
             if (component.status !== Component.Ready)
                 return
-            const dialog = dialogFrame.createObject(layer.Overlay.overlay)
+            const dialog = layer.frame("FadeDialog", {})
             const content = component.createObject(dialog.contentItem, properties)
             content.anchors.centerIn = dialog.contentItem
             dialog.implicitWidth = Qt.binding(() => content.implicitWidth)
@@ -58,7 +51,7 @@ Item {
                 DialogHost.reportSheetClosed(id)
                 return
             }
-            const sheet = sheetFrame.createObject(layer.Overlay.overlay, {
+            const sheet = layer.frame("BottomSheet", {
                 view: component,
                 viewProperties: properties,
                 enableDrag: enableDrag,
