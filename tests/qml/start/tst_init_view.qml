@@ -151,5 +151,19 @@ Item {
             shoot(screen, "start_initializing_mobile_800")
             AppViewModel.setIsMobile(false)
         }
+
+        function test_settingsButtonOpensTheDrawer() {
+            const screen = createTemporaryObject(screenComponent, root)
+            const button = findChild(screen, "settingsButton")
+            // The drawer is built in the background after the first frame; the button waits for it.
+            tryVerify(() => findChild(screen, "endDrawerHost") !== null && findChild(screen, "endDrawerHost").item !== null, 3000)
+            const drawer = findChild(screen, "endDrawerHost").item
+            mouseClick(button)
+            tryVerify(() => drawer.opened, 2000)
+            verify(drawer.widget !== null)
+            compare(drawer.height, screen.height)
+            drawer.close()
+            tryVerify(() => !drawer.visible, 2000)
+        }
     }
 }

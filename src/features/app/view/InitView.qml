@@ -40,7 +40,7 @@ Page {
                 name: "settings"
                 color: Theme.onPrimary
             }
-            onClicked: endDrawer.toggle()
+            onClicked: if (endDrawer.item) endDrawer.item.toggle()
         }
     }
 
@@ -149,7 +149,13 @@ Page {
         }
     }
 
-    EndDrawerHost {
+    // The settings drawer is built in the background once the screen is up: it is the start
+    // screen's heaviest piece and nobody can reach for it before the first frame.
+    Loader {
         id: endDrawer
+
+        objectName: "endDrawerHost"
+        asynchronous: true
+        source: "qrc:/Pellory/EndDrawerHost.qml"
     }
 }
