@@ -5,6 +5,7 @@
 #include <QQuickWindow>
 #include <QTimer>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 
@@ -26,7 +27,12 @@ void arm(QQmlApplicationEngine &engine, const QElapsedTimer &sinceStart)
         if (!window)
             return;
         QObject::connect(window, &QQuickWindow::frameSwapped, window, [&sinceStart] {
-            std::printf("first-frame-ms %lld\n", static_cast<long long>(sinceStart.elapsed()));
+            // The wall clock as well, so a caller that noted the time it started the process can
+            // count the loader's and the static initializers' share too.
+            std::printf("first-frame-ms %lld\nfirst-frame-epoch-us %lld\n", static_cast<long long>(sinceStart.elapsed()),
+                        static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(
+                                                   std::chrono::system_clock::now().time_since_epoch())
+                                                   .count()));
             std::fflush(stdout);
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         }, Qt::SingleShotConnection);
