@@ -50,6 +50,20 @@ Json jsonOf(const QVariantMap &fields)
     return object;
 }
 
+// A settings panel's save: the map read as the record `save` stores; a field of the wrong type
+// saves nothing.
+template <typename Record>
+QCoro::QmlTask saveRecord(AppViewModel &store, const QVariantMap &fields, const char *what,
+                          QCoro::Task<> (AppViewModel::*save)(Record))
+{
+    const std::optional<Record> record = Record::fromJson(jsonOf(fields));
+    if (!record) {
+        qCWarning(lcPellory) << what << "of the wrong type not saved";
+        return []() -> QCoro::Task<> { co_return; }();
+    }
+    return (store.*save)(*record);
+}
+
 } // namespace
 
 bool AppViewModel::logOutNeedsConfirmation()
@@ -88,20 +102,10 @@ void AppViewModel::confirmLogOut()
 
 QCoro::QmlTask AppViewModel::savePreferencesAsync(const QVariantMap &fields)
 {
-    const std::optional<PreferencesModel> preferences = PreferencesModel::fromJson(jsonOf(fields));
-    if (!preferences) {
-        qCWarning(lcPellory) << "display preferences of the wrong type not saved";
-        return []() -> QCoro::Task<> { co_return; }();
-    }
-    return setPreferences(*preferences);
+    return saveRecord(*this, fields, "display preferences", &AppViewModel::setPreferences);
 }
 
 QCoro::QmlTask AppViewModel::saveAppSettingsAsync(const QVariantMap &fields)
 {
-    const std::optional<AppSettingsModel> settings = AppSettingsModel::fromJson(jsonOf(fields));
-    if (!settings) {
-        qCWarning(lcPellory) << "app settings of the wrong type not saved";
-        return []() -> QCoro::Task<> { co_return; }();
-    }
-    return setAppSettings(*settings);
+    return saveRecord(*this, fields, "app settings", &AppViewModel::setAppSettings);
 }
