@@ -74,46 +74,37 @@ bool assignIfChanged(T &field, const T &value)
 }
 } // namespace store_state
 
-#define PELLORY_STATE(Type, name, ...)                                                  \
-    Q_PROPERTY(Type name READ name NOTIFY name##Changed)                                \
+// What every kind of field shares: the reader, the notifying writer and the change signal, for a
+// field stored as `Stored`.
+#define PELLORY_STATE_ACCESS_(Stored, name)                                             \
 public:                                                                                 \
-    const Type &name() const { return m_##name; }                                       \
-    void write_##name(const Type &value)                                                \
+    const Stored &name() const { return m_##name; }                                     \
+    void write_##name(const Stored &value)                                              \
     {                                                                                   \
         if (::store_state::assignIfChanged(m_##name, value))                            \
             Q_EMIT name##Changed();                                                     \
     }                                                                                   \
-    Q_SIGNAL void name##Changed();                                                      \
+    Q_SIGNAL void name##Changed();
+
+#define PELLORY_STATE(Type, name, ...)                                                  \
+    Q_PROPERTY(Type name READ name NOTIFY name##Changed)                                \
+    PELLORY_STATE_ACCESS_(Type, name)                                                   \
                                                                                         \
 private:                                                                                \
     Type m_##name{__VA_ARGS__};
 
 #define PELLORY_OPTIONAL_STATE(Type, name)                                              \
     Q_PROPERTY(QVariant name READ qml_##name NOTIFY name##Changed)                      \
-public:                                                                                 \
-    const std::optional<Type> &name() const { return m_##name; }                        \
-    QVariant qml_##name() const { return ::qml::value(m_##name); }           \
-    void write_##name(const std::optional<Type> &value)                                 \
-    {                                                                                   \
-        if (::store_state::assignIfChanged(m_##name, value))                            \
-            Q_EMIT name##Changed();                                                     \
-    }                                                                                   \
-    Q_SIGNAL void name##Changed();                                                      \
+    PELLORY_STATE_ACCESS_(std::optional<Type>, name)                                    \
+    QVariant qml_##name() const { return ::qml::value(m_##name); }                      \
                                                                                         \
 private:                                                                                \
     std::optional<Type> m_##name;
 
 #define PELLORY_VALUE_STATE(Type, name, ...)                                            \
     Q_PROPERTY(QVariant name READ qml_##name NOTIFY name##Changed)                      \
-public:                                                                                 \
-    const Type &name() const { return m_##name; }                                       \
+    PELLORY_STATE_ACCESS_(Type, name)                                                   \
     QVariant qml_##name() const { return ::qml::value(m_##name); }                      \
-    void write_##name(const Type &value)                                                \
-    {                                                                                   \
-        if (::store_state::assignIfChanged(m_##name, value))                            \
-            Q_EMIT name##Changed();                                                     \
-    }                                                                                   \
-    Q_SIGNAL void name##Changed();                                                      \
                                                                                         \
 private:                                                                                \
     Type m_##name{__VA_ARGS__};
