@@ -1,6 +1,7 @@
 // The main screen's pages and modes, the pinned navigation items, log-out and the app reset.
 #include "features/app/viewmodel/app_viewmodel.h"
 
+#include "core/helpers/clock.h"
 #include "core/helpers/async.h"
 #include "core/init/di/locator.h"
 #include "core/init/routes/app_router.h"
@@ -11,7 +12,6 @@
 #include "features/product_categories/viewmodel/product_category_viewmodel.h"
 #include "features/table_categories/viewmodel/table_category_viewmodel.h"
 
-#include <QCoroTimer>
 #include <QPointer>
 #include <QScopeGuard>
 
@@ -139,7 +139,7 @@ QCoro::Task<> AppViewModel::setMode(QString mode)
         write_breadcrumbs({QStringLiteral("Dine in")});
     else if (mode == takeaway)
         write_breadcrumbs({takeaway});
-    co_await QCoro::sleepFor(100ms);
+    co_await app_clock::delay(100ms);
 }
 
 QCoro::QmlTask AppViewModel::setModeAsync(const QString &mode) { return setMode(mode); }
@@ -188,7 +188,7 @@ QCoro::QmlTask AppViewModel::updateActiveNavAsync(int id) { return updateActiveN
 QCoro::Task<> AppViewModel::applyActiveNav(int id, QList<int> stored)
 {
     QPointer<AppViewModel> self(this);
-    co_await QCoro::sleepFor(200ms);
+    co_await app_clock::delay(200ms);
     if (!self)
         co_return;
     ActionRun run(this, "updateActiveNav");

@@ -3,6 +3,7 @@
 // and the small actions that keep the store and the local settings in step.
 #include "features/app/viewmodel/app_viewmodel.h"
 
+#include "core/helpers/clock.h"
 #include "core/helpers/async.h"
 #include "core/helpers/logger.h"
 #include "core/init/di/locator.h"
@@ -18,7 +19,6 @@
 #include "features/widgets/dialog_host.h"
 
 #include <QCoreApplication>
-#include <QCoroTimer>
 #include <QMetaEnum>
 #include <QSysInfo>
 #include <QUuid>
@@ -99,7 +99,7 @@ QCoro::Task<> AppViewModel::initAuth()
     write_appSettings(SecureStorage().getAppSettings());
     const std::optional<QString> storedApiUrl = auth_utils::getApiUrl();
 
-    co_await QCoro::sleepFor(1s);
+    co_await app_clock::delay(1s);
     if (!storedApiUrl) {
         write_apiUrl(std::nullopt);
         write_step(AuthSteps::setApiUrl);
@@ -109,7 +109,7 @@ QCoro::Task<> AppViewModel::initAuth()
     write_apiUrl(storedApiUrl);
     write_stepMessage(AuthMessages::apiUrlValid);
 
-    co_await QCoro::sleepFor(500ms);
+    co_await app_clock::delay(500ms);
     write_step(AuthSteps::login);
 }
 

@@ -1,10 +1,10 @@
 #include "features/order/viewmodel/order_viewmodel.h"
 
+#include "core/helpers/clock.h"
 #include "core/helpers/async.h"
 #include "core/init/di/locator.h"
 #include "features/table_categories/viewmodel/table_category_viewmodel.h"
 
-#include <QCoroTimer>
 
 #include <chrono>
 
@@ -113,7 +113,7 @@ QCoro::Task<> OrderViewModel::setCurrentOrders(std::vector<OrderModel> orders)
     ActionRun run(this, "setCurrentOrders");
     write_isLoading(true);
     write_loadingOrder(true);
-    co_await QCoro::sleepFor(std::chrono::milliseconds(100));
+    co_await app_clock::delay(std::chrono::milliseconds(100));
     write_currentOrders(orders);
     write_isLoading(false);
     write_loadingOrder(false);

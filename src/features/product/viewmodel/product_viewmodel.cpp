@@ -1,5 +1,6 @@
 #include "features/product/viewmodel/product_viewmodel.h"
 
+#include "core/helpers/clock.h"
 #include "core/helpers/async.h"
 #include "core/init/di/locator.h"
 #include "core/init/routes/app_router.h"
@@ -112,7 +113,7 @@ void ProductViewModel::createCartProduct()
     line.cartId = QUuid::createUuid().toString(QUuid::WithoutBraces);
     line.orderProductStatus = 0;
     line.quantity = 1;
-    line.dtInitial = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
+    line.dtInitial = app_clock::now().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
     write_cartProduct(line);
 }
 

@@ -1,11 +1,11 @@
 #include "features/product_categories/viewmodel/product_category_viewmodel.h"
 
+#include "core/helpers/clock.h"
 #include "core/helpers/record_text.h"
 #include "core/helpers/string_helper.h"
 #include "core/init/di/locator.h"
 #include "features/app/viewmodel/app_viewmodel.h"
 
-#include <QCoroTimer>
 
 #include <algorithm>
 #include <chrono>
@@ -61,7 +61,7 @@ QCoro::Task<> ProductCategoryViewModel::setSelectedProductCategory(QString categ
         const auto name = match->text ? string_helper::getText(*match->text) : std::nullopt;
         write_selectedProductCategoryName(name ? name->text : std::nullopt);
     }
-    co_await QCoro::sleepFor(std::chrono::milliseconds(50));
+    co_await app_clock::delay(std::chrono::milliseconds(50));
     write_updateProductList(false);
 }
 
