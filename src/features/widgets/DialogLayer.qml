@@ -11,8 +11,10 @@ Item {
     // Open popups by the host's id.
     property var popups: ({})
 
+    // `screen` names a QML type of the module, or is the address of a QML file.
     function screenComponent(screen) {
-        const component = Qt.createComponent("qrc:/Pellory/" + screen + ".qml")
+        const address = screen.indexOf(":") >= 0 ? screen : "qrc:/Pellory/" + screen + ".qml"
+        const component = Qt.createComponent(address)
         if (component.status === Component.Error)
             console.warn("cannot open", screen, component.errorString())
         return component

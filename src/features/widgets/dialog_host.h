@@ -11,7 +11,8 @@
 // `dialogResult` (see below), or an invalid QVariant / undefined when it has none or was dismissed.
 // A caller that does not care simply ignores the completion (showDialog(...) as before).
 //
-// A content (the QML type named by `screen`, built with `properties`) may declare:
+// A content (the QML type named by `screen`, or the QML file at that address, built with
+// `properties`) may declare:
 //     signal closeRequested()          its buttons close the popup through it
 //     property var dialogResult        set before closeRequested(); the completion's value
 //     property bool barrierDismissible false: a tap outside (and Escape) does not close it; only
