@@ -14,9 +14,7 @@ CustomDialog {
     required property string changeMode
     // The page for "changeIndex"; undefined when not given.
     property var index: undefined
-    // The navigation that asks, answered through AppViewModel.answerNavigation.
-    property int question: 0
-    // The answer, also the dialog's result: true for CONTINUE.
+    // The dialog's result: true once CONTINUE is chosen.
     property bool dialogResult: false
 
     // Closes the dialog that holds this (DialogLayer and FadeDialog listen).
@@ -30,12 +28,8 @@ CustomDialog {
 
     function proceed() {
         confirm.dialogResult = true
-        AppViewModel.answerNavigation(confirm.question, true)
         confirm.closeRequested()
     }
-
-    // Closed any other way (CANCEL, the barrier, Escape): the user stays.
-    Component.onDestruction: if (!dialogResult) AppViewModel.answerNavigation(confirm.question, false)
 
     ColumnLayout {
         anchors.fill: parent

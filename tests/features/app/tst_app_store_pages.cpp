@@ -321,14 +321,14 @@ private slots:
         // The dialog the action opens, answered the way a user would, after it is on screen.
         QStringList questions;
         const auto connection = connect(&DialogHost::instance(), &DialogHost::dialogRequested, this,
-                                        [&](const QString &screen, const QVariantMap &properties) {
+                                        [&](const QString &screen, const QVariantMap &properties, int id) {
             QCOMPARE(screen, QStringLiteral("ConfirmNavigate"));
             QString where = properties.value(QStringLiteral("changeMode")).toString();
             if (properties.contains(QStringLiteral("index")))
                 where += QLatin1Char(' ') + properties.value(QStringLiteral("index")).toString();
             questions.append(where);
-            const int question = properties.value(QStringLiteral("question")).toInt();
-            QTimer::singleShot(0, this, [this, question, answer] { app().answerNavigation(question, answer); });
+            // CONTINUE closes with true, CANCEL without a result.
+            QTimer::singleShot(0, this, [id, answer] { DialogHost::instance().reportClosed(id, answer ? QVariant(true) : QVariant()); });
         });
         int prepared = 0;
         const auto result = QCoro::waitFor(app().navigate(page, mode, [&] {

@@ -220,18 +220,10 @@ public:
     // A notice from QML: {message, type, duration}; null or undefined clears it.
     Q_INVOKABLE void setSnackMessage(const QVariant &message);
 
-    // ConfirmNavigate's answer to the question `question` (its CONTINUE, or its closing unanswered).
-    Q_INVOKABLE void answerNavigation(int question, bool proceed);
-
-Q_SIGNALS:
-    void navigationAnswered(int question, bool proceed);
-
 private:
     QCoro::Task<> applyActiveNav(int id, QList<int> stored);
     // Shows ConfirmNavigate for a move to `page` in `mode`; true when the user chose CONTINUE.
     QCoro::Task<bool> confirmLeavingOrder(int page, QString mode);
-
-    int m_nextNavigationQuestion = 1;
 
 public:
     // --- end of pages, modes and navigation items ---

@@ -14,7 +14,6 @@
 #include "features/table_categories/viewmodel/table_category_viewmodel.h"
 #include "features/widgets/dialog_host.h"
 
-#include <QCoroSignal>
 #include <QPointer>
 #include <QScopeGuard>
 
@@ -218,20 +217,10 @@ QCoro::Task<bool> AppViewModel::confirmLeavingOrder(int page, QString mode)
         where.insert(QStringLiteral("changeMode"), QStringLiteral("Tables"));
     else
         where.insert({{QStringLiteral("changeMode"), QStringLiteral("changeIndex")}, {QStringLiteral("index"), page}});
-    const int question = m_nextNavigationQuestion++;
-    where.insert(QStringLiteral("question"), question);
-    QPointer<AppViewModel> self(this);
-    DialogHost::instance().showDialog(QStringLiteral("ConfirmNavigate"), where);
-    for (;;) {
-        const auto [answered, proceed] = co_await qCoro(this, &AppViewModel::navigationAnswered);
-        if (!self)
-            co_return false;
-        if (answered == question)
-            co_return proceed;
-    }
+    // CONTINUE closes it with true; CANCEL, the barrier and Escape without a result.
+    const QVariant answer = co_await DialogHost::instance().dialog(QStringLiteral("ConfirmNavigate"), where);
+    co_return answer.toBool();
 }
-
-void AppViewModel::answerNavigation(int question, bool proceed) { Q_EMIT navigationAnswered(question, proceed); }
 
 bool AppViewModel::allowNavigate()
 {
