@@ -117,3 +117,17 @@ Money Money::sharesOf(int units, int parts) const
         total += shares[std::size_t(i)];
     return total;
 }
+
+Money Money::unitsCost(int units, int quantity) const
+{
+    if (quantity < 1)
+        return Money();
+    units = std::clamp(units, 0, quantity);
+    if (units == quantity)
+        return *this;
+    // Rounded down, also below zero, so that the last unit never costs less than the others.
+    qint64 each = m_cents / quantity;
+    if (m_cents % quantity < 0)
+        --each;
+    return Money(each * units);
+}

@@ -66,6 +66,13 @@ public:
     // The sum of the first `units` of split(parts): what `units` of `parts` units of a line cost.
     // `units` is clamped to 0..parts.
     Money sharesOf(int units, int parts) const;
+    // What `units` of a line's `quantity` units cost when the whole line costs this amount, as the
+    // back end prices a payment by units: each unit is the amount divided by `quantity` rounded
+    // down to the cent, and the cents left over fall on the last unit, so that all `quantity`
+    // units cost the whole line (10.00 in 3: one unit 3.33, two 6.66, all three 10.00). Unlike
+    // sharesOf, the odd cents go last. `units` is clamped to 0..quantity; zero for `quantity`
+    // below 1.
+    Money unitsCost(int units, int quantity) const;
 
     // The sum of `project(item)` over a range, `project` giving Money.
     template <class Range, class Projection>

@@ -6,8 +6,8 @@ import Pellory
 // The modal sheet that rises from the bottom edge. Wide windows give it between half and 0.7 of
 // their width; mobile-class windows their whole width. A tap outside closes it, and so does a
 // downward drag unless enableDrag is false; a view that declares barrierDismissible false is closed
-// only by its own buttons (and by a drag, where enabled). withOpacity makes it see-through and
-// dims nothing.
+// only by its own buttons (and by a drag, where enabled), one that declares dragDismissible false
+// is not closed by a drag. withOpacity makes it see-through and dims nothing.
 // It keeps to the window's safe area; desktop windows have no insets, so that is the whole window.
 Popup {
     id: sheet
@@ -20,6 +20,7 @@ Popup {
     // The view made from `view`, once loaded.
     readonly property Item viewItem: holder.item
     readonly property bool barrierDismissible: !(viewItem && viewItem.barrierDismissible === false)
+    readonly property bool dragDismissible: enableDrag && !(viewItem && viewItem.dragDismissible === false)
 
     readonly property real windowWidth: parent ? parent.width : 0
     readonly property real windowHeight: parent ? parent.height : 0
@@ -87,7 +88,7 @@ Popup {
 
             property real offset: 0
 
-            enabled: sheet.enableDrag
+            enabled: sheet.dragDismissible
             target: null
             yAxis.enabled: true
             xAxis.enabled: false

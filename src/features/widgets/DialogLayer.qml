@@ -67,7 +67,8 @@ Item {
             content.anchors.centerIn = dialog.contentItem
             dialog.implicitWidth = Qt.binding(() => content.implicitWidth)
             dialog.implicitHeight = Qt.binding(() => content.implicitHeight)
-            dialog.barrierDismissible = layer.dismissible(barrierDismissible !== false, content)
+            // Bound: a content may refuse dismissal for a while (a payment that runs).
+            dialog.barrierDismissible = Qt.binding(() => layer.dismissible(barrierDismissible !== false, content))
             if (content.closeRequested)
                 content.closeRequested.connect(dialog.close)
             // A dialog may ask for a lighter barrier than the shell's 70 %, or for a barrier of its

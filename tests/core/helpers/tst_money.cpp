@@ -110,6 +110,33 @@ private slots:
         QCOMPARE(line.sharesOf(1, 0).cents(), qint64(0));
     }
 
+    // The back end's rule for payments by units: the odd cents fall on the last unit.
+    void unitsCostPutsTheOddCentsLast_data()
+    {
+        QTest::addColumn<qint64>("line");
+        QTest::addColumn<int>("quantity");
+        QTest::addColumn<QList<qint64>>("costs");  // of 0, 1, ... quantity units
+        QTest::newRow("10.00 in 3") << qint64(1000) << 3 << QList<qint64>{0, 333, 666, 1000};
+        QTest::newRow("even") << qint64(1000) << 4 << QList<qint64>{0, 250, 500, 750, 1000};
+        QTest::newRow("fewer cents than units") << qint64(2) << 3 << QList<qint64>{0, 0, 0, 2};
+        QTest::newRow("a credit line") << qint64(-1000) << 3 << QList<qint64>{0, -334, -668, -1000};
+        QTest::newRow("one unit") << qint64(350) << 1 << QList<qint64>{0, 350};
+    }
+
+    void unitsCostPutsTheOddCentsLast()
+    {
+        QFETCH(qint64, line);
+        QFETCH(int, quantity);
+        QFETCH(QList<qint64>, costs);
+        QList<qint64> got;
+        for (int units = 0; units <= quantity; ++units)
+            got.append(Money::fromCents(line).unitsCost(units, quantity).cents());
+        QCOMPARE(got, costs);
+        QCOMPARE(Money::fromCents(line).unitsCost(quantity + 2, quantity).cents(), line);
+        QCOMPARE(Money::fromCents(line).unitsCost(-1, quantity).cents(), qint64(0));
+        QCOMPARE(Money::fromCents(line).unitsCost(1, 0).cents(), qint64(0));
+    }
+
     void percentages()
     {
         QCOMPARE(Money::fromDouble(12.35).percent(10).cents(), qint64(124));  // 1.235 rounds up

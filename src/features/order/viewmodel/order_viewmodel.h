@@ -99,6 +99,16 @@ public:
     // Makes an order from the back end the cart when it is still open (status 1), else empties
     // the cart.
     QCoro::Task<> setCurrentTakeawayOrder(OrderModel order);
+    // Hands units of the selected table's order (one entry per unit) to the payment screen: the
+    // sheet they were chosen in closes and the payment screen opens on them, in a dialog when
+    // `asDialog`, else in a bottom sheet.
+    void setPartialPaymentProducts(std::vector<PartialOrderProductModel> units, bool asDialog);
+    // The same from QML: [{orderProductId, quantity}].
+    Q_INVOKABLE void setPartialPaymentProducts(const QVariantList &units, bool asDialog);
+    // Sends the cart order again and takes the back end's answer as the cart; always ends on the
+    // catalogue page.
+    QCoro::Task<> getTakeawayOrder();
+    Q_INVOKABLE QCoro::QmlTask getTakeawayOrderAsync();
 
 protected:
     QStringList secretFields() const override { return {QStringLiteral("tempToken")}; }

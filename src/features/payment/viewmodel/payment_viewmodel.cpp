@@ -134,9 +134,12 @@ QString PaymentViewModel::cardPaymentStatusName() const
 void PaymentViewModel::getPaymentMethods()
 {
     ActionRun run(this, "getPaymentMethods");
-    write_paymentIsLoading(false);
-    write_isLoading(false);
-    write_paymentFinished(false);
+    // A screen reopened over a running payment shows it, with its pay controls still disabled.
+    if (!isPaymentRunning()) {
+        write_paymentIsLoading(false);
+        write_isLoading(false);
+        write_paymentFinished(false);
+    }
     write_paymentMethods({
         PaymentMethodModel{1, QStringLiteral("Κάρτα"), QStringLiteral("credit_card")},
         PaymentMethodModel{2, QStringLiteral("Μετρητά"), QStringLiteral("money")},
@@ -147,6 +150,8 @@ void PaymentViewModel::getPaymentMethods()
 QCoro::Task<> PaymentViewModel::resetPaymentStatus()
 {
     ActionRun run(this, "resetPaymentStatus");
+    if (isPaymentRunning())
+        co_return;
     write_paymentIsLoading(true);
     write_cardPaymentStatus(std::nullopt);
     clearCardTimer();
@@ -162,7 +167,9 @@ QCoro::QmlTask PaymentViewModel::resetPaymentStatusAsync() { return resetPayment
 
 void PaymentViewModel::reset()
 {
-    clearCardTimer();
+    // The running card payment keeps its time limit.
+    if (!isPaymentRunning())
+        clearCardTimer();
     write_cashAmount(std::nullopt);
     write_pendingPayment(false);
     write_selectedPaymentMethod(std::nullopt);

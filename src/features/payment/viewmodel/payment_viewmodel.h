@@ -74,13 +74,17 @@ public:
 
     QString cardPaymentStatusName() const;
 
-    // A payment screen opens: nothing is paid in it yet.
+    // A payment action runs, its card follow-up included. A payment screen opened meanwhile shows
+    // that payment rather than a fresh form.
+    Q_INVOKABLE bool isPaymentRunning() const { return m_paying || m_followUp.has_value(); }
+
+    // A payment screen opens: nothing is paid in it yet. While a payment runs, its state stays.
     Q_INVOKABLE void getPaymentMethods();
     // Back to the payment form: no payment state, no card timer; the panel works out its amounts
-    // again 50 ms later.
+    // again 50 ms later. Does nothing while a payment runs.
     QCoro::Task<> resetPaymentStatus();
     Q_INVOKABLE QCoro::QmlTask resetPaymentStatusAsync();
-    // Clears the card timer (the panel's price computation calls it).
+    // Clears the card timer (the panel's price computation calls it), unless a payment runs.
     Q_INVOKABLE void reset();
     // The panel has worked out its amounts again.
     Q_INVOKABLE void setShouldRefresh();

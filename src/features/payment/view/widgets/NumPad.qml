@@ -6,7 +6,7 @@ import Pellory
 // digits in cents ("01250" is 12.50). It keeps nothing itself: every new text goes out through
 // setAmount, and the caller passes it back in as `amount`.
 //
-//     1 2 3 [shortcut 1]    amount mode: the exact total (blank with hideTotal); tip mode: 0.50
+//     1 2 3 [shortcut 1]    amount mode: the exact total, as its cents (blank with hideTotal); tip mode: 0.50
 //     4 5 6 [shortcut 2]    amount mode: 50 (with allowChange, else inert); tip mode: 1.00
 //     7 8 9 [shortcut 3]    amount mode: 100 (with allowChange, else inert); tip mode: 2.00
 //     C 0 00 backspace
@@ -25,35 +25,13 @@ Item {
 
     signal setAmount(string text)
 
-    // A number as its shortest decimal text, always with a decimal point (250 gives "250.0").
-    function decimalText(value) {
-        const text = String(value)
-        return /[.eE]/.test(text) || !isFinite(value) ? text : text + ".0"
-    }
-
-    function numClick(digits) {
-        if (isDisabled)
-            return
-        // After the exact-total key the text carries a point: digits go after its shortest form.
-        const base = amount.indexOf(".") >= 0 ? decimalText(Number(amount)) : amount
-        setAmount(base + digits)
-    }
-
-    function backspace() {
-        setAmount(amount.length < 2 ? "0" : amount.slice(0, -1))
+    // What the keys do lives with the amount rules (AmountKeys); the pad only shows and reports.
+    function press(key) {
+        setAmount(AmountKeys.press(amount, key, isDisabled))
     }
 
     // The three shortcut keys: label, the text they set ("" for none), and how they look.
-    readonly property var shortcuts: isTip
-        ? [{ label: StringHelper.formatCurrency(0.5), value: "50", inert: false, helper: true },
-           { label: StringHelper.formatCurrency(1), value: "100", inert: false, helper: true },
-           { label: StringHelper.formatCurrency(2), value: "200", inert: false, helper: true }]
-        : [hideTotal ? { label: "", value: "", inert: false, helper: false }
-                     : { label: StringHelper.formatCurrency(total), value: decimalText(total * 100), inert: false, helper: true },
-           allowChange ? { label: StringHelper.formatCurrencyNoDecimals(50), value: "5000", inert: false, helper: true }
-                       : { label: "", value: "", inert: true, helper: false },
-           allowChange ? { label: StringHelper.formatCurrencyNoDecimals(100), value: "10000", inert: false, helper: true }
-                       : { label: "", value: "", inert: true, helper: false }]
+    readonly property var shortcuts: AmountKeys.shortcuts(isTip, allowChange, hideTotal, total)
 
     implicitWidth: 4 * 72
     implicitHeight: 4 * 72
@@ -89,14 +67,10 @@ Item {
                     isHelper: cell.isShortcut && cell.shortcut.helper
                     disable: cell.isShortcut && cell.shortcut.inert
                     onKeyPress: {
-                        if (cell.isShortcut) {
-                            if (cell.shortcut.value !== "")
-                                pad.setAmount(cell.shortcut.value)
-                        } else if (cell.modelData === "C") {
-                            pad.setAmount("0")
-                        } else {
-                            pad.numClick(cell.modelData)
-                        }
+                        if (!cell.isShortcut)
+                            pad.press(cell.modelData)
+                        else if (cell.shortcut.value !== "")
+                            pad.setAmount(cell.shortcut.value)
                     }
                 }
 
@@ -122,7 +96,7 @@ Item {
 
                         anchors.fill: parent
                         enabled: cell.modelData === "back"
-                        onClicked: pad.backspace()
+                        onClicked: pad.press("back")
                     }
                 }
             }
