@@ -524,7 +524,9 @@ Item {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     Layout.minimumHeight: 150
-                    Layout.maximumHeight: width
+                    // Square keys at most; from the column's width rule, not from the layout's own
+                    // result, which would keep the column from laying itself out again.
+                    Layout.maximumHeight: panelState.amountColumnWidth(view.windowWidth)
                     visible: !view.isPartialPayment
                     amount: panelState.keypadText
                     total: view.totalPrice

@@ -9,6 +9,8 @@ import Pellory
 Item {
     id: view
 
+    objectName: "paymentView"
+
     // PaymentScreen.Opener, and "route", "dialog" or "sheet" (set by the opener).
     property int opener: PaymentScreen.TableOrder
     property string frame: "route"
@@ -114,39 +116,60 @@ Item {
             }
         }
 
-        TabBar {
+        // The tabs. Their buttons stay put: a bar rebuilt when HISTORY goes would drop the
+        // panel for a moment, and a panel made anew starts over the payment it has just shown.
+        RowLayout {
             id: tabBar
+
+            property int currentIndex: 0
+            readonly property int count: screen.showHistory ? 2 : 1
 
             objectName: "paymentTabs"
             Layout.fillWidth: true
             Layout.preferredHeight: 50
-            // The history tab goes once nothing is left to pay; the panel's tab stays.
+            spacing: 0
             onCountChanged: if (currentIndex >= count) currentIndex = 0
 
             Repeater {
-                model: screen.showHistory ? ["payment", "history"] : ["payment"]
+                model: [{ key: "payment", icon: "payment" }, { key: "history", icon: "history" }]
 
                 TabButton {
                     id: tab
 
-                    required property string modelData
+                    required property var modelData
+                    required property int index
 
-                    objectName: modelData + "Tab"
-                    height: 50
+                    objectName: modelData.key + "Tab"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    Layout.fillHeight: true
+                    visible: index < tabBar.count
+                    checked: tabBar.currentIndex === index
+                    onClicked: tabBar.currentIndex = index
+
                     contentItem: RowLayout {
                         spacing: 0
                         Item { Layout.fillWidth: true }
                         MaterialIcon {
-                            name: tab.modelData === "payment" ? "payment" : "history"
+                            name: tab.modelData.icon
                             size: 20
-                            color: Theme.onSurface
+                            color: tab.checked ? Theme.primary : Theme.onSurface
                         }
                         Label {
-                            text: " " + (tab.modelData === "payment" ? Lang.payment_payment : Lang.payment_title_history)
+                            text: " " + (tab.modelData.key === "payment" ? Lang.payment_payment : Lang.payment_title_history)
                             font.weight: Font.Medium
-                            color: Theme.onSurface
+                            color: tab.checked ? Theme.primary : Theme.onSurface
                         }
                         Item { Layout.fillWidth: true }
+                    }
+                    background: Rectangle {
+                        color: "transparent"
+                        Rectangle {
+                            anchors.bottom: parent.bottom
+                            width: parent.width
+                            height: 2
+                            color: tab.checked ? Theme.primary : "transparent"
+                        }
                     }
                 }
             }
