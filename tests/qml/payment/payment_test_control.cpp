@@ -205,7 +205,15 @@ public:
         Locator::get<AppViewModel>().write_cardPaymentTimeLimit(seconds < 0 ? std::nullopt : std::optional(seconds));
     }
 
-    Q_INVOKABLE void loadLanguage(const QString &code) { Lang::load(LangLocale{code, std::nullopt, std::nullopt}); }
+    // The screen's language, and the back end's names in it (the seed's ids: 1 English, 2 Greek).
+    Q_INVOKABLE void loadLanguage(const QString &code)
+    {
+        Lang::load(LangLocale{code, std::nullopt, std::nullopt});
+        LanguageListModel language;
+        language.code = code;
+        language.id = code == u"el" ? QStringLiteral("2") : QStringLiteral("1");
+        Locator::get<AppViewModel>().write_defaultLanguage(language);
+    }
 
     // ---- the sample back end ------------------------------------------------------------------
 

@@ -31,6 +31,39 @@ Item {
         })
     }
 
+    // The phone's drop-downs, drawn here so that box and arrow show wherever the terminal
+    // renders.
+    component DropDown: ComboBox {
+        id: dropDown
+
+        implicitHeight: 44
+        font.pixelSize: 15
+
+        background: Rectangle {
+            radius: 4
+            color: Theme.surfaceContainerHighest
+            border.width: 1
+            border.color: dropDown.activeFocus ? Theme.primary
+                                               : Qt.rgba(Theme.onSurface.r, Theme.onSurface.g, Theme.onSurface.b, 0.3)
+        }
+        contentItem: Label {
+            leftPadding: 12
+            rightPadding: 36
+            text: dropDown.displayText
+            font: dropDown.font
+            color: Theme.onSurface
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+        }
+        indicator: MaterialIcon {
+            x: dropDown.width - width - 8
+            y: (dropDown.height - height) / 2
+            name: "arrow_drop_down"
+            size: 24
+            color: Theme.onSurface
+        }
+    }
+
     PaymentPanelState {
         id: panelState
 
@@ -155,7 +188,7 @@ Item {
                 font.weight: Font.Medium
                 color: Theme.onSurface
             }
-            ComboBox {
+            DropDown {
                 objectName: "paymentTypeChoice"
                 Layout.fillWidth: true
                 model: panelState.paymentTypes
@@ -175,7 +208,7 @@ Item {
                 font.weight: Font.Medium
                 color: Theme.onSurface
             }
-            ComboBox {
+            DropDown {
                 objectName: "terminalChoice"
                 Layout.fillWidth: true
                 model: panelState.terminalChoices
@@ -307,6 +340,12 @@ Item {
                 }
 
                 Item { Layout.fillHeight: true }
+            }
+
+            // On a phone the amount column stands in the middle.
+            Item {
+                Layout.fillWidth: true
+                visible: panelState.narrow
             }
 
             // The amount column.
@@ -536,11 +575,6 @@ Item {
                     onSetAmount: text => panelState.setKeypadText(text)
                 }
 
-                Item {
-                    Layout.fillHeight: true
-                    visible: !view.isPartialPayment
-                }
-
                 Item { Layout.preferredHeight: 8 }
 
                 AbstractButton {
@@ -566,6 +600,16 @@ Item {
                         horizontalAlignment: Text.AlignHCenter
                     }
                 }
+
+                Item {
+                    Layout.fillHeight: true
+                    visible: !view.isPartialPayment
+                }
+            }
+
+            Item {
+                Layout.fillWidth: true
+                visible: panelState.narrow
             }
         }
 

@@ -50,8 +50,6 @@ Item {
         }
     }
 
-    Component.onCompleted: PaymentViewModel.getPaymentMethods()
-
     Rectangle {
         anchors.fill: parent
         color: Theme.surface
@@ -66,7 +64,7 @@ Item {
 
     ColumnLayout {
         anchors.fill: parent
-        anchors.margins: view.frame === "route" ? 0 : 10
+        anchors.margins: 10
         visible: !screen.isLoading
         spacing: 0
 
@@ -126,7 +124,9 @@ Item {
 
             objectName: "paymentTabs"
             Layout.fillWidth: true
+            Layout.fillHeight: false
             Layout.preferredHeight: 50
+            Layout.maximumHeight: 50
             spacing: 0
             onCountChanged: if (currentIndex >= count) currentIndex = 0
 

@@ -107,6 +107,9 @@ void PaymentScreen::open(Opener opener, bool wide)
         return;
     if (opener == TableOrder)
         Locator::get<OrderViewModel>().resetPartialPaymentProducts();
+    // Nothing is paid in this screen yet; before the screen's panel starts, which asks the store
+    // for a fresh payment status.
+    Locator::get<PaymentViewModel>().getPaymentMethods();
     const Frame frame = frameFor(opener, wide);
     if (frame == Route) {
         connect(&AppRouter::instance(), &AppRouter::stackChanged, this, &PaymentScreen::isOpenChanged, Qt::UniqueConnection);

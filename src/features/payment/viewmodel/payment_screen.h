@@ -56,8 +56,8 @@ public:
     bool isOpen() const;
 
     // Opens the payment screen for `opener`; on a wide screen (not a phone) in a dialog. Nothing
-    // happens while one is open already. TableOrder forgets units chosen before, so that the
-    // whole order is paid.
+    // happens while one is open already. The store learns that a payment screen opens
+    // (getPaymentMethods); TableOrder forgets units chosen before, so that the whole order is paid.
     void open(Opener opener, bool wide);
     // The same, wide unless the app store says the screen is a phone's.
     Q_INVOKABLE void open(int opener);

@@ -47,8 +47,11 @@ Item {
             Flow {
                 id: summary
 
+                // One line when it fits, centred; wrapped when narrow.
+                readonly property real lineWidth: totalLabel.implicitWidth + paidLabel.implicitWidth + dueLabel.implicitWidth + 2 + 4 * spacing
+
                 anchors.centerIn: parent
-                width: Math.min(implicitWidth, parent.width - 20)
+                width: Math.min(lineWidth, parent.width - 20)
                 spacing: 5
 
                 component Rule: Rectangle {
@@ -58,18 +61,24 @@ Item {
                 }
 
                 Label {
+                    id: totalLabel
+
                     objectName: "historyTotal"
                     text: Lang.order_total.toUpperCase() + ": " + history.money(history.order ? history.order.totalPrice : 0)
                     color: Theme.onSurface
                 }
                 Rule {}
                 Label {
+                    id: paidLabel
+
                     objectName: "historyPaid"
                     text: Lang.payment_title_paid + ": " + history.money(history.order ? history.order.paidAmount : 0)
                     color: Theme.onSurface
                 }
                 Rule {}
                 Label {
+                    id: dueLabel
+
                     objectName: "historyDue"
                     text: Lang.payment_title_due + ": " + history.money(history.order ? history.order.remainingPrice : 0)
                     color: Theme.onSurface

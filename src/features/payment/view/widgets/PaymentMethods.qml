@@ -60,6 +60,8 @@ ColumnLayout {
             }
 
             Flow {
+                id: strip
+
                 objectName: "terminalStrip"
                 Layout.fillWidth: true
                 Layout.bottomMargin: visible ? 10 : 0
@@ -68,7 +70,8 @@ ColumnLayout {
                 spacing: 10
 
                 Repeater {
-                    model: parent.visible ? methods.terminals : []
+                    // (methods is gone while the list is torn down)
+                    model: strip.visible && methods ? methods.terminals : []
 
                     AbstractButton {
                         id: terminal
