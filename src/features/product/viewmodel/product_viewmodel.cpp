@@ -65,16 +65,13 @@ QCoro::Task<bool> ProductViewModel::getProductById(QString mode, QString product
     const bool edit = mode == QLatin1String("edit");
     if (edit && cartId && app.mode() == QLatin1String("dineIn")) {
         const auto &tables = Locator::get<TableCategoryViewModel>();
-        OrderModel *local = tables.selectedTable() ? orders.currentOrderOf(*tables.selectedTable()) : nullptr;
+        const OrderModel *local = tables.selectedTable() ? orders.currentOrderOf(*tables.selectedTable()) : nullptr;
         std::optional<OrderProductModel> line = local ? lineWithCartId(local->orderProducts, *cartId) : std::nullopt;
         if (line) {
             // A line without a quantity counts as one, in the local order itself too.
             if (!line->quantity) {
-                for (auto &held : *local->orderProducts) {
-                    if (held.cartId == cartId)
-                        held.quantity = 1;
-                }
                 line->quantity = 1;
+                orders.updateTableLine(*cartId, [](OrderProductModel &held) { held.quantity = 1; });
             }
             write_cartProduct(line);
         } else if (tables.selectedTableData() && tables.selectedTableData()->dineInOrder) {
