@@ -4,13 +4,13 @@
 #include "core/helpers/async.h"
 #include "core/init/di/locator.h"
 #include "core/init/routes/app_router.h"
+#include "core/models/order/order_lines.h"
 #include "features/app/viewmodel/app_viewmodel.h"
 #include "features/order/viewmodel/order_viewmodel.h"
 #include "features/table_categories/viewmodel/table_category_viewmodel.h"
 #include "features/widgets/dialog_host.h"
 
 #include <QDateTime>
-#include <QUuid>
 
 namespace {
 
@@ -107,7 +107,7 @@ void ProductViewModel::createCartProduct()
 {
     OrderProductModel line;
     line.productId = product() ? product()->id : std::nullopt;
-    line.cartId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    line.cartId = order_lines::newCartId();
     line.orderProductStatus = 0;
     line.quantity = 1;
     line.dtInitial = app_clock::now().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
