@@ -209,11 +209,12 @@ QCoro::Task<> OrderViewModel::quickAddToCart(QString productId, std::optional<QS
     }
     completeEdit();
     calculateTableItems();
-    startDetached(getOrder());
     Locator::get<ProductViewModel>().clearProduct();
     write_isLoading(false);
     write_loadingOrder(false);
     write_isAddingProduct(false);
+    // Last, so that the busy flags stay up until the lines are reloaded.
+    startDetached(getOrder());
 }
 
 QCoro::QmlTask OrderViewModel::quickAddToCartAsync(const QString &productId, const QVariant &productSizeId, const QVariant &weight)
@@ -244,10 +245,10 @@ QCoro::Task<> OrderViewModel::addEditedProductToCart()
         const std::optional<double> price = co_await m_service.calculateProductPrice(*line);
         quotePrice(*tableId, *line, price);
     }
-    startDetached(getOrder());
     calculateTableItems();
     write_isLoading(false);
     write_loadingOrder(false);
+    startDetached(getOrder());
 }
 
 QCoro::QmlTask OrderViewModel::addEditedProductToCartAsync() { return addEditedProductToCart(); }
@@ -341,10 +342,10 @@ QCoro::Task<> OrderViewModel::copyExistingProduct(QString cartId)
     }
     completeEdit();
     calculateTableItems();
-    startDetached(getOrder());
     Locator::get<ProductViewModel>().clearProduct();
     write_isLoading(false);
     write_loadingOrder(false);
+    startDetached(getOrder());
 }
 
 QCoro::QmlTask OrderViewModel::copyExistingProductAsync(const QString &cartId) { return copyExistingProduct(cartId); }
@@ -402,13 +403,14 @@ QCoro::Task<> OrderViewModel::removeFromCart(QString cartId, bool fromLocalOrder
                 startDetached(Locator::get<AppViewModel>().setSelectedIndex(0));
         }
         startDetached(tables.getTableById());
-        startDetached(getOrder());
         calculateTableItems();
     }
     if (repriceCart)
         startDetached(reCaclulateTakeawayOrder());
     write_isLoading(false);
     write_loadingOrder(false);
+    if (!takeawayMode())
+        startDetached(getOrder());
 }
 
 QCoro::QmlTask OrderViewModel::removeFromCartAsync(const QString &cartId, bool fromLocalOrder)

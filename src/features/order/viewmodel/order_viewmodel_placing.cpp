@@ -32,6 +32,7 @@ QCoro::Task<> OrderViewModel::placeOrder()
     const std::optional<TableModel> record = tables.selectedTableData();
     bool placed = false;
     bool askPin = false;
+    bool reload = false;
     if (tableId && currentOrderOf(*tableId)) {
         std::vector<OrderModel> orders = currentOrders();
         OrderModel &local = *order_lines::localOrderOf(orders, *tableId);
@@ -80,8 +81,7 @@ QCoro::Task<> OrderViewModel::placeOrder()
             tables.resetTableCategory();
             startDetached(app.setSelectedIndex(0));
         }
-        if (!(redirect && app.isMobile()))
-            startDetached(getOrder());
+        reload = !(redirect && app.isMobile());
     }
     // A failed placement keeps the copy it carried hidden until it is placed.
     if (placed || !tableId || !currentOrderOf(*tableId))
@@ -91,6 +91,9 @@ QCoro::Task<> OrderViewModel::placeOrder()
     write_isCalculating(false);
     if (!askPin)
         completeEdit();
+    // Last, so that the busy flags stay up until the lines are reloaded.
+    if (reload)
+        startDetached(getOrder());
 }
 
 QCoro::QmlTask OrderViewModel::placeOrderAsync() { return placeOrder(); }
@@ -120,9 +123,10 @@ QCoro::Task<> OrderViewModel::placeOrderWithToken(QString token)
     token.clear();
     write_needAccess(false);
     forgetToken();
-    startDetached(getOrder());
     calculateTableItems();
     write_isLoading(false);
+    // getOrder clears loadingOrder once the lines are reloaded.
+    startDetached(getOrder());
 }
 
 QCoro::QmlTask OrderViewModel::placeOrderWithTokenAsync(const QString &token) { return placeOrderWithToken(token); }
