@@ -353,6 +353,19 @@ private slots:
         QCOMPARE(orders().selectedCartItems(), QStringList{*sent.cartId});
     }
 
+    // A held takeaway order with one line: its cancel fails, the cart keeps the line as it was.
+    void aFailedCancelOfAHeldCartKeepsItsLine()
+    {
+        app().write_mode(QStringLiteral("Takeaway"));
+        OrderModel cart = *OrderModel::fromJson(Json{{"Id", "o-held"}, {"OrderOrigin", 1}, {"OrderStatus", 1},
+                                                     {"OrderProducts", Json::array({Json{{"CartId", "c-1"}, {"ProductId", "p-cola"}, {"Quantity", 3}}})}});
+        orders().write_currentTakeawayOrders({cart});
+        QVERIFY(backend.force(Json{{"Path", "Takeaway/CreateOnHoldTakeAwayOrder"}, {"Status", 500}}));
+        QCoro::waitFor(orders().removeSelectedFromCart({QStringLiteral("c-1")}));
+        QCOMPARE(orders().currentTakeawayOrders(), std::vector<OrderModel>{cart});
+        QVERIFY(!orders().isLoading() && !orders().loadingOrder());
+    }
+
     // ---- Placing --------------------------------------------------------------------------------
 
     void placingSendsTheTablesNameAndGuests()

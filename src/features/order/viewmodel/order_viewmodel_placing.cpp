@@ -9,6 +9,8 @@
 #include "features/product/viewmodel/product_viewmodel.h"
 #include "features/table_categories/viewmodel/table_category_viewmodel.h"
 
+#include <algorithm>
+
 namespace {
 
 // The back end refused the request for want of a right: a supervisor's PIN may send it again.
@@ -61,9 +63,14 @@ QCoro::Task<> OrderViewModel::placeOrder()
         } else if (asRight(answer) == OrderService::noRecord) {
             // Answered 200 without an order to read ("Id" "" when no line is left): the changes
             // to sent lines are done; each unsent line leaves only once the back end shows it.
-            placed = true;
             dropSentLines(*tableId, cartIdsOf(body, [](const OrderProductModel &line) { return !order_lines::isUnsent(line); }), false);
             co_await dropLinesTheBackEndHolds(*tableId, body);
+            const OrderModel *left = currentOrderOf(*tableId);
+            placed = !left || !left->orderProducts || std::none_of(left->orderProducts->begin(), left->orderProducts->end(), [&](const OrderProductModel &line) {
+                return order_lines::isUnsent(line) && line.cartId && cartIdsOf(body, order_lines::isUnsent).contains(*line.cartId);
+            });
+            if (!placed)
+                showActionError();
         } else if (asRight(answer) == refused) {
             askPin = true;
             write_pendingOrder(body);
