@@ -86,13 +86,9 @@ public:
     Q_INVOKABLE void calculateTakeawayItems();
 
     // Takeaway pricing and the cart's order (order_viewmodel_takeaway_pricing.cpp).
-    // Prices the cart's order again, silently: a failure keeps its prices.
-    QCoro::Task<> reCaclulateTakeawayOrder();
     // Prices `order` and makes it the cart; a failure tells so, takes the order's discount off
     // and prices it again without.
     QCoro::Task<> caclulateTakeawayOrder(OrderModel order);
-    // An order from the back end becomes the cart when it is open (status 1); else the cart empties.
-    QCoro::Task<> setCurrentTakeawayOrder(OrderModel order);
     // 100 ms later the cart becomes `orders`; nothing is priced.
     QCoro::Task<> setCurrentTakeawayOrders(std::vector<OrderModel> orders);
 

@@ -1,4 +1,4 @@
-// The order store's takeaway pricing and the replacement of the cart's order.
+// The order store's pricing of a takeaway order into the cart, and the replacement of the cart.
 #include "features/order/viewmodel/order_viewmodel.h"
 
 #include "core/helpers/clock.h"
@@ -13,11 +13,9 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// The prices of a pricing answer, into the order (`calculatedPrice` only where asked).
-void takePrices(OrderModel &order, const OrderPriceResponseModel &price, bool withCalculatedPrice)
+// The prices of a pricing answer, into the order (not `calculatedPrice`).
+void takePrices(OrderModel &order, const OrderPriceResponseModel &price)
 {
-    if (withCalculatedPrice)
-        order.calculatedPrice = price.totalPrice;
     order.totalPrice = price.totalPrice;
     order.totalDiscountAmount = price.totalDiscountAmount;
     order.totalDiscountPercentage = price.totalDiscountPercentage ? std::optional(QString::number(*price.totalDiscountPercentage))
@@ -31,27 +29,6 @@ bool priced(const std::optional<OrderPriceResponseModel> &price) { return price 
 
 } // namespace
 
-QCoro::Task<> OrderViewModel::reCaclulateTakeawayOrder()
-{
-    ActionRun run(this, "reCaclulateTakeawayOrder");
-    if (currentTakeawayOrders().empty())
-        co_return;
-    const OrderModel asked = currentTakeawayOrders().front();
-    const std::optional<OrderPriceResponseModel> price = co_await m_service.calculateTakeawayPrice(asked);
-    write_loadingOrder(true);
-    write_isCalculating(true);
-    if (priced(price) && !currentTakeawayOrders().empty()) {
-        std::vector<OrderModel> cart = currentTakeawayOrders();
-        takePrices(cart.front(), *price, true);
-        write_currentTakeawayOrders(cart);
-        write_loadingOrder(false);
-        write_isCalculating(false);
-    }
-    calculateTakeawayItems();
-    write_loadingOrder(false);
-    write_isCalculating(false);
-}
-
 QCoro::Task<> OrderViewModel::caclulateTakeawayOrder(OrderModel order)
 {
     ActionRun run(this, "caclulateTakeawayOrder");
@@ -59,7 +36,7 @@ QCoro::Task<> OrderViewModel::caclulateTakeawayOrder(OrderModel order)
     write_loadingOrder(true);
     write_isCalculating(true);
     if (priced(price)) {
-        takePrices(order, *price, false);
+        takePrices(order, *price);
         write_currentTakeawayOrders({order});
     } else {
         SnackMessageModel notice;
@@ -75,20 +52,6 @@ QCoro::Task<> OrderViewModel::caclulateTakeawayOrder(OrderModel order)
     }
     write_loadingOrder(false);
     write_isCalculating(false);
-}
-
-QCoro::Task<> OrderViewModel::setCurrentTakeawayOrder(OrderModel order)
-{
-    ActionRun run(this, "setCurrentTakeawayOrder");
-    write_loadingOrder(true);
-    write_isLoading(true);
-    const bool open = order.orderStatus == order_status::open;
-    write_currentTakeawayOrders(open ? std::vector<OrderModel>{order} : std::vector<OrderModel>{});
-    if (open)
-        co_await reCaclulateTakeawayOrder();
-    write_loadingOrder(false);
-    write_isLoading(false);
-    calculateTakeawayItems();
 }
 
 QCoro::Task<> OrderViewModel::setCurrentTakeawayOrders(std::vector<OrderModel> orders)
