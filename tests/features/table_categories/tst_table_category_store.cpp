@@ -29,7 +29,9 @@ Json plan()
              {"Tables", Json::array({table("t1", "hall", "T1"), table("t2", "hall", "t2", {{"TempText", "Window"}}),
                                      table("t3", "hall", "T3")})}},
         Json{{"Id", "terrace"}, {"Text", texts("Terrace")}, {"Color", "#2e9e6b"},
-             {"Tables", Json::array({table("v1", "terrace", "V1"), table("v2", "terrace", "Bar")})}},
+             {"Tables", Json::array({table("v1", "terrace", "V1",
+                                           {{"Text", Json::array({Json{{"Language", 2}, {"Text", "Β1"}}, Json{{"Language", 1}, {"Text", "V1"}}})}}),
+                                     table("v2", "terrace", "Bar")})}},
         Json{{"Id", "empty"}, {"Text", texts("Empty")}},
     });
 }
@@ -80,6 +82,10 @@ private slots:
         auto &app = Locator::get<AppViewModel>();
         app.write_apiUrl(server.baseUrl());
         app.write_token(QStringLiteral("token"));
+        LanguageListModel english;
+        english.id = QStringLiteral("1");
+        english.code = QStringLiteral("en");
+        app.write_defaultLanguage(english);
     }
 
     void cleanup()
@@ -183,6 +189,8 @@ private slots:
         QTest::newRow("the temporary name") << "wind" << QStringList{"t2"};
         QTest::newRow("across categories") << "1" << QStringList{"t1", "v1"};
         QTest::newRow("no match") << "zz" << QStringList{};
+        QTest::newRow("the name in the current language") << "v" << QStringList{"v1"};
+        QTest::newRow("the first name too") << "β" << QStringList{"v1"};
         QTest::newRow("no accent folding") << "τ1" << QStringList{};
     }
 
