@@ -2,6 +2,7 @@
 
 #include "core/network/demo_certificate.h"
 
+#include <QIODevice>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -13,7 +14,37 @@ namespace network_access {
 
 namespace {
 int timeoutMs = 60'000;
-}
+
+// A request body that can be read only once. Qt sends a request again, unasked, when its
+// connection closes before the answer; a payment or an order sent twice is made twice. Every
+// request but a GET therefore carries a body that Qt cannot read again, and a connection that
+// closes before the answer reaches the caller as a failed request.
+class OneShotBody final : public QIODevice {
+public:
+    explicit OneShotBody(QByteArray data) : m_data(std::move(data)) { open(QIODevice::ReadOnly); }
+
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return m_data.size() - m_read + QIODevice::bytesAvailable(); }
+    bool atEnd() const override { return m_read >= m_data.size() && QIODevice::bytesAvailable() == 0; }
+
+protected:
+    qint64 readData(char *out, qint64 max) override
+    {
+        const qint64 count = std::min<qint64>(max, m_data.size() - m_read);
+        if (count <= 0)
+            return m_read >= m_data.size() ? -1 : 0;
+        std::memcpy(out, m_data.constData() + m_read, size_t(count));
+        m_read += count;
+        return count;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_data;
+    qint64 m_read = 0;
+};
+
+} // namespace
 
 int transferTimeoutMs() { return timeoutMs; }
 void setTransferTimeoutMs(int milliseconds) { timeoutMs = milliseconds; }
@@ -24,47 +55,17 @@ QNetworkAccessManager &shared()
     return *manager;
 }
 
-namespace {
-
-// A request body that can be read once only. Qt sends a request again on its own when the
-// connection closes before any answer came; for a POST that may have been carried out already
-// (an order placed twice) it must not: with a body that cannot be read again, Qt reports the
-// closed connection instead.
-class OneShotBody final : public QIODevice {
-public:
-    explicit OneShotBody(QByteArray bytes) : m_bytes(std::move(bytes)) { open(QIODevice::ReadOnly); }
-    bool isSequential() const override { return true; }
-    bool reset() override { return false; }
-    qint64 bytesAvailable() const override { return m_bytes.size() - m_read + QIODevice::bytesAvailable(); }
-
-protected:
-    qint64 readData(char *data, qint64 maxSize) override
-    {
-        const qint64 n = std::min(maxSize, qint64(m_bytes.size()) - m_read);
-        std::memcpy(data, m_bytes.constData() + m_read, size_t(n));
-        m_read += n;
-        return n;
-    }
-    qint64 writeData(const char *, qint64) override { return -1; }
-
-private:
-    QByteArray m_bytes;
-    qint64 m_read = 0;
-};
-
-} // namespace
-
 QNetworkReply *send(const QNetworkRequest &request, const QByteArray &verb, const QByteArray &body)
 {
     if (verb == "GET" && body.isEmpty())
         return shared().get(request);
-    QNetworkRequest once(request);
-    once.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
+    QNetworkRequest once = request;
     once.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    once.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
     auto *device = new OneShotBody(body);
     QNetworkReply *reply = verb == "POST" ? shared().post(once, device)
-                           : verb == "PUT" ? shared().put(once, device)
-                                           : shared().sendCustomRequest(once, verb, device);
+                         : verb == "PUT"  ? shared().put(once, device)
+                                          : shared().sendCustomRequest(once, verb, device);
     device->setParent(reply);
     return reply;
 }

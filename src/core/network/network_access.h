@@ -14,8 +14,7 @@ QNetworkAccessManager &shared();
 // certificate for requests to the demo address. Set the request's URL first.
 void applyRequestDefaults(QNetworkRequest &request);
 
-// Sends `body` with `verb` (upper case) over the shared manager, never twice (a request with a
-// body is not sent again when the connection closes before the answer). GET goes out as a plain GET:
+// Sends `body` with `verb` (upper case) over the shared manager. GET goes out as a plain GET:
 // a custom-verb GET breaks Qt's redirect handling.
 QNetworkReply *send(const QNetworkRequest &request, const QByteArray &verb, const QByteArray &body);
 
