@@ -7,18 +7,15 @@
 #include "core/init/routes/app_router.h"
 #include "core/localization/lang.h"
 #include "core/network/network_access.h"
-#include "features/app/service/app_service.h"
 #include "features/app/viewmodel/app_viewmodel.h"
 #include "features/order/viewmodel/order_viewmodel.h"
 #include "features/payment/viewmodel/payment_viewmodel.h"
-#include "features/table_categories/service/table_categories_service.h"
 #include "features/table_categories/viewmodel/table_category_viewmodel.h"
 #include "support/sample_backend.h"
+#include "support/store_driving.h"
 #include "support/test_clock.h"
 #include "support/test_environment.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QTest>
 
 #include <chrono>
@@ -55,44 +52,13 @@ class TestPaymentStore : public QObject {
     SampleBackend backend;
     std::optional<TestClock> clock;
 
-    void logIn()
-    {
-        app().write_apiUrl(backend.baseUrl());
-        const auto auth = QCoro::waitFor(AppService().login(QStringLiteral("device-1"), QStringLiteral("till"), QStringLiteral("1111")));
-        QVERIFY(auth);
-        app().write_token(auth->accessToken);
-        app().write_isAuth(true);
-    }
+    void logIn() { QVERIFY(store_driving::logIn(backend.baseUrl())); }
+    void selectTable(const QString &tableId) { QVERIFY(store_driving::selectTable(tableId)); }
 
-    // Table `tableId` chosen, as the table plan leaves it.
-    void selectTable(const QString &tableId)
-    {
-        const auto table = QCoro::waitFor(TableCategoriesService().fetchTableById(tableId));
-        QVERIFY(table && table->dineInOrder);
-        tables().write_selectedTable(tableId);
-        tables().write_selectedTableData(table);
-    }
-
-    // Runs `task` to its end: network answers come in real time, and each wait of the stores is
-    // let pass as soon as it is the only thing left.
     template <class T>
     void drive(QCoro::Task<T> &task)
     {
-        for (int step = 0; step < 400 && !task.isReady(); ++step) {
-            QTRY_VERIFY_WITH_TIMEOUT(task.isReady() || clock->pendingWaits() > 0, 15000);
-            if (!task.isReady())
-                clock->advance(std::chrono::milliseconds(clock->nextWaitIn()));
-        }
-        QVERIFY(task.isReady());
-    }
-
-    // Lets every request the stores started without waiting end, so that none outlives its store.
-    void quiesce()
-    {
-        for (int round = 0; round < 3; ++round) {
-            QTRY_VERIFY_WITH_TIMEOUT(network_access::shared().findChildren<QNetworkReply *>().isEmpty(), 15000);
-            QTest::qWait(20);
-        }
+        QVERIFY(store_driving::driveToEnd(task, *clock));
     }
 
     QList<Json> requestsTo(const QString &path)
@@ -134,7 +100,7 @@ private slots:
 
     void cleanup()
     {
-        quiesce();
+        QVERIFY(store_driving::quiesceNetwork());
         network_access::setTransferTimeoutMs(60'000);
     }
 

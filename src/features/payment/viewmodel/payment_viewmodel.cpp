@@ -104,15 +104,21 @@ OrderViewModel &orders() { return Locator::get<OrderViewModel>(); }
 TableCategoryViewModel &tables() { return Locator::get<TableCategoryViewModel>(); }
 ProductCategoryViewModel &catalogue() { return Locator::get<ProductCategoryViewModel>(); }
 
-// Keeps the one-payment-at-a-time flag raised while a payment action runs, on every way out.
+// Keeps the one-payment-at-a-time flag raised while a payment action runs, on every way out (the
+// store may be gone by then).
 class PayingFlag {
 public:
-    explicit PayingFlag(bool &flag) : m_flag(flag) { m_flag = true; }
-    ~PayingFlag() { m_flag = false; }
+    PayingFlag(QObject *owner, bool &flag) : m_owner(owner), m_flag(flag) { m_flag = true; }
+    ~PayingFlag()
+    {
+        if (m_owner)
+            m_flag = false;
+    }
     PayingFlag(const PayingFlag &) = delete;
     PayingFlag &operator=(const PayingFlag &) = delete;
 
 private:
+    QPointer<QObject> m_owner;
     bool &m_flag;
 };
 
@@ -208,6 +214,24 @@ void PaymentViewModel::endFollowUp()
     write_cancelOrder(false);
 }
 
+void PaymentViewModel::beginPayment(bool showPending)
+{
+    write_paymentHasError(false);
+    write_paymentUnconfirmed(false);
+    write_paymentIsLoading(true);
+    if (showPending)
+        write_cardPaymentStatus(CardPaymentEnum::pending);
+    catalogue().setIsServiceLoading(true);
+}
+
+void PaymentViewModel::endPayment()
+{
+    m_attempt.reset();
+    write_paymentIsLoading(false);
+    write_shouldRefresh(true);
+    catalogue().setIsServiceLoading(false);
+}
+
 void PaymentViewModel::fail(Mode mode, const QString &message)
 {
     write_paymentHasError(true);
@@ -223,14 +247,10 @@ QCoro::Task<> PaymentViewModel::dineInOrderPayment(std::optional<QString> paymen
     ActionRun run(this, "dineInOrderPayment");
     if (m_paying || m_followUp)
         co_return;
-    PayingFlag paying(m_paying);
+    PayingFlag paying(this, m_paying);
     QPointer<PaymentViewModel> self(this);
 
-    write_paymentHasError(false);
-    write_paymentUnconfirmed(false);
-    write_paymentIsLoading(true);
-    write_cardPaymentStatus(CardPaymentEnum::pending);
-    catalogue().setIsServiceLoading(true);
+    beginPayment(true);
 
     const std::optional<TableModel> table = tables().selectedTableData();
     if (!table || !table->dineInOrder) {
@@ -280,10 +300,7 @@ QCoro::Task<> PaymentViewModel::dineInOrderPayment(std::optional<QString> paymen
     }
     if (!self)
         co_return;
-    m_attempt.reset();
-    write_paymentIsLoading(false);
-    write_shouldRefresh(true);
-    catalogue().setIsServiceLoading(false);
+    endPayment();
 }
 
 QCoro::QmlTask PaymentViewModel::dineInOrderPaymentAsync(const QVariant &paymentTypeId, const QVariant &terminalId,
@@ -298,40 +315,43 @@ QCoro::Task<> PaymentViewModel::takeawayOrderPayment(std::optional<QString> paym
     ActionRun run(this, "takeawayOrderPayment");
     if (m_paying || m_followUp)
         co_return;
-    PayingFlag paying(m_paying);
+    PayingFlag paying(this, m_paying);
     QPointer<PaymentViewModel> self(this);
 
-    write_paymentHasError(false);
-    write_paymentUnconfirmed(false);
-    write_paymentIsLoading(true);
-    write_cardPaymentStatus(CardPaymentEnum::pending);
-    catalogue().setIsServiceLoading(true);
+    beginPayment(true);
 
-    std::vector<OrderModel> cart = orders().currentTakeawayOrders();
-    if (cart.empty()) {
+    if (orders().currentTakeawayOrders().empty()) {
         fail(Mode::takeaway, Lang::current().payment_error());
     } else {
-        OrderModel &order = cart.front();
-        if (!order.takeAwayData) {
-            TakeAwayDataModel pending;
-            pending.onHold = true;
-            pending.callName = QStringLiteral("PENDING");
-            order.takeAwayData = pending;
-        }
-        order.totalDiscountPercentage = sentDiscountPercentage(order.totalDiscountPercentage);
-        orders().write_currentTakeawayOrders(cart);
-        const OrderModel sent = order;
-
+        const OrderModel cartOrder = orders().currentTakeawayOrders().front();
         QStringList cartIds;
-        for (const auto &line : sent.orderProducts.value_or(std::vector<OrderProductModel>{}))
+        for (const auto &line : cartOrder.orderProducts.value_or(std::vector<OrderProductModel>{}))
             if (line.cartId)
                 cartIds.append(*line.cartId);
-        PaymentAttempt attempt{PaymentAttempt::Kind::takeaway, std::nullopt, sent.id, cartIds,
-                               payment_check::livePayments(sent), sentToTerminal(terminalId)};
+        PaymentAttempt attempt{PaymentAttempt::Kind::takeaway, std::nullopt, cartOrder.id, cartIds,
+                               payment_check::livePayments(cartOrder), sentToTerminal(terminalId)};
         m_attempt = attempt;
-        if (co_await mayPost(attempt, Mode::takeaway, sent)) {
-            if (!self)
-                co_return;
+        const bool post = co_await mayPost(attempt, Mode::takeaway, cartOrder);
+        if (!self)
+            co_return;
+        // The check may have made the back end's saved order the cart: that one is paid.
+        std::vector<OrderModel> cart = orders().currentTakeawayOrders();
+        if (post && cart.empty()) {
+            fail(Mode::takeaway, Lang::current().payment_error());
+        } else if (post) {
+            OrderModel &order = cart.front();
+            if (!order.takeAwayData) {
+                TakeAwayDataModel pending;
+                pending.onHold = true;
+                pending.callName = QStringLiteral("PENDING");
+                order.takeAwayData = pending;
+            }
+            order.totalDiscountPercentage = sentDiscountPercentage(order.totalDiscountPercentage);
+            orders().write_currentTakeawayOrders(cart);
+            const OrderModel sent = order;
+            attempt.orderId = sent.id;
+            attempt.paymentsBefore = payment_check::livePayments(sent);
+            m_attempt = attempt;
             auto outcome = co_await m_service.postPayment(sent, paymentTypeId, terminalId, amount, tip);
             if (!self)
                 co_return;
@@ -359,10 +379,7 @@ QCoro::Task<> PaymentViewModel::takeawayOrderPayment(std::optional<QString> paym
     }
     if (!self)
         co_return;
-    m_attempt.reset();
-    write_paymentIsLoading(false);
-    write_shouldRefresh(true);
-    catalogue().setIsServiceLoading(false);
+    endPayment();
 }
 
 QCoro::QmlTask PaymentViewModel::takeawayOrderPaymentAsync(const QVariant &paymentTypeId, const QVariant &terminalId,
@@ -377,14 +394,12 @@ QCoro::Task<> PaymentViewModel::partialPayment(std::optional<QString> paymentTyp
     ActionRun run(this, "partialPayment");
     if (m_paying || m_followUp)
         co_return;
-    PayingFlag paying(m_paying);
+    PayingFlag paying(this, m_paying);
     QPointer<PaymentViewModel> self(this);
 
     const std::vector<PartialOrderProductModel> units = orders().partialPaymentProducts();
-    write_paymentHasError(false);
-    write_paymentUnconfirmed(false);
-    write_paymentIsLoading(true);
-    catalogue().setIsServiceLoading(true);
+    // The partial payment leaves the payment state as it is while its request runs.
+    beginPayment(false);
 
     const std::optional<TableModel> table = tables().selectedTableData();
     const std::optional<QString> tableOrderId = table && table->dineInOrder ? table->dineInOrder->id : std::nullopt;
