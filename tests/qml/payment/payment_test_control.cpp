@@ -167,7 +167,7 @@ public:
         std::vector<CatalogueProductModel> list;
         for (const auto &entry : toJson(products))
             list.push_back(read<CatalogueProductModel>(entry));
-        Locator::get<ProductCategoryViewModel>().write_productList(list);
+        Locator::get<ProductCategoryViewModel>().write_productList(ProductList(list));
     }
 
     // Units of the chosen table's order, one line id per unit.

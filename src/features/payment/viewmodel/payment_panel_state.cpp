@@ -273,17 +273,13 @@ QVariantList PaymentPanelState::unitRows() const
     const std::optional<OrderModel> order = tableOrder();
     if (!order)
         return rows;
-    const auto products = Locator::get<ProductCategoryViewModel>().productList().value_or(std::vector<CatalogueProductModel>{});
+    const ProductCategoryViewModel &catalogue = Locator::get<ProductCategoryViewModel>();
     for (const auto &row : payment_amounts::unitRows(*order, orders().partialPaymentProducts())) {
         // A unit whose line has left the order shows nothing.
         if (!row)
             continue;
-        QVariant product;
-        for (const auto &candidate : products)
-            if (candidate.id && candidate.id == row->line.productId) {
-                product = QVariant::fromValue(candidate);
-                break;
-            }
+        const CatalogueProductModel *found = row->line.productId ? catalogue.productById(*row->line.productId) : nullptr;
+        const QVariant product = found ? QVariant::fromValue(*found) : QVariant();
         rows.append(QVariantMap{{QStringLiteral("line"), QVariant::fromValue(row->line)},
                                 {QStringLiteral("product"), product},
                                 {QStringLiteral("price"), row->price.toDouble()}});
