@@ -195,7 +195,7 @@ Item {
             Layout.fillHeight: true
             currentIndex: AppViewModel.selectedIndex
 
-            PageStandIn { pageName: "TableCategoriesView" }    // 0 table plan
+            TableCategoriesView {}                             // 0 table plan
             PageStandIn { pageName: "ProductCategoriesView" }  // 1 catalogue
             PageStandIn { pageName: "OrderView" }              // 2 dine-in order
             PageStandIn { pageName: "OrderSettingsView" }      // 3 order actions, type "main"
