@@ -84,6 +84,8 @@ public:
         Lang::load(LangLocale{QStringLiteral("en"), std::nullopt, std::nullopt});
         auto &app = Locator::get<AppViewModel>();
         app.write_isAuth(true);
+        // The frame loads nothing of its own.
+        app.write_initializeStarted(true);
         app.write_isMobile(true);
         app.write_isDark(false);
         app.write_mode(QStringLiteral("dineIn"));

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Pellory
 
@@ -177,6 +178,9 @@ Item {
                 objectName: "orderTabs"
                 Layout.fillWidth: true
                 currentIndex: 0
+                Material.accent: Theme.primary
+                Material.foreground: Theme.onSurface
+                background: Rectangle { color: Theme.surface }
 
                 Repeater {
                     model: [" " + Lang.products, " " + Lang.order_cap, " " + StringHelper.sanitizeUppercase(Lang.order_customer)]

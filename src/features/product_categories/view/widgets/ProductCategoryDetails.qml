@@ -125,14 +125,17 @@ Item {
 
                 Label {
                     anchors.fill: parent
-                    anchors.margins: 6
+                    anchors.margins: 4
                     text: cell.name
                     color: cell.tileColor.valid ? cell.nameColor : Theme.onSurface
                     font.pixelSize: details.fontSize
                     font.bold: details.bold
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
-                    wrapMode: Text.WordWrap
+                    // Long names shrink to fit the tile rather than lose their end.
+                    wrapMode: Text.Wrap
+                    fontSizeMode: Text.Fit
+                    minimumPixelSize: 8
                     elide: Text.ElideRight
                 }
 
