@@ -88,6 +88,15 @@ bool SampleBackend::reset() { return control("POST", QStringLiteral("reset")).ha
 
 Json SampleBackend::requests() { return control("GET", QStringLiteral("requests")).value_or(Json::array()); }
 
+Json SampleBackend::payments() { return control("GET", QStringLiteral("payments")).value_or(Json::array()); }
+
+Json SampleBackend::state(const QString &tableId)
+{
+    const QString path = tableId.isEmpty() ? QStringLiteral("state")
+                                           : QStringLiteral("state?tableId=") + QString::fromLatin1(QUrl::toPercentEncoding(tableId));
+    return control("GET", path).value_or(Json::object());
+}
+
 bool SampleBackend::clearRequests() { return control("DELETE", QStringLiteral("requests")).has_value(); }
 
 bool SampleBackend::force(const Json &rule) { return control("POST", QStringLiteral("force"), rule).has_value(); }

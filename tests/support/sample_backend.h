@@ -34,6 +34,13 @@ public:
     // Recorded requests: [{"Method", "Path", "Query", "Authorization", "Body"}].
     Json requests();
     bool clearRequests();
+    // The payments the back end accepted since its seed, one entry per charge:
+    // [{"PaymentId", "OrderId", "TableId", "ReceiptId", "Kind", "PaymentTypeId", "Amount", "TipAmount",
+    //   "Tendered", "Units", "UserId", "TransactionId", "AcceptedBy", "DTStamp"}].
+    Json payments();
+    // {"Tables", "Orders", "Receipts", "Payments"} as the back end holds them; with `tableId`, only
+    // what concerns that table.
+    Json state(const QString &tableId = {});
     // {"Path", "Method", "Status", "Body", "EmptyBody", "DelayMs", "Silence", "Times"}
     bool force(const Json &rule);
     // {"TerminalId", "Statuses": [...], "Available"}

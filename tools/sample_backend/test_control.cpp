@@ -4,6 +4,8 @@
 #include "api/json_writer.h"
 #include "api/request_fields.h"
 #include "domain/restaurant_state.h"
+#include "records/order_json.h"
+#include "records/receipt_json.h"
 
 namespace {
 
@@ -24,6 +26,83 @@ bool pathMatches(const QString &rulePath, const QStringList &segments)
         if (wanted[i].compare(segments[i], Qt::CaseInsensitive) != 0)
             return false;
     return true;
+}
+
+QString kindName(CardPaymentKind kind)
+{
+    switch (kind) {
+    case CardPaymentKind::dineIn: return QStringLiteral("dineIn");
+    case CardPaymentKind::takeaway: return QStringLiteral("takeaway");
+    case CardPaymentKind::partial: return QStringLiteral("partial");
+    }
+    return QString();
+}
+
+Json textOrNull(const QString &text) { return text.isEmpty() ? Json(nullptr) : Json(text); }
+
+Json recordedPayments(const Restaurant &r)
+{
+    Json list = Json::array();
+    for (const RecordedPayment &p : r.recordedPayments) {
+        Json units = Json::array();
+        for (const PartialUnit &unit : p.units)
+            units.push_back(Json{{"OrderProductId", unit.lineId}, {"Quantity", unit.quantity}});
+        const auto order = r.orders.constFind(p.orderId);
+        Json entry = Json::object();
+        entry["PaymentId"] = p.paymentId;
+        entry["OrderId"] = p.orderId;
+        entry["TableId"] = order == r.orders.cend() ? Json(nullptr) : textOrNull(order->tableId);
+        entry["ReceiptId"] = p.receiptId;
+        entry["Kind"] = kindName(p.kind);
+        entry["PaymentTypeId"] = p.paymentTypeId;
+        entry["Amount"] = money::toJson(p.amount);
+        entry["TipAmount"] = money::toJson(p.tip);
+        entry["Tendered"] = money::toJson(p.tendered);
+        entry["Units"] = std::move(units);
+        entry["UserId"] = p.userId;
+        entry["TransactionId"] = textOrNull(p.transactionId);
+        entry["AcceptedBy"] = p.acceptedBy;
+        entry["DTStamp"] = p.dtStamp;
+        list.push_back(std::move(entry));
+    }
+    return list;
+}
+
+// What the screens should show, from the server's side: the tables, the orders with their lines
+// and prices as the client reads them, the receipts and the payments accepted since the seed.
+// "?tableId=" keeps the orders that table holds or held, and their receipts.
+Json stateOf(const Restaurant &r, const QString &tableId)
+{
+    const RecordContext records{r, r.defaultLanguage};
+    Json tables = Json::array();
+    for (const Table &t : r.tables) {
+        if (!tableId.isEmpty() && t.id != tableId)
+            continue;
+        tables.push_back(Json{{"Id", t.id}, {"Status", t.status}, {"OrderId", textOrNull(t.orderId)},
+                              {"Persons", t.persons}, {"TempText", t.tempText}});
+    }
+    Json orders = Json::array();
+    QStringList orderIds;
+    for (const Order &o : r.orders) {
+        if (!tableId.isEmpty() && o.tableId != tableId)
+            continue;
+        orderIds.append(o.id);
+        orders.push_back(order_json::order(records, o));
+    }
+    Json receipts = Json::array();
+    for (const Receipt &receipt : r.receipts)
+        if (tableId.isEmpty() || orderIds.contains(receipt.orderId))
+            receipts.push_back(receipt_json::details(records, receipt));
+    Json payments = recordedPayments(r);
+    if (!tableId.isEmpty()) {
+        Json mine = Json::array();
+        for (const auto &p : payments)
+            if (orderIds.contains(json::textAt(p, "OrderId").value_or(QString())))
+                mine.push_back(p);
+        payments = std::move(mine);
+    }
+    return Json{{"Tables", std::move(tables)}, {"Orders", std::move(orders)}, {"Receipts", std::move(receipts)},
+                {"Payments", std::move(payments)}};
 }
 
 } // namespace
@@ -134,6 +213,10 @@ BackendReply TestControl::handle(const ApiRequest &request, Restaurant &restaura
                 list.push_back(entry);
             return answer(200, list);
         }
+        if (action == QLatin1String("payments") && request.method == "GET")
+            return answer(200, recordedPayments(restaurant));
+        if (action == QLatin1String("state") && request.method == "GET")
+            return answer(200, stateOf(restaurant, request.queryValue(QStringLiteral("tableId"))));
         if (action == QLatin1String("requests") && request.method == "DELETE") {
             m_recorded.clear();
             return answer(200, Json{{"Cleared", true}});

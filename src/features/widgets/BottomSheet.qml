@@ -5,7 +5,9 @@ import Pellory
 
 // The modal sheet that rises from the bottom edge. Wide windows give it between half and 0.7 of
 // their width; mobile-class windows their whole width. A tap outside closes it, and so does a
-// downward drag unless enableDrag is false. withOpacity makes it see-through and dims nothing.
+// downward drag unless enableDrag is false; a view that declares barrierDismissible false is closed
+// only by its own buttons (and by a drag, where enabled). withOpacity makes it see-through and
+// dims nothing.
 // It keeps to the window's safe area; desktop windows have no insets, so that is the whole window.
 Popup {
     id: sheet
@@ -15,6 +17,9 @@ Popup {
     property bool enableDrag: true
     property bool withOpacity: false
     property bool destroyOnClose: false
+    // The view made from `view`, once loaded.
+    readonly property Item viewItem: holder.item
+    readonly property bool barrierDismissible: !(viewItem && viewItem.barrierDismissible === false)
 
     readonly property real windowWidth: parent ? parent.width : 0
     readonly property real windowHeight: parent ? parent.height : 0
@@ -27,7 +32,7 @@ Popup {
     modal: true
     dim: true
     padding: 0
-    closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
+    closePolicy: barrierDismissible ? Popup.CloseOnPressOutside | Popup.CloseOnEscape : Popup.NoAutoClose
 
     width: Math.max(minWidth, Math.min(maxWidth, holder.implicitWidth + 2 * inner.padding + 2))
     height: Math.min(windowHeight, holder.implicitHeight + 2 * inner.padding + 1)

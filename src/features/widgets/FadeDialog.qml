@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Controls
 import Pellory
 
-// A general dialog: modal over a black barrier at 70 %, closed by a tap on the barrier, entering
-// with a fade (ease-out) while it slides up from a tenth of its height below.
+// A general dialog: modal over a black barrier at 70 %, closed by a tap on the barrier (unless
+// barrierDismissible is false: then only its content's buttons close it), entering with a fade
+// (ease-out) while it slides up from a tenth of its height below.
 Popup {
     id: dialog
 
@@ -12,13 +13,15 @@ Popup {
     property color barrierColor: Qt.rgba(0, 0, 0, barrierOpacity)
     // Set to destroy the popup once it has closed (dialogs made on demand).
     property bool destroyOnClose: false
+    // false: neither a tap outside nor Escape closes it.
+    property bool barrierDismissible: true
 
     parent: Overlay.overlay
     anchors.centerIn: parent
     modal: true
     dim: true
     padding: 0
-    closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
+    closePolicy: barrierDismissible ? Popup.CloseOnPressOutside | Popup.CloseOnEscape : Popup.NoAutoClose
     background: null
 
     Overlay.modal: Rectangle {

@@ -2,8 +2,30 @@
 
 #include "core/localization/lang.h"
 
-#include <QCoroSignal>
 #include <QJSEngine>
+
+// Suspends the opener until the layer reports the popup closed; ready at once when it already
+// did (a screen that failed to load closes within the request).
+class DialogHost::CloseAwaiter {
+public:
+    CloseAwaiter(DialogHost *host, int id) : m_host(host), m_id(id) {}
+
+    bool await_ready() const { return !m_host->m_open.contains(m_id); }
+    void await_suspend(std::coroutine_handle<> waiter) { m_host->m_open[m_id].waiter = waiter; }
+    QVariant await_resume()
+    {
+        const auto done = m_host->m_results.find(m_id);
+        if (done == m_host->m_results.end())
+            return {};
+        QVariant result = std::move(done->second.result);
+        m_host->m_results.erase(done);
+        return result;
+    }
+
+private:
+    DialogHost *m_host;
+    int m_id;
+};
 
 DialogHost::DialogHost(QObject *parent) : QObject(parent)
 {
@@ -23,20 +45,36 @@ DialogHost *DialogHost::create(QQmlEngine *, QJSEngine *)
     return host;
 }
 
-void DialogHost::showDialog(const QString &screen, const QVariantMap &properties)
+int DialogHost::open()
 {
-    Q_EMIT dialogRequested(screen, properties);
+    const int id = m_nextId++;
+    m_open.emplace(id, Open{});
+    Q_EMIT openCountChanged();
+    return id;
 }
 
-QCoro::Task<> DialogHost::bottomSheet(QString screen, QVariantMap properties, bool enableDrag, bool withOpacity)
+QCoro::Task<QVariant> DialogHost::waitForClose(int id)
 {
-    const int id = m_nextSheet++;
+    co_return co_await CloseAwaiter(this, id);
+}
+
+QCoro::Task<QVariant> DialogHost::dialog(QString screen, QVariantMap properties, bool barrierDismissible)
+{
+    const int id = open();
+    Q_EMIT dialogRequested(screen, properties, id, barrierDismissible);
+    co_return co_await waitForClose(id);
+}
+
+QCoro::QmlTask DialogHost::showDialog(const QString &screen, const QVariantMap &properties, bool barrierDismissible)
+{
+    return dialog(screen, properties, barrierDismissible);
+}
+
+QCoro::Task<QVariant> DialogHost::bottomSheet(QString screen, QVariantMap properties, bool enableDrag, bool withOpacity)
+{
+    const int id = open();
     Q_EMIT bottomSheetRequested(id, screen, properties, enableDrag, withOpacity);
-    for (;;) {
-        const int closed = co_await qCoro(this, &DialogHost::sheetClosed);
-        if (closed == id)
-            co_return;
-    }
+    co_return co_await waitForClose(id);
 }
 
 QCoro::QmlTask DialogHost::bottomSheetAsync(const QString &screen, const QVariantMap &properties, bool enableDrag,
@@ -45,7 +83,27 @@ QCoro::QmlTask DialogHost::bottomSheetAsync(const QString &screen, const QVarian
     return bottomSheet(screen, properties, enableDrag, withOpacity);
 }
 
-void DialogHost::reportSheetClosed(int id) { Q_EMIT sheetClosed(id); }
+bool DialogHost::closeTop()
+{
+    if (m_open.empty())
+        return false;
+    Q_EMIT closeRequested(m_open.rbegin()->first);
+    return true;
+}
+
+void DialogHost::reportClosed(int id, const QVariant &result)
+{
+    const auto entry = m_open.find(id);
+    if (entry == m_open.end())
+        return;
+    const std::coroutine_handle<> waiter = entry->second.waiter;
+    m_open.erase(entry);
+    m_results[id] = Closed{result};
+    Q_EMIT openCountChanged();
+    Q_EMIT closed(id, result);
+    if (waiter)
+        waiter.resume();
+}
 
 QString DialogHost::dismissLabel() const
 {

@@ -89,6 +89,73 @@ Item {
             tryCompare(dialog, "visible", false)
         }
 
+        function probeUrl() {
+            return Qt.resolvedUrl("DialogProbe.qml").toString()
+        }
+
+        function findProbe() {
+            const overlay = root.Window.window.Overlay.overlay
+            return findChild(overlay, "dialogProbe")
+        }
+
+        function test_dialogCompletesWithItsResult() {
+            let result = "pending"
+            DialogHost.showDialog(probeUrl(), { answer: "VIP" }).then(value => { result = value })
+            tryVerify(() => findProbe() !== null)
+            const probe = findProbe()
+            tryVerify(() => probe.visible && probe.width > 0)
+            compare(result, "pending")
+            mouseClick(findChild(probe, "probeOk"))
+            tryCompare(DialogHost, "openCount", 0)
+            compare(result, "VIP")
+        }
+
+        function test_dismissedDialogCompletesWithoutResult() {
+            let result = "pending"
+            DialogHost.showDialog(probeUrl(), { answer: "VIP" }).then(value => { result = value })
+            tryVerify(() => findProbe() !== null)
+            wait(300)
+            mouseClick(root, 5, 5)
+            tryCompare(DialogHost, "openCount", 0)
+            compare(result, undefined)
+        }
+
+        // Either the opener or the content can keep a dialog open on a tap outside and Escape.
+        function test_undismissibleDialogIgnoresTapsOutside_data() {
+            return [{ tag: "opener says so", hostFlag: false, contentFlag: true },
+                    { tag: "content says so", hostFlag: true, contentFlag: false }]
+        }
+
+        function test_undismissibleDialogIgnoresTapsOutside(data) {
+            let done = false
+            DialogHost.showDialog(probeUrl(), { dismissible: data.contentFlag }, data.hostFlag).then(() => { done = true })
+            tryVerify(() => findProbe() !== null)
+            const probe = findProbe()
+            wait(300)
+            mouseClick(root, 5, 5)
+            keyClick(Qt.Key_Escape)
+            wait(200)
+            verify(probe.visible)
+            compare(DialogHost.openCount, 1)
+            mouseClick(findChild(probe, "probeOk"))
+            tryVerify(() => done)
+        }
+
+        function test_closeTopClosesTheSheetAboveADialog() {
+            let dialogDone = false
+            let sheetDone = false
+            DialogHost.showDialog(probeUrl(), { dismissible: false }).then(() => { dialogDone = true })
+            DialogHost.bottomSheetAsync("NotAvailable", {}).then(() => { sheetDone = true })
+            compare(DialogHost.openCount, 2)
+            wait(300)
+            verify(DialogHost.closeTop())
+            tryVerify(() => sheetDone)
+            verify(!dialogDone)
+            verify(DialogHost.closeTop())
+            tryVerify(() => dialogDone)
+            verify(!DialogHost.closeTop())
+        }
+
         function test_dialogHostSheetCompletesWhenClosed() {
             let done = false
             DialogHost.bottomSheetAsync("NotAvailable", {}).then(() => { done = true })

@@ -219,14 +219,14 @@ private slots:
         QVERIFY(confirmed.succeeded());
         QCOMPARE(number(confirmed.body(), "PaidAmount"), 5.0);
         QCOMPARE(body(call("POST", "Payment/CardPaymentStatus", state)).get<int>(), 1);
-        QCOMPARE(call("POST", "payment/ConfirmCardPaymentManually", state).statusCode.value_or(0), 400);
+        QCOMPARE(call("POST", "payment/ConfirmCardPaymentManually", state).statusCode.value_or(0), 409);
 
         state = startCardPayment("T-1003");
         const auto cancelled = call("POST", "Payment/CancelCardPayments", state);
         QVERIFY(cancelled.succeeded());
         QVERIFY(cancelled.body() == Json(true));
         QCOMPARE(body(call("POST", "Payment/CardPaymentStatus", state)).get<int>(), 5);
-        QCOMPARE(call("POST", "Payment/CancelCardPayments", state).statusCode.value_or(0), 400);
+        QCOMPARE(call("POST", "Payment/CancelCardPayments", state).statusCode.value_or(0), 409);
         QCOMPARE(tableOrder("t-1")["PaymentTypeHistories"].size(), size_t(1));  // only the confirmed one
 
         // A card state that names another order is refused.

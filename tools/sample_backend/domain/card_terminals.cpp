@@ -7,7 +7,7 @@ namespace card_terminals {
 
 namespace {
 
-void approve(Restaurant &r, CardTransaction &t, const QDateTime &now)
+void approve(Restaurant &r, CardTransaction &t, const QDateTime &now, const QString &acceptedBy)
 {
     PendingPayment pending;
     pending.kind = t.kind;
@@ -20,6 +20,8 @@ void approve(Restaurant &r, CardTransaction &t, const QDateTime &now)
     pending.units = t.units;
     pending.userId = t.userId;
     pending.byCard = true;
+    pending.transactionId = t.id;
+    pending.acceptedBy = acceptedBy;
     t.status = card_status::approved;
     payments::record(r, pending, now, t.paymentId, t.paymentV3Id);
 }
@@ -68,7 +70,7 @@ int poll(Restaurant &r, CardTransaction &t, const QDateTime &now)
     const int answer = t.pendingAnswers.size() > 1 ? t.pendingAnswers.takeFirst() : t.pendingAnswers.value(0, 2);
     if (answer == card_status::approved) {
         try {
-            approve(r, t, now);
+            approve(r, t, now, QStringLiteral("terminal"));
         } catch (const ApiError &) {
             // The order changed under the payment (closed or cancelled): the terminal reverses it.
             t.status = card_status::refused;
@@ -84,14 +86,14 @@ int poll(Restaurant &r, CardTransaction &t, const QDateTime &now)
 void confirmManually(Restaurant &r, CardTransaction &t, const QDateTime &now)
 {
     if (!t.pending())
-        throw api_error::badRequest(QStringLiteral("CardPaymentNotPending"));
-    approve(r, t, now);
+        throw api_error::conflict(QStringLiteral("CardPaymentNotPending"));
+    approve(r, t, now, QStringLiteral("manual"));
 }
 
 void cancel(CardTransaction &t)
 {
     if (!t.pending())
-        throw api_error::badRequest(QStringLiteral("CardPaymentNotPending"));
+        throw api_error::conflict(QStringLiteral("CardPaymentNotPending"));
     t.status = card_status::cancelled;
 }
 

@@ -16,10 +16,12 @@ CardTransaction &transactionOf(Restaurant &restaurant, const Json &cardState);
 // One status request: the terminal's next answer; an approval records the payment.
 int poll(Restaurant &restaurant, CardTransaction &transaction, const QDateTime &now);
 
-// The cashier confirms a running payment by hand: it is recorded as approved.
+// The cashier confirms a running payment by hand: it is recorded as approved. 409 when it is no
+// longer running.
 void confirmManually(Restaurant &restaurant, CardTransaction &transaction, const QDateTime &now);
 
-// The cashier cancels a running payment; the terminal stops.
+// The cashier cancels a running payment; the terminal stops. 409 when it is no longer running, so
+// a late cancel never reads as undoing a payment that went through.
 void cancel(CardTransaction &transaction);
 
 } // namespace card_terminals

@@ -98,6 +98,51 @@ bool clashes(const Json &a, const Json &b)
     return !afm.isEmpty() && afm == afmOf(b);
 }
 
+bool given(const Json &raw, const std::string &key)
+{
+    const auto it = raw.find(key);
+    return it != raw.end() && !it->is_null();
+}
+
+QString rawId(const Json &raw) { return raw.is_object() ? text(raw, "Id") : QString(); }
+
+// `stored` with the keys that `raw` (the request's object) gives, taken from `incoming` (the
+// same object checked and normalized). A key the request leaves out or sends as null keeps what
+// is stored: a client that edits a few fields never wipes the ones it did not load.
+void overlay(Json &stored, const Json &incoming, const Json &raw);
+
+void overlayAddresses(Json &stored, const Json &incoming, const Json &raw)
+{
+    if (!stored.is_array()) {
+        stored = incoming;
+        return;
+    }
+    for (size_t i = 0; i < incoming.size(); ++i) {
+        const QString id = rawId(raw[i]);
+        const auto same = std::find_if(stored.begin(), stored.end(),
+                                       [&id](const Json &a) { return !id.isEmpty() && text(a, "Id") == id; });
+        if (same == stored.end())
+            stored.push_back(incoming[i]);
+        else
+            overlay(*same, incoming[i], raw[i]);
+    }
+}
+
+void overlay(Json &stored, const Json &incoming, const Json &raw)
+{
+    for (auto it = incoming.begin(); it != incoming.end(); ++it) {
+        if (!given(raw, it.key()))
+            continue;
+        Json &target = stored[it.key()];
+        if (it.key() == "CustomerAddresses")
+            overlayAddresses(target, it.value(), raw[it.key()]);
+        else if (it.value().is_object() && target.is_object())
+            overlay(target, it.value(), raw[it.key()]);
+        else
+            target = it.value();
+    }
+}
+
 } // namespace
 
 bool isValidVatNumber(const QString &vatNumber)
@@ -139,10 +184,15 @@ Json normalize(Restaurant &r, const Json &in)
 
 Json save(Restaurant &r, const Json &in)
 {
-    Json customer = normalize(r, in);
-    QString id = text(customer, "Id");
+    const Json incoming = normalize(r, in);
+    QString id = text(incoming, "Id");
     if (!id.isEmpty() && !r.customers.contains(id))
         throw api_error::unknown(QStringLiteral("Customer"), QStringLiteral("Id"));
+    Json customer = incoming;
+    if (!id.isEmpty()) {
+        customer = r.customers.value(id);
+        overlay(customer, incoming, in);
+    }
     if (text(customer, "FirstName").trimmed().isEmpty() && text(customer, "LastName").trimmed().isEmpty())
         throw api_error::badRequest(QStringLiteral("NameRequired"), QStringLiteral("LastName"));
     for (auto it = r.customers.cbegin(); it != r.customers.cend(); ++it)

@@ -10,7 +10,9 @@ namespace customers {
 // ApiError for values of the wrong type or texts that are too long.
 Json normalize(Restaurant &restaurant, const Json &customer);
 
-// Saves a new customer (no "Id") or updates one; refuses a second customer with the same phone,
+// Saves a new customer (no "Id") or updates one by merging: an update changes only the keys it
+// gives (absent or null keep what is stored), and its addresses update the stored ones of the same
+// "Id" and add the others, so the stored addresses it leaves out stay. Refuses a second customer with the same phone,
 // mobile, e-mail or VAT number (409 "CustomerAlreadyExists"). Returns the saved customer.
 Json save(Restaurant &restaurant, const Json &customer);
 

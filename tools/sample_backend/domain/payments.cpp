@@ -190,12 +190,30 @@ QString record(Restaurant &r, const PendingPayment &pending, const QDateTime &no
     }
     order.payments.append(payment);
     order_lifecycle::touch(order, now);
+    // Settled first, so that the receipt of the payment that pays the order shows it closed.
+    order_lifecycle::settle(r, pending.orderId, false, now);
 
-    const QString receiptId = receipts::issue(r, order, payment, paidLines, now);
-    for (auto &p : r.orders[pending.orderId].payments)
+    Order &settled = r.orders[pending.orderId];
+    const QString receiptId = receipts::issue(r, settled, payment, paidLines, now);
+    for (auto &p : settled.payments)
         if (p.id == payment.id)
             p.receiptId = receiptId;
-    order_lifecycle::settle(r, pending.orderId, false, now);
+
+    RecordedPayment recorded;
+    recorded.paymentId = payment.id;
+    recorded.orderId = pending.orderId;
+    recorded.receiptId = receiptId;
+    recorded.kind = pending.kind;
+    recorded.paymentTypeId = payment.paymentTypeId;
+    recorded.amount = payment.amount;
+    recorded.tip = payment.tip;
+    recorded.tendered = payment.tendered;
+    recorded.units = pending.units;
+    recorded.userId = payment.userId;
+    recorded.transactionId = pending.transactionId;
+    recorded.acceptedBy = pending.acceptedBy;
+    recorded.dtStamp = payment.dtStamp;
+    r.recordedPayments.append(recorded);
     return receiptId;
 }
 

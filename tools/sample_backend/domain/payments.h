@@ -29,6 +29,8 @@ struct PendingPayment {
     QList<PartialUnit> units;
     QString userId;
     bool byCard = false;
+    QString transactionId;                     // set when a card transaction ends in this payment
+    QString acceptedBy = QStringLiteral("request");  // see RecordedPayment
 };
 
 namespace payments {

@@ -361,6 +361,23 @@ struct CardTransaction {
     bool pending() const { return status == card_status::running || status == card_status::stillRunning; }
 };
 
+// One accepted payment as the test control lists it, so that tests can count what was charged.
+struct RecordedPayment {
+    QString paymentId;
+    QString orderId;
+    QString receiptId;
+    CardPaymentKind kind = CardPaymentKind::dineIn;
+    QString paymentTypeId;
+    Cents amount = 0;
+    Cents tip = 0;
+    Cents tendered = 0;
+    QList<PartialUnit> units;
+    QString userId;
+    QString transactionId;  // the card transaction it came from, "" for none
+    QString acceptedBy;     // "request" (paid at once), "terminal" (approved) or "manual" (confirmed by hand)
+    QString dtStamp;
+};
+
 struct Deposit {
     QString userId;
     Cents amount = 0;
@@ -408,6 +425,7 @@ struct Restaurant {
     QList<Terminal> terminals;
     QMap<QString, CardTransaction> transactions;
     QList<Deposit> deposits;
+    QList<RecordedPayment> recordedPayments;  // since the seed, in the order they were accepted
     Counters counters;
 
     const Language *language(int id) const;

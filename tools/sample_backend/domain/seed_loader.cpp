@@ -429,8 +429,10 @@ struct Loader {
         }();
         int paymentIndex = 0;
         for (const auto &p : list(o, "Payments")) {
+            // Nothing the seed holds happened later than now, even shortly after midnight when
+            // "minutes ago" is squeezed into the few minutes today has had.
             const QDateTime paidAt = p.contains("MinutesAfterOpening")
-                                       ? opened.addSecs(60LL * integer(p, "MinutesAfterOpening", 0))
+                                       ? std::min(opened.addSecs(60LL * integer(p, "MinutesAfterOpening", 0)), now)
                                        : momentOf(p, index * 10 + ++paymentIndex);
             PaymentRequest request;
             request.paymentTypeId = text(p, "PaymentTypeId");
@@ -453,7 +455,7 @@ struct Loader {
             if (p.contains("InvoiceCustomerId"))
                 receipts::convertToInvoice(r, receiptId, text(p, "InvoiceCustomerId"));
             if (flag(p, "CancelReceipt"))
-                receipts::cancel(r, receiptId, payerId, paidAt.addSecs(300));
+                receipts::cancel(r, receiptId, payerId, std::min(paidAt.addSecs(300), now));
         }
     }
 
@@ -489,6 +491,7 @@ Restaurant load(const Json &seed, const QDateTime &now)
         loader.catalogue();
         loader.customers();
         loader.orders();
+        loader.r.recordedPayments.clear();  // the log lists what happened after the seed
     } catch (const ApiError &e) {
         throw SeedError(QStringLiteral("the seed's orders are refused: %1 %2").arg(e.code, e.field).toStdString());
     } catch (const Json::exception &e) {

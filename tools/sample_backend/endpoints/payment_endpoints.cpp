@@ -102,15 +102,17 @@ std::optional<Json> partialPayment(RequestContext &c)
     const PendingPayment pending =
         payments::byUnits(c.state, id, readPayment(body, "paymentTypeId"), units, c.actingUser().id);
     Json card = nullptr;
+    Json receiptId = nullptr;
     if (pending.byCard) {
         const QString transactionId = card_terminals::start(c.state, pending);
         card = payment_json::cardState(c.state.transactions[transactionId]);
     } else {
-        payments::record(c.state, pending, c.now);
+        receiptId = payments::record(c.state, pending, c.now);
     }
     return Json{{"IsCardPayment", pending.byCard},
                 {"Order", order_json::order(c.records(), c.state.orders[id])},
-                {"CardPaymentResponse", card}};
+                {"CardPaymentResponse", card},
+                {"ReceiptId", receiptId}};
 }
 
 std::optional<Json> terminals(RequestContext &c)

@@ -34,6 +34,7 @@ Json ofPayment(const RecordContext &context, const Order &order, const Receipt *
 {
     const Restaurant &r = context.restaurant;
     Json j = Json::object();
+    j["Id"] = receipt ? Json(receipt->id) : Json(nullptr);  // what GetReceiptById and CancelReceipt take
     j["OrderId"] = order.id;
     j["OrderNumber"] = order.orderNumber;
     j["Number"] = receipt ? Json(receipt->number) : Json(nullptr);

@@ -6,7 +6,8 @@
 
 namespace receipt_json {
 
-// `card` is the card state while a terminal payment runs (no receipt number yet); null otherwise.
+// `card` is the card state while a terminal payment runs (no receipt yet); null otherwise. Besides
+// the keys the client reads, it carries the receipt's "Id" (null while the card payment runs).
 Json ofPayment(const RecordContext &context, const Order &order, const Receipt *receipt, const Json &card);
 Json pastRow(const RecordContext &context, const Receipt &receipt);
 Json details(const RecordContext &context, const Receipt &receipt);
