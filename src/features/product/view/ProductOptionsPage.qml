@@ -29,24 +29,23 @@ Item {
     readonly property bool showExtras: product !== undefined && product.modifiers !== undefined
                                        && (!mobileBody || product.modifiers.length > 0)
 
+    // The sheets hand their text back as their result; a sheet closed otherwise hands nothing.
     function openTags() {
         const start = hasTag ? line.tagText : tagText
-        ProductSheets.open(screen, "TagsWidget", {
-            title: Lang.product_tag,
-            tagText: start,
-            setTagText: tag => {
-                TableCategoryViewModel.addTagToTable(tag)
-                ProductViewModel.setTagText(tag)
-                screen.tagChosen(tag)
-            }
+        DialogHost.bottomSheetAsync("TagsWidget", { title: Lang.product_tag, tagText: start }).then(tag => {
+            if (tag === undefined || tag === null)
+                return
+            TableCategoryViewModel.addTagToTable(tag)
+            ProductViewModel.setTagText(tag)
+            screen.tagChosen(tag)
         })
     }
 
     function openComments() {
-        ProductSheets.open(screen, "CommentsWidget", {
-            title: Lang.product_comments,
-            text: line !== undefined && line.comments !== undefined ? line.comments : "",
-            setComments: text => ProductViewModel.setComments(text)
+        const start = line !== undefined && line.comments !== undefined ? line.comments : ""
+        DialogHost.bottomSheetAsync("CommentsWidget", { title: Lang.product_comments, text: start }).then(text => {
+            if (text !== undefined && text !== null)
+                ProductViewModel.setComments(text)
         })
     }
 

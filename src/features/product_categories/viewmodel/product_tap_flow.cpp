@@ -67,7 +67,7 @@ QCoro::Task<> ProductTapFlow::tapProduct(QString productId)
     const bool autoAdd = app.appSettings().autoAdd.value_or(false);
     switch (product_tap::routeFor(*product, autoAdd)) {
     case product_tap::Route::WeightDialog:
-        DialogHost::instance().showDialog(QStringLiteral("WeightDialog"), {{QStringLiteral("item"), QVariant::fromValue(*product)}});
+        startDetached(DialogHost::instance().dialog(QStringLiteral("WeightDialog"), {{QStringLiteral("item"), QVariant::fromValue(*product)}}));
         co_return;
     case product_tap::Route::QuickAdd:
     case product_tap::Route::ProductScreen:

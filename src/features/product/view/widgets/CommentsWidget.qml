@@ -5,15 +5,15 @@ import QtQuick.Layouts
 import Pellory
 
 // The comments of the line being configured: a three-line field started from the line's
-// comments. SAVE hands what the field shows to setComments once and closes; the cross closes
-// without handing anything.
+// comments. SAVE hands what the field shows to the opener (the sheet's result) and closes; the
+// cross closes without handing anything.
 Item {
     id: sheet
 
     property string title: ""
     property string text: ""
-    // Called with the comments on SAVE.
-    property var setComments: null
+    // The comments SAVE hands on; undefined until then.
+    property var dialogResult: undefined
 
     signal closeRequested()
 
@@ -62,8 +62,7 @@ Item {
             Layout.alignment: Qt.AlignRight
             text: Lang.action_save
             onClicked: {
-                if (sheet.setComments)
-                    sheet.setComments(field.text)
+                sheet.dialogResult = field.text
                 sheet.closeRequested()
             }
         }
