@@ -91,6 +91,15 @@ public:
     // The local unsent order of `tableId`, if any.
     OrderModel *currentOrderOf(const QString &tableId);
 
+    // --- What the payment store drives (order_viewmodel_payment.cpp) ---
+    // Forgets the units chosen for a partial payment.
+    Q_INVOKABLE void resetPartialPaymentProducts();
+    // Prices the cart order again, silently: a failure keeps its prices.
+    QCoro::Task<> reCaclulateTakeawayOrder();
+    // Makes an order from the back end the cart when it is still open (status 1), else empties
+    // the cart.
+    QCoro::Task<> setCurrentTakeawayOrder(OrderModel order);
+
 protected:
     QStringList secretFields() const override { return {QStringLiteral("tempToken")}; }
 

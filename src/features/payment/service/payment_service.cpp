@@ -25,12 +25,27 @@ std::optional<R> readNonEmptyBody(const ClientResponseModel &result)
     return response::readBody<R>(result);
 }
 
-} // namespace
+// Whether a failed request certainly left nothing behind on the back end.
+bool certainlyRefused(const ClientResponseModel &result)
+{
+    if (!result.statusCode)
+        return true;  // no back-end address: nothing was sent
+    const int status = *result.statusCode;
+    return status == 10022 || (status >= 400 && status < 500);
+}
 
-QCoro::Task<std::optional<PaymentResponseModel>> PaymentService::dineinOrderPayment(std::optional<QString> orderId,
-                                                                                   std::optional<QString> paymentTypeId,
-                                                                                   std::optional<QString> terminalId,
-                                                                                   double amount, double tip) const
+template <class R>
+PaymentOutcome<R> outcomeOf(const ClientResponseModel &result, std::optional<R> answer)
+{
+    if (answer)
+        return PaymentOutcome<R>{PaymentDelivery::answered, std::move(answer)};
+    // A success whose body cannot be read was still accepted by the back end.
+    const bool refused = !result.succeeded() && certainlyRefused(result);
+    return PaymentOutcome<R>{refused ? PaymentDelivery::refused : PaymentDelivery::lost, std::nullopt};
+}
+
+Json dineInPaymentBody(const std::optional<QString> &orderId, const std::optional<QString> &paymentTypeId,
+                       const std::optional<QString> &terminalId, double amount, double tip)
 {
     Json body = Json::object();
     body["OrderId"] = orNull(orderId);
@@ -41,13 +56,11 @@ QCoro::Task<std::optional<PaymentResponseModel>> PaymentService::dineinOrderPaym
     body["TipAmount"] = amountJson(tip);
     body["Language"] = receiptLanguage;
     body["TerminalId"] = orNull(terminalId);
-    const auto result = co_await apiClient(QStringLiteral("POST"), QStringLiteral("Payment/OrderPayment"), std::move(body));
-    co_return readNonEmptyBody<PaymentResponseModel>(result);
+    return body;
 }
 
-QCoro::Task<std::optional<PaymentResponseModel>> PaymentService::payment(OrderModel order, std::optional<QString> paymentTypeId,
-                                                                        std::optional<QString> terminalId, double amount,
-                                                                        double tip) const
+Json takeawayPaymentBody(const OrderModel &order, const std::optional<QString> &paymentTypeId,
+                         const std::optional<QString> &terminalId, double amount, double tip)
 {
     Json payment = Json::object();
     payment["OrderOrigin"] = order_origin::takeaway;
@@ -60,15 +73,58 @@ QCoro::Task<std::optional<PaymentResponseModel>> PaymentService::payment(OrderMo
     Json body = Json::object();
     body["order"] = order.toJson();
     body["Payment"] = std::move(payment);
-    const auto result = co_await apiClient(QStringLiteral("POST"), QStringLiteral("Takeaway/Order"), std::move(body));
-    co_return response::readBody<PaymentResponseModel>(result);
+    return body;
+}
+
+} // namespace
+
+QCoro::Task<std::optional<PaymentResponseModel>> PaymentService::dineinOrderPayment(std::optional<QString> orderId,
+                                                                                   std::optional<QString> paymentTypeId,
+                                                                                   std::optional<QString> terminalId,
+                                                                                   double amount, double tip) const
+{
+    auto outcome = co_await postDineinOrderPayment(std::move(orderId), std::move(paymentTypeId), std::move(terminalId), amount, tip);
+    co_return std::move(outcome.answer);
+}
+
+QCoro::Task<std::optional<PaymentResponseModel>> PaymentService::payment(OrderModel order, std::optional<QString> paymentTypeId,
+                                                                        std::optional<QString> terminalId, double amount,
+                                                                        double tip) const
+{
+    auto outcome = co_await postPayment(std::move(order), std::move(paymentTypeId), std::move(terminalId), amount, tip);
+    co_return std::move(outcome.answer);
 }
 
 QCoro::Task<std::optional<PartialPaymentResponseModel>> PaymentService::partialPayOrder(PartialPaymentModel partialPayment) const
 {
+    auto outcome = co_await postPartialPayOrder(std::move(partialPayment));
+    co_return std::move(outcome.answer);
+}
+
+QCoro::Task<PaymentOutcome<PaymentResponseModel>> PaymentService::postDineinOrderPayment(std::optional<QString> orderId,
+                                                                                        std::optional<QString> paymentTypeId,
+                                                                                        std::optional<QString> terminalId,
+                                                                                        double amount, double tip) const
+{
+    Json body = dineInPaymentBody(orderId, paymentTypeId, terminalId, amount, tip);
+    const auto result = co_await apiClient(QStringLiteral("POST"), QStringLiteral("Payment/OrderPayment"), std::move(body));
+    co_return outcomeOf(result, readNonEmptyBody<PaymentResponseModel>(result));
+}
+
+QCoro::Task<PaymentOutcome<PaymentResponseModel>> PaymentService::postPayment(OrderModel order, std::optional<QString> paymentTypeId,
+                                                                             std::optional<QString> terminalId, double amount,
+                                                                             double tip) const
+{
+    Json body = takeawayPaymentBody(order, paymentTypeId, terminalId, amount, tip);
+    const auto result = co_await apiClient(QStringLiteral("POST"), QStringLiteral("Takeaway/Order"), std::move(body));
+    co_return outcomeOf(result, response::readBody<PaymentResponseModel>(result));
+}
+
+QCoro::Task<PaymentOutcome<PartialPaymentResponseModel>> PaymentService::postPartialPayOrder(PartialPaymentModel partialPayment) const
+{
     partialPayment.amount = Money::fromDouble(partialPayment.amount).toDouble();
     const auto result = co_await apiClient(QStringLiteral("POST"), QStringLiteral("DineIn/OrderPartialPayment"), partialPayment.toJson());
-    co_return response::readBody<PartialPaymentResponseModel>(result);
+    co_return outcomeOf(result, response::readBody<PartialPaymentResponseModel>(result));
 }
 
 QCoro::Task<std::optional<std::vector<PosModel>>> PaymentService::getPosDevices() const
@@ -88,8 +144,15 @@ QCoro::Task<std::optional<int>> PaymentService::getCardPaymentStatus(CardPayment
 
 QCoro::Task<bool> PaymentService::cancelCardPayment(CardPaymentResponseModel cardPayment) const
 {
+    co_return co_await postCancelCardPayment(std::move(cardPayment)) == PaymentDelivery::answered;
+}
+
+QCoro::Task<PaymentDelivery> PaymentService::postCancelCardPayment(CardPaymentResponseModel cardPayment) const
+{
     const auto result = co_await apiClient(QStringLiteral("POST"), QStringLiteral("Payment/CancelCardPayments"), cardPayment.toJson());
-    co_return response::hasBody(result);
+    if (response::hasBody(result))
+        co_return PaymentDelivery::answered;
+    co_return !result.succeeded() && certainlyRefused(result) ? PaymentDelivery::refused : PaymentDelivery::lost;
 }
 
 QCoro::Task<std::optional<OrderModel>> PaymentService::manualPayment(CardPaymentResponseModel cardPayment) const

@@ -11,6 +11,21 @@
 #include <optional>
 #include <vector>
 
+// How a payment request ended. A payment must never be made twice, so the store has to tell a
+// request the back end turned down from one whose answer never arrived.
+enum class PaymentDelivery {
+    answered,  // a readable answer came back
+    refused,   // turned down (4xx), or it never left (no address, unknown host): nothing was recorded
+    lost,      // no usable answer (time-out, closed connection, 5xx, an unreadable body): the back
+               // end may have recorded it
+};
+
+template <class R>
+struct PaymentOutcome {
+    PaymentDelivery delivery = PaymentDelivery::lost;
+    std::optional<R> answer;  // set exactly when answered
+};
+
 // The back-end calls of payment. Stateless: the payment store makes its own.
 //
 // A card payment runs through them in turn: a payment with a terminal id starts it;
@@ -36,4 +51,17 @@ public:
     QCoro::Task<bool> cancelCardPayment(CardPaymentResponseModel cardPayment) const;
     // POST "payment/ConfirmCardPaymentManually": the order as now paid; none also for an empty answer.
     QCoro::Task<std::optional<OrderModel>> manualPayment(CardPaymentResponseModel cardPayment) const;
+
+    // The same requests, telling how they ended (see PaymentDelivery).
+    QCoro::Task<PaymentOutcome<PaymentResponseModel>> postDineinOrderPayment(std::optional<QString> orderId,
+                                                                             std::optional<QString> paymentTypeId,
+                                                                             std::optional<QString> terminalId,
+                                                                             double amount, double tip) const;
+    QCoro::Task<PaymentOutcome<PaymentResponseModel>> postPayment(OrderModel order, std::optional<QString> paymentTypeId,
+                                                                  std::optional<QString> terminalId, double amount,
+                                                                  double tip) const;
+    QCoro::Task<PaymentOutcome<PartialPaymentResponseModel>> postPartialPayOrder(PartialPaymentModel partialPayment) const;
+    // answered: the cancel was accepted; refused: the back end will not cancel it (it is no longer
+    // running, or unknown to it).
+    QCoro::Task<PaymentDelivery> postCancelCardPayment(CardPaymentResponseModel cardPayment) const;
 };
