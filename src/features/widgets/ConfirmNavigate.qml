@@ -3,21 +3,19 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Pellory
 
-// Asked before the user leaves a dine-in order that still holds unsent lines. A control that
-// changes the page asks AppViewModel.allowNavigate() first and, when it answers false, opens this
-// instead of navigating:
-//
-//     DialogHost.showDialog("ConfirmNavigate", { changeMode: "changeIndex", index: 6 })
-//
-// CONTINUE drops the unsent lines, closes, and goes where changeMode says: "Takeaway" (takeaway
-// catalogue), "Tables" (table plan) or "changeIndex" (page `index`, nothing without one).
-// CANCEL, like a tap beside the dialog, only closes it.
+// Asked before the user leaves a dine-in order that still holds unsent lines. Only
+// AppViewModel.navigate opens it, and that action does what follows: CONTINUE drops the unsent
+// lines and switches to where `changeMode` says ("Takeaway": the takeaway catalogue, "Tables":
+// the table plan, "changeIndex": page `index`); CANCEL, like a tap beside the dialog, changes
+// nothing.
 CustomDialog {
     id: confirm
 
     required property string changeMode
     // The page for "changeIndex"; undefined when not given.
     property var index: undefined
+    // The dialog's result: true once CONTINUE is chosen.
+    property bool dialogResult: false
 
     // Closes the dialog that holds this (DialogLayer and FadeDialog listen).
     signal closeRequested()
@@ -29,22 +27,8 @@ CustomDialog {
     }
 
     function proceed() {
-        // Each step starts without waiting for the one before.
-        AppViewModel.removeUnsentProducts()
+        confirm.dialogResult = true
         confirm.closeRequested()
-        switch (confirm.changeMode) {
-        case "Takeaway":
-            AppViewModel.changeModeAsync()
-            AppViewModel.setSelectedIndexAsync(1)
-            break
-        case "Tables":
-            AppViewModel.setSelectedIndexAsync(0)
-            break
-        case "changeIndex":
-            if (confirm.index !== undefined && confirm.index !== null)
-                AppViewModel.setSelectedIndexAsync(confirm.index)
-            break
-        }
     }
 
     ColumnLayout {

@@ -13,11 +13,13 @@
 #include "features/order/viewmodel/order_viewmodel.h"
 #include "features/product_categories/viewmodel/product_category_viewmodel.h"
 #include "features/table_categories/viewmodel/table_category_viewmodel.h"
+#include "features/widgets/dialog_host.h"
 #include "support/sample_backend.h"
 #include "support/test_environment.h"
 
 #include <QCoroTimer>
 #include <QElapsedTimer>
+#include <QTimer>
 #include <QSettings>
 #include <QTest>
 
@@ -250,6 +252,119 @@ private slots:
         QTRY_VERIFY(requestedPaths().contains(QStringLiteral("ProductCategory/GetAll")));
         QVERIFY(requestedPaths().first().startsWith(QStringLiteral("Table/GetById")));
         QTRY_VERIFY(!app().isLoading());
+    }
+
+    // Every page-changing control goes through navigate(): page × mode × unsent lines decide
+    // whether it switches at once or asks, and the answer whether it switches.
+    void navigating_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("modeBefore");
+        QTest::addColumn<bool>("unsent");
+        // What the dialog is answered, when it is asked: true CONTINUE, false CANCEL.
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<int>("outcome");
+        // Where the dialog says CONTINUE leads; empty when nothing is asked.
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<QString>("modeAfter");
+
+        const QString dineIn = QStringLiteral("dineIn");
+        const QString takeaway = QStringLiteral("Takeaway");
+        const QString receipts = QStringLiteral("Αποδείξεις");
+        const int switched = AppViewModel::Switched;
+        const int confirmed = AppViewModel::Confirmed;
+        const int refused = AppViewModel::Refused;
+        const QString none;
+        // Start: dine-in, the table's order page (2).
+        QTest::newRow("table plan, nothing unsent") << 0 << none << dineIn << false << false << switched << none << 0 << dineIn;
+        QTest::newRow("table plan, continue") << 0 << none << dineIn << true << true << confirmed << "Tables" << 0 << dineIn;
+        QTest::newRow("table plan, cancel") << 0 << none << dineIn << true << false << refused << "Tables" << 2 << dineIn;
+        QTest::newRow("dine-in item, continue") << 0 << dineIn << dineIn << true << true << confirmed << "Tables" << 0 << dineIn;
+        QTest::newRow("receipts, nothing unsent") << 6 << none << dineIn << false << false << switched << none << 6 << receipts;
+        QTest::newRow("receipts, continue") << 6 << none << dineIn << true << true << confirmed << "changeIndex 6" << 6 << receipts;
+        QTest::newRow("receipts, cancel") << 6 << none << dineIn << true << false << refused << "changeIndex 6" << 2 << dineIn;
+        QTest::newRow("takeaway, continue") << 1 << takeaway << dineIn << true << true << confirmed << "Takeaway" << 1 << takeaway;
+        QTest::newRow("takeaway, cancel") << 1 << takeaway << dineIn << true << false << refused << "Takeaway" << 2 << dineIn;
+        // The takeaway catalogue turns the mode into takeaway: it leaves the table too.
+        QTest::newRow("4, continue") << 4 << none << dineIn << true << true << confirmed << "changeIndex 4" << 1 << takeaway;
+        // The table's own pages keep it and its lines.
+        QTest::newRow("catalogue beside the order") << 1 << none << dineIn << true << false << switched << none << 4 << dineIn;
+        QTest::newRow("order") << 2 << none << dineIn << true << false << switched << none << 2 << dineIn;
+        QTest::newRow("order actions") << 3 << none << dineIn << true << false << switched << none << 3 << dineIn;
+        // Outside dine-in nothing is at stake.
+        QTest::newRow("from takeaway to the table plan") << 0 << none << takeaway << true << false << switched << none << 0 << dineIn;
+        QTest::newRow("from receipts to the cart") << 18 << none << receipts << true << false << switched << none << 18 << receipts;
+    }
+
+    void navigating()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, mode);
+        QFETCH(QString, modeBefore);
+        QFETCH(bool, unsent);
+        QFETCH(bool, answer);
+        QFETCH(int, outcome);
+        QFETCH(QString, asked);
+        QFETCH(int, shown);
+        QFETCH(QString, modeAfter);
+
+        app().write_isMobile(false);
+        app().write_selectedIndex(2);
+        app().write_mode(modeBefore);
+        tables().setSelectedTable(occupiedTable);
+        orders().write_currentOrders({localOrder(occupiedTable, {{"new1", 0}, {"sent", 3}})});
+        if (!unsent)
+            orders().write_currentOrders({localOrder(occupiedTable, {{"sent", 3}})});
+
+        // The dialog the action opens, answered the way a user would, after it is on screen.
+        QStringList questions;
+        const auto connection = connect(&DialogHost::instance(), &DialogHost::dialogRequested, this,
+                                        [&](const QString &screen, const QVariantMap &properties, int id) {
+            QCOMPARE(screen, QStringLiteral("ConfirmNavigate"));
+            QString where = properties.value(QStringLiteral("changeMode")).toString();
+            if (properties.contains(QStringLiteral("index")))
+                where += QLatin1Char(' ') + properties.value(QStringLiteral("index")).toString();
+            questions.append(where);
+            // CONTINUE closes with true, CANCEL without a result.
+            QTimer::singleShot(0, this, [id, answer] { DialogHost::instance().reportClosed(id, answer ? QVariant(true) : QVariant()); });
+        });
+        int prepared = 0;
+        const auto result = QCoro::waitFor(app().navigate(page, mode, [&] {
+            // Runs before the switch, after the unsent lines are gone.
+            QCOMPARE(cartIds(orders().currentOrders().front()).contains(QStringLiteral("new1")), outcome == AppViewModel::Switched && unsent);
+            ++prepared;
+        }));
+        disconnect(connection);
+
+        QCOMPARE(static_cast<int>(result), outcome);
+        QCOMPARE(questions, asked.isEmpty() ? QStringList() : QStringList{asked});
+        QCOMPARE(prepared, outcome == AppViewModel::Refused ? 0 : 1);
+        QCOMPARE(app().selectedIndex(), shown);
+        QCOMPARE(app().mode(), modeAfter);
+        if (outcome == AppViewModel::Refused)
+            QCOMPARE(cartIds(orders().currentOrders().front()), (QStringList{"new1", "sent"}));
+        if (outcome == AppViewModel::Confirmed)
+            QVERIFY(app().allowNavigate());
+        QTRY_VERIFY(!app().isLoading());
+    }
+
+    // The dine-in item of the menus forgets the table category and shows the plan once.
+    void theDineInItemForgetsTheCategory()
+    {
+        QCoro::waitFor(tables().getTableCategories());
+        QCoro::waitFor(tables().setSelectedTableCategory(tables().tableCategories().front().id));
+        app().write_mode(QStringLiteral("Takeaway"));
+        QVERIFY(backend.clearRequests());
+        QCOMPARE(QCoro::waitFor(app().openNavItem(0)), AppViewModel::Switched);
+        QCOMPARE(app().selectedIndex(), 0);
+        QCOMPARE(app().mode(), QStringLiteral("dineIn"));
+        QVERIFY(!tables().selectedTableCategory());
+        QCOMPARE(requestedPaths().filter(QStringLiteral("TableCategory/GetAll")).size(), 1);
+        QCOMPARE(QCoro::waitFor(app().openNavItem(1)), AppViewModel::Switched);
+        QCOMPARE(app().mode(), QStringLiteral("Takeaway"));
+        QCOMPARE(app().selectedIndex(), 1);
     }
 
     void unsentLines_data()

@@ -4,7 +4,8 @@ import QtTest
 import Pellory
 import PelloryTest
 
-// The unsent-lines confirmation, opened the way the page-changing controls open it.
+// The unsent-lines confirmation as the store's navigation action shows it: the real dialog, and
+// what each of its answers makes of the navigation.
 Item {
     id: root
     width: 1280
@@ -42,12 +43,15 @@ Item {
             return null
         }
 
-        function open(props) {
-            DialogHost.showDialog("ConfirmNavigate", props)
+        // Asks for page `page` in `mode` with the table's unsent lines at stake; the action's
+        // outcome lands in `result.outcome`.
+        function open(page, mode) {
+            const result = { outcome: undefined }
+            AppViewModel.navigateAsync(page, mode || "").then(outcome => result.outcome = outcome)
             let button = null
             tryVerify(() => (button = find(root.Overlay.overlay, "confirmContinue")) !== null && button.visible)
             waitForRendering(root)
-            return button
+            return result
         }
 
         function dialogGone() {
@@ -55,7 +59,7 @@ Item {
         }
 
         function test_texts() {
-            open({ changeMode: "Tables" })
+            open(MainPage.TablePlan)
             const title = find(root.Overlay.overlay, "confirmTitle")
             compare(title.text, "Unsent products")
             compare(title.font.pixelSize, 22)
@@ -66,25 +70,14 @@ Item {
             dialogGone()
         }
 
-        function test_continue_data() {
-            return [
-                { tag: "changeIndex 6", props: { changeMode: "changeIndex", index: 6 }, index: 6, mode: "Αποδείξεις" },
-                { tag: "changeIndex without an index", props: { changeMode: "changeIndex" }, index: 3, mode: "dineIn" },
-                { tag: "Tables", props: { changeMode: "Tables" }, index: 0, mode: "dineIn" },
-                // changeMode runs first, then the catalogue page with the takeaway mode.
-                { tag: "Takeaway", props: { changeMode: "Takeaway" }, index: 1, mode: "Takeaway" },
-                { tag: "another text", props: { changeMode: "Elsewhere" }, index: 3, mode: "dineIn" }
-            ]
-        }
-
-        function test_continue(data) {
-            mouseClick(open(data.props))
+        function test_continueDropsTheLinesAndSwitches() {
+            const result = open(MainPage.Catalogue, AppMode.takeaway)
+            mouseClick(find(root.Overlay.overlay, "confirmContinue"))
             dialogGone()
+            tryCompare(result, "outcome", AppViewModel.Confirmed, 3000)
             compare(AppTestControl.localLineIds(), ["sent"])
-            tryCompare(AppViewModel, "selectedIndex", data.index, 3000)
-            compare(AppViewModel.mode, data.mode)
-            tryVerify(() => !AppViewModel.isLoading, 3000)
-            compare(AppViewModel.selectedIndex, data.index)
+            compare(AppViewModel.selectedIndex, MainPage.Catalogue)
+            compare(AppViewModel.mode, AppMode.takeaway)
         }
 
         function test_cancelOrATapBesideLeavesEverything_data() {
@@ -92,12 +85,13 @@ Item {
         }
 
         function test_cancelOrATapBesideLeavesEverything(data) {
-            open({ changeMode: "changeIndex", index: 6 })
+            const result = open(MainPage.Receipts)
             if (data.beside)
                 mouseClick(root, 10, 10)
             else
                 mouseClick(find(root.Overlay.overlay, "confirmCancel"))
             dialogGone()
+            tryCompare(result, "outcome", AppViewModel.Refused, 3000)
             compare(AppTestControl.localLineIds(), ["new1", "sent"])
             compare(AppViewModel.selectedIndex, 3)
             compare(AppViewModel.mode, "dineIn")

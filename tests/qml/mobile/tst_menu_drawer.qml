@@ -158,7 +158,7 @@ Item {
             return [
                 { tag: "takeaway", id: 1, changeMode: "Takeaway", index: 1, mode: "Takeaway" },
                 { tag: "receipts", id: 6, changeMode: "changeIndex", index: 6, mode: "Αποδείξεις" },
-                { tag: "dine in", id: 0, changeMode: "changeIndex", index: 0, mode: "dineIn" }
+                { tag: "dine in", id: 0, changeMode: "Tables", index: 0, mode: "dineIn" }
             ]
         }
 

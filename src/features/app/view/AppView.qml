@@ -67,23 +67,19 @@ Item {
     // The dine-in bottom bar's taps. Without a table only the tapped destination is marked;
     // leaving for the table plan with unsent lines asks first.
     function dineInBarTapped(id) {
-        if (!AppViewModel.allowNavigate() && id === 0) {
-            DialogHost.showDialog("ConfirmNavigate", { changeMode: "Tables" })
-            return
-        }
-        if (id > 0 && !tableChosen) {
+        if (id > MainPage.TablePlan && !tableChosen) {
             notIndex = id
             return
         }
-        notIndex = -1
-        if (id === 3)
-            AppViewModel.setOrderSettingAction()
-        AppViewModel.setSelectedIndexAsync(id)
+        AppViewModel.navigateAsync(id, "", () => {
+            frame.notIndex = -1
+            if (id === MainPage.OrderSettings)
+                AppViewModel.setOrderSettingAction()
+        })
     }
 
-    // The takeaway bottom bar's taps: no unsent dine-in lines can be at stake in takeaway mode.
     function takeawayBarTapped(id) {
-        AppViewModel.setSelectedIndexAsync(id)
+        AppViewModel.navigateAsync(id)
     }
 
     // Hands the pending notice to the snack-bar queue and clears it from the store at once, so

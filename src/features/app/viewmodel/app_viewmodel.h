@@ -14,8 +14,11 @@
 #include <QCoroQmlTask>
 #include <QCoroTask>
 #include <QDateTime>
+#include <QJSValue>
 #include <QList>
 #include <QtQml/qqmlregistration.h>
+
+#include <functional>
 
 class QQmlEngine;
 class QJSEngine;
@@ -160,8 +163,49 @@ public:
     // Into takeaway: starts the catalogue page while the old mode still holds.
     QCoro::Task<> changeMode();
     Q_INVOKABLE QCoro::QmlTask changeModeAsync();
-    // False while the chosen dine-in table's local order holds unsent lines; the page-changing
-    // controls then ask before they leave it.
+    // How a navigate() call ended.
+    enum NavigationOutcome {
+        Switched,   // nothing was at stake: the page switched at once
+        Confirmed,  // the unsent lines were at stake, CONTINUE dropped them and the page switched
+        Refused,    // the unsent lines were at stake and the user stayed (CANCEL, a tap beside)
+    };
+    Q_ENUM(NavigationOutcome)
+
+    // The one way a control changes the main screen's page: the top navigation, the menu drawer,
+    // the bottom bars, the app bar, the breadcrumbs and the order screens all call it, and none
+    // of them asks allowNavigate() or opens ConfirmNavigate itself.
+    //
+    //     QML:  AppViewModel.navigateAsync(MainPage.Receipts)
+    //           AppViewModel.navigateAsync(MainPage.Catalogue, AppMode.takeaway)
+    //           AppViewModel.navigateAsync(MainPage.TablePlan, AppMode.dineIn,
+    //                                      () => TableCategoryViewModel.resetTableCategory())
+    //           ... .then(outcome => { if (outcome === AppViewModel.Refused) ... })
+    //     C++:  co_await app.navigate(main_page::DineInOrder);
+    //
+    // `page` is the page to show (setSelectedIndex: some pages load first, and on wider screens 1
+    // and 4 trade places). `mode`, when not empty, is set first (setMode, not awaited): "dineIn"
+    // or "Takeaway". `beforeSwitch` runs just before the page switches, whichever way the switch
+    // comes about; it is never run when the user stays.
+    //
+    // The rule: a move that leaves the chosen dine-in table's order (another flow, or any page but
+    // the table's own catalogue, order and order actions) while that order holds unsent lines
+    // (allowNavigate() false) asks first with ConfirmNavigate. CONTINUE drops the unsent lines
+    // and switches; CANCEL, or a tap beside the dialog, changes nothing. Every other move
+    // switches at once.
+    //
+    // Completes when the page has switched (after its reload), or as soon as the user stays.
+    QCoro::Task<NavigationOutcome> navigate(int page, QString mode = {}, std::function<void()> beforeSwitch = {});
+    Q_INVOKABLE QCoro::QmlTask navigateAsync(int page, const QString &mode = QString(),
+                                             const QJSValue &beforeSwitch = QJSValue());
+
+    // A tap on a plain item of the top navigation or the menu drawer (nav_constants::topNav):
+    // 1 the takeaway catalogue in mode "Takeaway", 0 the table plan in mode "dineIn" with the
+    // table category forgotten, any other id the page of that id. Through navigate().
+    QCoro::Task<NavigationOutcome> openNavItem(int id);
+    Q_INVOKABLE QCoro::QmlTask openNavItemAsync(int id);
+
+    // False while the chosen dine-in table's local order holds unsent lines; navigate() then asks
+    // before it leaves the table.
     Q_INVOKABLE bool allowNavigate();
     // Drops the unsent lines of the chosen table's local order, whatever the mode.
     Q_INVOKABLE void removeUnsentProducts();
@@ -178,6 +222,8 @@ public:
 
 private:
     QCoro::Task<> applyActiveNav(int id, QList<int> stored);
+    // Shows ConfirmNavigate for a move to `page` in `mode`; true when the user chose CONTINUE.
+    QCoro::Task<bool> confirmLeavingOrder(int page, QString mode);
 
 public:
     // --- end of pages, modes and navigation items ---

@@ -1,6 +1,7 @@
 // The main screen's pages and modes, the pinned navigation items, log-out and the app reset.
 #include "features/app/viewmodel/app_viewmodel.h"
 
+#include "core/constants/app/main_pages.h"
 #include "core/helpers/clock.h"
 #include "core/helpers/async.h"
 #include "core/init/di/locator.h"
@@ -11,6 +12,7 @@
 #include "features/order/viewmodel/order_viewmodel.h"
 #include "features/product_categories/viewmodel/product_category_viewmodel.h"
 #include "features/table_categories/viewmodel/table_category_viewmodel.h"
+#include "features/widgets/dialog_host.h"
 
 #include <QPointer>
 #include <QScopeGuard>
@@ -22,8 +24,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QString dineIn = QStringLiteral("dineIn");
-const QString takeaway = QStringLiteral("Takeaway");
+using app_mode::dineIn;
+using app_mode::takeaway;
 
 // The first local order of the chosen table, when a table is chosen and has one.
 template <class Orders>
@@ -71,7 +73,7 @@ QCoro::Task<> AppViewModel::setSelectedIndex(int index)
 
     int shown = index;
     switch (index) {
-    case 0: {
+    case main_page::TablePlan: {
         auto &tables = Locator::get<TableCategoryViewModel>();
         write_mode(dineIn);
         tables.setIsSearching(false);
@@ -81,7 +83,7 @@ QCoro::Task<> AppViewModel::setSelectedIndex(int index)
         co_await tables.getTableCategories();
         break;
     }
-    case 1:
+    case main_page::Catalogue:
         if (isMobile()) {
             co_await Locator::get<ProductCategoryViewModel>().resetCatalogue();
         } else if (mode() == takeaway) {
@@ -90,33 +92,33 @@ QCoro::Task<> AppViewModel::setSelectedIndex(int index)
         } else {
             // Wide screens show the table's order beside the catalogue.
             co_await Locator::get<OrderViewModel>().getOrder();
-            shown = 4;
+            shown = main_page::TableCatalogue;
         }
         break;
-    case 2:
+    case main_page::DineInOrder:
         co_await Locator::get<TableCategoryViewModel>().getTableById();
         break;
-    case 4:
+    case main_page::TableCatalogue:
         intoTakeaway();
         co_await Locator::get<ProductCategoryViewModel>().resetCatalogue();
-        shown = isMobile() ? 4 : 1;
+        shown = isMobile() ? main_page::TableCatalogue : main_page::Catalogue;
         break;
-    case 5:
-        titledPage(QStringLiteral("Delivery"));
+    case main_page::Delivery:
+        titledPage(app_mode::delivery);
         break;
-    case 6:
+    case main_page::Receipts:
         titledPage(QStringLiteral("Αποδείξεις"));
         break;
-    case 7:
+    case main_page::OrderList:
         titledPage(QStringLiteral("Παραγγελίες"));
         break;
-    case 8:
+    case main_page::Reports:
         titledPage(QStringLiteral("Αναφορές"));
         break;
-    case 17:
+    case main_page::Dashboard:
         titledPage(QStringLiteral("Dashboard"));
         break;
-    case 19:
+    case main_page::OnHoldList:
         co_await Locator::get<OrderViewModel>().getOnHoldTakeAwayOrders();
         write_breadcrumbs({QStringLiteral("On hold")});
         break;
@@ -149,13 +151,76 @@ QCoro::Task<> AppViewModel::changeMode()
     ActionRun run(this, "changeMode");
     write_isLoading(true);
     // Runs up to its first wait with the old mode; the caller selects page 1 again afterwards.
-    startDetached(setSelectedIndex(1));
+    startDetached(setSelectedIndex(main_page::Catalogue));
     write_mode(takeaway);
     write_isLoading(false);
     co_return;
 }
 
 QCoro::QmlTask AppViewModel::changeModeAsync() { return changeMode(); }
+
+QCoro::Task<AppViewModel::NavigationOutcome> AppViewModel::navigate(int page, QString mode, std::function<void()> beforeSwitch)
+{
+    ActionRun run(this, "navigate");
+    QPointer<AppViewModel> self(this);
+    NavigationOutcome outcome = Switched;
+    const bool leavesTheTable = (!mode.isEmpty() && mode != dineIn) || !main_page::keepsTheTable(page);
+    if (leavesTheTable && !allowNavigate()) {
+        const bool proceed = co_await confirmLeavingOrder(page, mode);
+        if (!self || !proceed)
+            co_return Refused;
+        removeUnsentProducts();
+        outcome = Confirmed;
+    }
+    if (beforeSwitch)
+        beforeSwitch();
+    // The mode is written at once; its short pause does not hold up the page.
+    if (!mode.isEmpty())
+        startDetached(setMode(mode));
+    co_await setSelectedIndex(page);
+    co_return outcome;
+}
+
+QCoro::QmlTask AppViewModel::navigateAsync(int page, const QString &mode, const QJSValue &beforeSwitch)
+{
+    std::function<void()> prepare;
+    if (beforeSwitch.isCallable())
+        prepare = [callback = beforeSwitch]() mutable { callback.call(); };
+    return [](AppViewModel *store, int to, QString flow, std::function<void()> step) -> QCoro::Task<int> {
+        co_return static_cast<int>(co_await store->navigate(to, std::move(flow), std::move(step)));
+    }(this, page, mode, std::move(prepare));
+}
+
+QCoro::Task<AppViewModel::NavigationOutcome> AppViewModel::openNavItem(int id)
+{
+    ActionRun run(this, "openNavItem");
+    // The items' ids are pages: 1 the catalogue, 0 the table plan, 6 the receipts.
+    if (id == main_page::Catalogue)
+        co_return co_await navigate(main_page::Catalogue, takeaway);
+    if (id == main_page::TablePlan)
+        co_return co_await navigate(main_page::TablePlan, dineIn, [] { Locator::get<TableCategoryViewModel>().resetTableCategory(); });
+    co_return co_await navigate(id);
+}
+
+QCoro::QmlTask AppViewModel::openNavItemAsync(int id)
+{
+    return [](AppViewModel *store, int item) -> QCoro::Task<int> { co_return static_cast<int>(co_await store->openNavItem(item)); }(this, id);
+}
+
+QCoro::Task<bool> AppViewModel::confirmLeavingOrder(int page, QString mode)
+{
+    // The dialog names where CONTINUE leads: the takeaway flow, the table plan or another page.
+    QVariantMap where;
+    if (!mode.isEmpty() && mode != dineIn)
+        where.insert(QStringLiteral("changeMode"), QStringLiteral("Takeaway"));
+    else if (page == main_page::TablePlan)
+        where.insert(QStringLiteral("changeMode"), QStringLiteral("Tables"));
+    else
+        where.insert({{QStringLiteral("changeMode"), QStringLiteral("changeIndex")}, {QStringLiteral("index"), page}});
+    // CONTINUE closes it with true; CANCEL, the barrier and Escape without a result.
+    const QVariant answer = co_await DialogHost::instance().dialog(QStringLiteral("ConfirmNavigate"), where);
+    co_return answer.toBool();
+}
 
 bool AppViewModel::allowNavigate()
 {

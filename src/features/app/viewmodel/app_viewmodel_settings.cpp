@@ -2,6 +2,7 @@
 // and the saves of the settings panels, which QML hands over as plain maps.
 #include "features/app/viewmodel/app_viewmodel.h"
 
+#include "core/constants/app/main_pages.h"
 #include "core/helpers/async.h"
 #include "core/helpers/json.h"
 #include "core/helpers/logger.h"
@@ -75,9 +76,9 @@ bool AppViewModel::logOutNeedsConfirmation()
     const auto &local = orders.currentOrders();
     if (std::any_of(local.begin(), local.end(), holdsUnsentLine))
         return true;
-    if (mode() == QLatin1String("dineIn"))
+    if (mode() == app_mode::dineIn)
         return false;
-    if (mode() == QLatin1String("Takeaway"))
+    if (mode() == app_mode::takeaway)
         return !orders.currentTakeawayOrders().empty();
     // Delivery and the titled pages (receipts, order list, ...) always ask.
     return true;

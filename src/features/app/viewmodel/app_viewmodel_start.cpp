@@ -3,6 +3,7 @@
 // and the small actions that keep the store and the local settings in step.
 #include "features/app/viewmodel/app_viewmodel.h"
 
+#include "core/constants/app/main_pages.h"
 #include "core/helpers/clock.h"
 #include "core/helpers/async.h"
 #include "core/helpers/logger.h"
@@ -185,13 +186,13 @@ QCoro::Task<bool> AppViewModel::login(QString loginType, QString pin)
     co_await getPreferences();
     write_proceedToApp(true);
 
-    if (SecureStorage().getDefaultMode() == QLatin1String("dineIn")) {
-        write_breadcrumbs({QStringLiteral("dineIn")});
-        write_mode(QStringLiteral("dineIn"));
+    if (SecureStorage().getDefaultMode() == app_mode::dineIn) {
+        write_breadcrumbs({app_mode::dineIn});
+        write_mode(app_mode::dineIn);
         write_selectedIndex(0);
     } else {
-        write_breadcrumbs({QStringLiteral("Takeaway")});
-        write_mode(QStringLiteral("Takeaway"));
+        write_breadcrumbs({app_mode::takeaway});
+        write_mode(app_mode::takeaway);
         write_selectedIndex(1);
         startDetached(Locator::get<ProductCategoryViewModel>().getProductCategories());
     }
@@ -324,9 +325,9 @@ QCoro::Task<> AppViewModel::updateAppLanguage(int languageId)
     write_defaultLanguage(LanguageListModel{id, *code, std::nullopt, std::nullopt});
 
     // Reload the table plan or the catalogue in the new language.
-    if (mode() == QLatin1String("dineIn"))
+    if (mode() == app_mode::dineIn)
         co_await setSelectedIndex(0);
-    else if (mode() == QLatin1String("Takeaway"))
+    else if (mode() == app_mode::takeaway)
         co_await setSelectedIndex(1);
 }
 

@@ -31,11 +31,11 @@ Rectangle {
     //   "menu"          neither flow, or the table plan's category list (product pages: "pop")
     //   "categoryBack"  the table plan showing a category's tables
     readonly property string leadingRule: {
-        if (mode === "Takeaway" && selectedIndex > 1)
+        if (mode === AppMode.takeaway && selectedIndex > MainPage.Catalogue)
             return "takeawayBack"
-        if (mode === "dineIn" && selectedIndex > 0)
+        if (mode === AppMode.dineIn && selectedIndex > MainPage.TablePlan)
             return "dineInBack"
-        if (mode !== "dineIn" || !tableCategoryOpen)
+        if (mode !== AppMode.dineIn || !tableCategoryOpen)
             return productPage ? "pop" : "menu"
         return "categoryBack"
     }
@@ -46,10 +46,10 @@ Rectangle {
     readonly property string strip: {
         if (productPage)
             return ""
-        if (mode === "dineIn" && TableCategoryViewModel.selectedTable !== undefined
+        if (mode === AppMode.dineIn && TableCategoryViewModel.selectedTable !== undefined
                 && TableCategoryViewModel.selectedTableData !== undefined)
             return "table"
-        if (mode === "Takeaway" && !OrderViewModel.isLoading && OrderViewModel.currentTakeawayOrders.length > 0)
+        if (mode === AppMode.takeaway && !OrderViewModel.isLoading && OrderViewModel.currentTakeawayOrders.length > 0)
             return "takeaway"
         return ""
     }
@@ -57,14 +57,14 @@ Rectangle {
     // The title of page `index` of the main frame.
     function getAppTitle(index) {
         switch (index) {
-        case 0: return Lang.tables
-        case 1: return StringHelper.sanitizeUppercase(Lang.appbar_catalogue)
-        case 2: return StringHelper.sanitizeUppercase(Lang.appbar_order)
-        case 3: return StringHelper.sanitizeUppercase(Lang.appbar_order_actions)
-        case 4: return StringHelper.sanitizeUppercase(Lang.appbar_takeaway)
-        case 18: return StringHelper.sanitizeUppercase(Lang.appbar_takeaway_order)
-        case 19: return StringHelper.sanitizeUppercase(Lang.navbar_order_onhold)
-        case 20: return Lang.order_info
+        case MainPage.TablePlan: return Lang.tables
+        case MainPage.Catalogue: return StringHelper.sanitizeUppercase(Lang.appbar_catalogue)
+        case MainPage.DineInOrder: return StringHelper.sanitizeUppercase(Lang.appbar_order)
+        case MainPage.OrderSettings: return StringHelper.sanitizeUppercase(Lang.appbar_order_actions)
+        case MainPage.TableCatalogue: return StringHelper.sanitizeUppercase(Lang.appbar_takeaway)
+        case MainPage.TakeawayCart: return StringHelper.sanitizeUppercase(Lang.appbar_takeaway_order)
+        case MainPage.OnHoldList: return StringHelper.sanitizeUppercase(Lang.navbar_order_onhold)
+        case MainPage.TakeawayOrderInfo: return Lang.order_info
         default: return ""
         }
     }
@@ -82,10 +82,10 @@ Rectangle {
         case "takeawayBack":
             if (productPage)
                 AppRouter.pop()
-            else if (selectedIndex === 18)
-                AppViewModel.setSelectedIndexAsync(1)
-            else if (selectedIndex === 19 || selectedIndex === 20)
-                AppViewModel.setSelectedIndexAsync(18)
+            else if (selectedIndex === MainPage.TakeawayCart)
+                AppViewModel.navigateAsync(MainPage.Catalogue)
+            else if (selectedIndex === MainPage.OnHoldList || selectedIndex === MainPage.TakeawayOrderInfo)
+                AppViewModel.navigateAsync(MainPage.TakeawayCart)
             break
         case "dineInBack":
             dineInBack()
@@ -104,18 +104,17 @@ Rectangle {
     }
 
     function dineInBack() {
-        // Leaving the catalogue for the table plan would drop the table's unsent lines.
-        if (selectedIndex === 1 && !AppViewModel.allowNavigate()) {
-            DialogHost.showDialog("ConfirmNavigate", { changeMode: "Tables" })
-            return
-        }
         if (page === "main") {
-            // Inside a catalogue category, back returns the catalogue to its category list.
-            if (selectedIndex === 1 && ProductCategoryViewModel.selectedProductCategory !== undefined)
-                AppViewModel.setSelectedIndexAsync(1)
-            else
-                AppViewModel.setSelectedIndexAsync(selectedIndex - 1)
-            TableCategoryViewModel.resetTableView(false)
+            // Inside a catalogue category, back returns the catalogue to its category list; else
+            // one page back, which from the catalogue is the table plan: the store asks first when
+            // that would drop the table's unsent lines.
+            const target = selectedIndex === MainPage.Catalogue && ProductCategoryViewModel.selectedProductCategory !== undefined
+                         ? MainPage.Catalogue : selectedIndex - 1
+            AppViewModel.navigateAsync(target, "", () => TableCategoryViewModel.resetTableView(false))
+        } else if (selectedIndex === MainPage.Catalogue && !AppViewModel.allowNavigate()) {
+            // The product screens answer like the catalogue under them: with the table's unsent
+            // lines at stake, back asks, and CONTINUE shows the table plan.
+            AppViewModel.navigateAsync(MainPage.TablePlan)
         } else if (page === "productEdit") {
             if (OrderViewModel.cartIdToCopy !== undefined)
                 OrderViewModel.completeEdit()

@@ -13,7 +13,7 @@ MobileNavigationBar {
     // The selected page.
     property int index: 0
 
-    readonly property bool shown: AppViewModel.mode === "dineIn" && index < 4
+    readonly property bool shown: AppViewModel.mode === AppMode.dineIn && index < MainPage.TableCatalogue
     // Destination ids are their positions. Page 3 (the order actions) has no destination of its
     // own; it belongs to the order, so ORDER stays marked there.
     readonly property int markedPosition: count >= 0 ? count : Math.min(index, 2)

@@ -25,6 +25,6 @@ MobileNavigationBar {
         { id: 20, icon: "info", label: Lang.order_info },
         { id: 18, icon: "article", label: Lang.navbar_order }
     ]
-    isMarked: position => bar.index === 4 || bar.destinations[position].id === bar.index
+    isMarked: position => bar.index === MainPage.TableCatalogue || bar.destinations[position].id === bar.index
     indicatorPosition: pagePosition >= 0 ? pagePosition : 1
 }

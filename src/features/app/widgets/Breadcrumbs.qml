@@ -11,8 +11,8 @@ Item {
     id: crumbs
 
     readonly property string mode: AppViewModel.mode
-    readonly property bool dineIn: mode === "dineIn"
-    readonly property bool takeaway: mode === "Takeaway"
+    readonly property bool dineIn: mode === AppMode.dineIn
+    readonly property bool takeaway: mode === AppMode.takeaway
     readonly property var tableData: TableCategoryViewModel.selectedTableData
     readonly property bool tableShown: tableData !== undefined && tableData !== null
     readonly property bool cartFilled: OrderViewModel.currentTakeawayOrders.length > 0
@@ -35,32 +35,23 @@ Item {
             DialogHost.bottomSheetAsync("SheetStandIn", { screenName: screen })
     }
 
-    // Back to the table plan, unless unsent lines would be lost; then the user is asked first.
-    function toTables(beforehand) {
-        if (!AppViewModel.allowNavigate()) {
-            DialogHost.showDialog("ConfirmNavigate", { changeMode: "Tables" })
-            return
-        }
-        beforehand()
-        AppViewModel.setSelectedIndexAsync(0)
-    }
-
+    // Back to the table plan: the store asks first when unsent lines would be lost.
     function modeTapped() {
         if (takeaway)
-            AppViewModel.setSelectedIndexAsync(1)
+            AppViewModel.navigateAsync(MainPage.Catalogue)
         else
-            toTables(() => TableCategoryViewModel.resetTableCategory())
+            AppViewModel.navigateAsync(MainPage.TablePlan, "", () => TableCategoryViewModel.resetTableCategory())
     }
 
     function categoryTapped() {
         const category = TableCategoryViewModel.selectedTableCategory
-        toTables(() => TableCategoryViewModel.setSelectedTableCategoryAsync(category))
+        AppViewModel.navigateAsync(MainPage.TablePlan, "", () => TableCategoryViewModel.setSelectedTableCategoryAsync(category))
     }
 
-    // The table's order beside the catalogue; leaving the table plan loses nothing, so no question.
+    // The table's order beside the catalogue: it keeps the table, so nothing is at stake.
     function tableTapped() {
         const tableId = tableData.id
-        AppViewModel.setSelectedIndexAsync(1)
+        AppViewModel.navigateAsync(MainPage.Catalogue)
         if (ProductCategoryViewModel.productCategories.length === 0)
             ProductCategoryViewModel.resetCatalogueAsync()
         TableCategoryViewModel.setSelectedTable(tableId)
@@ -69,7 +60,7 @@ Item {
     // From the order actions back to the table's order page. The actions are a page of the main
     // screen, not a route of their own: closing the route would leave the main screen.
     function backToOrder() {
-        AppViewModel.setSelectedIndexAsync(2)
+        AppViewModel.navigateAsync(MainPage.DineInOrder)
     }
 
     function openOrderActions() {
@@ -162,7 +153,7 @@ Item {
 
             FilledActionButton {
                 objectName: "backButton"
-                visible: crumbs.dineIn && crumbs.tableShown && AppViewModel.selectedIndex === 3
+                visible: crumbs.dineIn && crumbs.tableShown && AppViewModel.selectedIndex === MainPage.OrderSettings
                 text: Lang.action_back
                 fillColor: Theme.tertiary
                 textColor: Theme.onPrimary
@@ -180,7 +171,7 @@ Item {
 
             ToolButton {
                 objectName: "moreButton"
-                visible: crumbs.dineIn && crumbs.tableShown && AppViewModel.selectedIndex !== 3
+                visible: crumbs.dineIn && crumbs.tableShown && AppViewModel.selectedIndex !== MainPage.OrderSettings
                 contentItem: MaterialIcon { name: "more_vert"; size: 24; color: Theme.onSurface }
                 onClicked: crumbs.openOrderActions()
             }

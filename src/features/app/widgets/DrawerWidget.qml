@@ -49,29 +49,11 @@ Rectangle {
         return ShiftTools.checkAccess(navType)
     }
 
+    // The store switches, asking first when unsent lines are at stake; the question stays on
+    // screen after the drawer has closed.
     function itemTapped(id) {
         drawer.closeRequested()
-        const allowed = AppViewModel.allowNavigate()
-        if (id === 1) {
-            if (allowed) {
-                AppViewModel.setModeAsync("Takeaway")
-                AppViewModel.setSelectedIndexAsync(1)
-            } else {
-                DialogHost.showDialog("ConfirmNavigate", { changeMode: "Takeaway" })
-            }
-            return
-        }
-        if (!allowed) {
-            DialogHost.showDialog("ConfirmNavigate", { changeMode: "changeIndex", index: id })
-            return
-        }
-        if (id === 0) {
-            AppViewModel.setModeAsync("dineIn")
-            TableCategoryViewModel.resetTableCategory()
-            AppViewModel.setSelectedIndexAsync(0)
-        } else {
-            AppViewModel.setSelectedIndexAsync(id)
-        }
+        AppViewModel.openNavItemAsync(id)
     }
 
     // A tool opens through the openers the top navigation shares; its dialog outlives the drawer.

@@ -41,7 +41,7 @@ Item {
             count: OrderViewModel.totalTableItems
             showCount: !OrderViewModel.isCalculating
             persons: strip.table !== undefined && strip.table.numberOfPersons !== undefined ? strip.table.numberOfPersons : 0
-            onTapped: AppViewModel.setSelectedIndexAsync(2)
+            onTapped: AppViewModel.navigateAsync(MainPage.DineInOrder)
         }
 
         Label {

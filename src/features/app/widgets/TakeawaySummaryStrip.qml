@@ -35,7 +35,7 @@ Item {
             Layout.rightMargin: 8
             count: OrderViewModel.totalTakeawayItems
             showCount: !OrderViewModel.isLoading && !OrderViewModel.loadingOrder
-            onTapped: AppViewModel.setSelectedIndexAsync(18)
+            onTapped: AppViewModel.navigateAsync(MainPage.TakeawayCart)
         }
 
         Label {

@@ -36,34 +36,17 @@ Rectangle {
         const mode = AppViewModel.mode
         if (index === itemId)
             return true
-        if (itemId === 0)
-            return mode === "dineIn" && (index === 0 || index === 1 || index === 4)
-        if (itemId === 1)
-            return mode === "Takeaway" && (index === 1 || index === 4)
+        if (itemId === MainPage.TablePlan)
+            return mode === AppMode.dineIn
+                   && (index === MainPage.TablePlan || index === MainPage.Catalogue || index === MainPage.TableCatalogue)
+        if (itemId === MainPage.Catalogue)
+            return mode === AppMode.takeaway && (index === MainPage.Catalogue || index === MainPage.TableCatalogue)
         return false
     }
 
-    // A plain item tapped. The store actions start one after the other without waiting.
+    // A plain item tapped: the store switches, asking first when unsent lines are at stake.
     function navigate(itemId) {
-        if (itemId === 1) {
-            if (AppViewModel.allowNavigate()) {
-                AppViewModel.setModeAsync("Takeaway")
-                AppViewModel.setSelectedIndexAsync(1)
-            } else {
-                DialogHost.showDialog("ConfirmNavigate", { changeMode: "Takeaway" })
-            }
-            return
-        }
-        if (!AppViewModel.allowNavigate()) {
-            DialogHost.showDialog("ConfirmNavigate", { changeMode: "changeIndex", index: itemId })
-            return
-        }
-        if (itemId === 0) {
-            AppViewModel.setModeAsync("dineIn")
-            TableCategoryViewModel.resetTableCategory()
-            AppViewModel.setSelectedIndexAsync(0)
-        }
-        AppViewModel.setSelectedIndexAsync(itemId)
+        AppViewModel.openNavItemAsync(itemId)
     }
 
     function toggleSettings() {
