@@ -1,7 +1,10 @@
-// Feeds arbitrary bytes through the JSON parser and every record reader. Beyond "no crash, no
-// sanitizer report" it checks two properties of every record that reads: what it writes reads
-// back, and the stores' write-then-read copy loses nothing more when made a second time.
+// Feeds arbitrary bytes through both JSON parsers and every record reader, on both paths: the
+// parsed answer that the request function hands over, and a nlohmann tree. Beyond "no crash, no
+// sanitizer report" it checks that both paths read the same record wherever both parsers see the
+// same value, and two properties of every record that reads: what it writes reads back, and the
+// stores' write-then-read copy loses nothing more when made a second time.
 #include "core/helpers/json.h"
+#include "core/helpers/json_document.h"
 #include "core/models/app/app_settings_model.h"
 #include "core/models/app/preferences_model.h"
 #include "core/models/customer/aade_info_model.h"
@@ -32,90 +35,128 @@ namespace {
     std::abort();
 }
 
+// `tree` is the same value as `value` as a nlohmann tree, when both parsers agree on it.
 template <class R>
-void check(const Json &value)
+void check(json::DomValue value, const Json *tree)
 {
     const auto read = R::fromJson(value);
+    if (tree) {
+        const auto fromTree = R::fromJson(*tree);
+        if (read.has_value() != fromTree.has_value() || (read && !(*read == *fromTree)))
+            fail("the parsed answer and its tree read differently", *tree);
+    }
     if (!read)
         return;
     const Json written = read->toJson();
     const auto again = R::fromJson(written);
     if (!again)
-        fail("a written map does not read back", value);
+        fail("a written map does not read back", written);
     (void)json::dump(written);
     const R copy = record::roundTripCopy(*read);
     if (!(record::roundTripCopy(copy) == copy))
-        fail("a second write-then-read copy differs from the first", value);
+        fail("a second write-then-read copy differs from the first", written);
 }
 
-void checkAll(const Json &value)
+template <class R>
+void checkList(json::DomValue value, const Json *tree)
 {
-    check<OrderModel>(value);
-    check<OrderProductModel>(value);
-    check<OrderProductModifiersModel>(value);
-    check<OrderPriceResponseModel>(value);
-    check<DineInDataModel>(value);
-    check<TakeAwayDataModel>(value);
-    check<DeliveryDataModel>(value);
-    check<TabDataModel>(value);
-    check<PaymentHistoryModel>(value);
-    check<VatCategoriesModel>(value);
-    check<ProductCategoryModel>(value);
-    check<CatalogueProductModel>(value);
-    check<SizeModel>(value);
-    check<ModifiersModel>(value);
-    check<QualifiersModel>(value);
-    check<TableCategoryModel>(value);
-    check<TableModel>(value);
-    check<CustomerModel>(value);
-    check<CustomerAddressModel>(value);
-    check<CustomerInvoiceInfoModel>(value);
-    check<CustomerOrderModel>(value);
-    check<AadeInfoModel>(value);
-    check<PastReceiptModel>(value);
-    check<ReceiptDetailsModel>(value);
-    check<RevenueByUserModel>(value);
-    check<PaymentResponseModel>(value);
-    check<ReceiptModel>(value);
-    check<CardPaymentResponseModel>(value);
-    check<PartialPaymentResponseModel>(value);
-    check<PosModel>(value);
-    check<DiscountModel>(value);
-    check<DiscountTypeModel>(value);
+    const auto read = record::readList<R>(value);
+    if (tree) {
+        const auto fromTree = record::readList<R>(*tree);
+        if (read.has_value() != fromTree.has_value() || (read && !(*read == *fromTree)))
+            fail("the parsed answer and its tree read a list differently", *tree);
+    }
+}
+
+void checkAll(json::DomValue value, const Json *tree)
+{
+    check<OrderModel>(value, tree);
+    check<OrderProductModel>(value, tree);
+    check<OrderProductModifiersModel>(value, tree);
+    check<OrderPriceResponseModel>(value, tree);
+    check<DineInDataModel>(value, tree);
+    check<TakeAwayDataModel>(value, tree);
+    check<DeliveryDataModel>(value, tree);
+    check<TabDataModel>(value, tree);
+    check<PaymentHistoryModel>(value, tree);
+    check<VatCategoriesModel>(value, tree);
+    check<ProductCategoryModel>(value, tree);
+    check<CatalogueProductModel>(value, tree);
+    check<SizeModel>(value, tree);
+    check<ModifiersModel>(value, tree);
+    check<QualifiersModel>(value, tree);
+    check<TableCategoryModel>(value, tree);
+    check<TableModel>(value, tree);
+    check<CustomerModel>(value, tree);
+    check<CustomerAddressModel>(value, tree);
+    check<CustomerInvoiceInfoModel>(value, tree);
+    check<CustomerOrderModel>(value, tree);
+    check<AadeInfoModel>(value, tree);
+    check<PastReceiptModel>(value, tree);
+    check<ReceiptDetailsModel>(value, tree);
+    check<RevenueByUserModel>(value, tree);
+    check<PaymentResponseModel>(value, tree);
+    check<ReceiptModel>(value, tree);
+    check<CardPaymentResponseModel>(value, tree);
+    check<PartialPaymentResponseModel>(value, tree);
+    check<PosModel>(value, tree);
+    check<DiscountModel>(value, tree);
+    check<DiscountTypeModel>(value, tree);
     // The foundation's records.
-    check<TextModel>(value);
-    check<LanguageTextModel>(value);
-    check<InitialDataModel>(value);
-    check<BranchSettingsModel>(value);
-    check<KeyValueTextModel>(value);
-    check<OrderOriginsModel>(value);
-    check<OrderTypesModel>(value);
-    check<PlateOrdersModel>(value);
-    check<PaymentTypeModel>(value);
-    check<UserSettingsModel>(value);
-    check<UserModel>(value);
-    check<AccessRightsModel>(value);
-    check<CapabilitiesModel>(value);
-    check<AppSettingsModel>(value);
-    check<PreferencesModel>(value);
+    check<TextModel>(value, tree);
+    check<LanguageTextModel>(value, tree);
+    check<InitialDataModel>(value, tree);
+    check<BranchSettingsModel>(value, tree);
+    check<KeyValueTextModel>(value, tree);
+    check<OrderOriginsModel>(value, tree);
+    check<OrderTypesModel>(value, tree);
+    check<PlateOrdersModel>(value, tree);
+    check<PaymentTypeModel>(value, tree);
+    check<UserSettingsModel>(value, tree);
+    check<UserModel>(value, tree);
+    check<AccessRightsModel>(value, tree);
+    check<CapabilitiesModel>(value, tree);
+    check<AppSettingsModel>(value, tree);
+    check<PreferencesModel>(value, tree);
     // Answers that are lists.
-    (void)record::readList<TableCategoryModel>(value);
-    (void)record::readList<ProductCategoryModel>(value);
-    (void)record::readList<PastReceiptModel>(value);
+    checkList<TableCategoryModel>(value, tree);
+    checkList<ProductCategoryModel>(value, tree);
+    checkList<PastReceiptModel>(value, tree);
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const auto value = json::parse(QByteArrayView(data, qsizetype(size)));
-    if (!value)
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    const auto document = json::Document::parse(bytes);
+    const auto tree = json::parse(bytes);
+    if (!document)
         return 0;
-    checkAll(*value);
+    const json::DomValue root = document->root();
+    // The tree built from the parsed answer must be the tree nlohmann parses, where nlohmann
+    // parses it the same way (the parsers differ only on numbers past 64 bits and on -0).
+    const Json converted = root.toJson();
+    const Json *same = tree && *tree == converted && json::dump(*tree) == json::dump(converted) ? &*tree : nullptr;
+    checkAll(root, same);
     // Reach nested shapes directly too: each element of a list, each value of an object.
-    if (value->is_structured()) {
-        for (const auto &inner : *value)
-            checkAll(inner);
+    const auto inner = [&](json::DomValue value, const Json *innerTree) {
+        checkAll(value, innerTree);
+        return true;
+    };
+    if (root.isArray()) {
+        std::size_t i = 0;
+        root.forEachElement([&](json::DomValue element) { return inner(element, same ? &(*same)[i++] : nullptr); });
+    } else if (root.isObject()) {
+        // A key given twice counts by its last value, as the tree keeps it.
+        root.forEachMember([&](std::string_view key, json::DomValue value) {
+            const Json *innerTree = nullptr;
+            if (same) {
+                const auto it = same->find(std::string(key));
+                innerTree = it != same->end() && it.value() == value.toJson() ? &it.value() : nullptr;
+            }
+            return inner(value, innerTree);
+        });
     }
     return 0;
 }

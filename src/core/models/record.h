@@ -27,6 +27,7 @@
 // Records that the client also builds in code keep such members optional, so a record built
 // field by field holds none, and give the read default in the table (`absentReadsAs`).
 #include "core/helpers/json.h"
+#include "core/helpers/json_value.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -34,6 +35,8 @@
 #include <algorithm>
 #include <concepts>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -51,30 +54,62 @@ concept JsonRecord = requires(const Json &j, const R &r) {
 };
 
 // How one C++ type is read from a non-null JSON value and written back.
+//
+// A codec's `read` takes the value as a view (`json::DomValue` of a parsed answer, or
+// `json::TreeValue` of a nlohmann tree), so the one table reads both:
+//
+//     template <json::Value V> static bool read(const V &v, double &out);
+//
+// A codec written for a nlohmann value alone (`static bool read(const Json &v, T &out)`) still
+// works: a tree view passes as the `Json` it wraps, and a parsed answer's value is copied into a
+// small tree first, which costs time on that field only.
 template <class T>
 struct Codec;
 
+// Reads `v` (not null) into `out` with codec C; see Codec.
+template <class C, class V, class T>
+bool decode(const V &v, T &out)
+{
+    if constexpr (requires { { C::read(v, out) } -> std::same_as<bool>; }) {
+        return C::read(v, out);
+    } else {
+        static_assert(std::is_same_v<V, json::DomValue>, "the codec has no read for this value");
+        const Json tree = v.toJson();
+        return C::read(tree, out);
+    }
+}
+
+// Codecs take `const Json &` too, for code that holds a tree (services reading a bare number).
+#define PELLORY_CODEC_READS_TREES(T)                                                            \
+    static bool read(const Json &v, T &out) { return read(json::TreeValue(v), out); }
+
+inline QString toQString(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
 template <>
 struct Codec<QString> {
-    static bool read(const Json &v, QString &out)
+    template <json::Value V>
+    static bool read(const V &v, QString &out)
     {
-        if (!v.is_string())
+        if (!v.isString())
             return false;
-        out = json::toQString(v.get_ref<const std::string &>());
+        out = toQString(v.text());
         return true;
     }
+    PELLORY_CODEC_READS_TREES(QString)
     static Json write(const QString &value) { return value.toStdString(); }
 };
 
 template <>
 struct Codec<bool> {
-    static bool read(const Json &v, bool &out)
+    template <json::Value V>
+    static bool read(const V &v, bool &out)
     {
-        if (!v.is_boolean())
+        if (!v.isBool())
             return false;
-        out = v.get<bool>();
+        out = v.boolean();
         return true;
     }
+    PELLORY_CODEC_READS_TREES(bool)
     static Json write(bool value) { return value; }
 };
 
@@ -82,17 +117,18 @@ struct Codec<bool> {
 template <class I>
     requires std::is_integral_v<I> && (!std::is_same_v<I, bool>)
 struct Codec<I> {
-    static bool read(const Json &v, I &out)
+    template <json::Value V>
+    static bool read(const V &v, I &out)
     {
-        if (v.is_number_unsigned()) {
-            const auto n = v.get<std::uint64_t>();
+        if (v.isUnsigned()) {
+            const std::uint64_t n = v.unsignedValue();
             if (n > std::uint64_t(std::numeric_limits<I>::max()))
                 return false;
             out = I(n);
             return true;
         }
-        if (v.is_number_integer()) {
-            const auto n = v.get<std::int64_t>();
+        if (v.isInteger()) {
+            const std::int64_t n = v.signedValue();
             if (n < std::int64_t(std::numeric_limits<I>::min()) || n > std::int64_t(std::numeric_limits<I>::max()))
                 return false;
             out = I(n);
@@ -100,46 +136,61 @@ struct Codec<I> {
         }
         return false;
     }
+    PELLORY_CODEC_READS_TREES(I)
     static Json write(I value) { return value; }
 };
 
 // Numbers and money: any JSON number, an integral one read as a real (12 gives 12.0).
 template <>
 struct Codec<double> {
-    static bool read(const Json &v, double &out)
+    template <json::Value V>
+    static bool read(const V &v, double &out)
     {
-        if (!v.is_number())
+        if (!v.isNumber())
             return false;
-        out = v.get<double>();
+        out = v.number();
         return true;
     }
+    PELLORY_CODEC_READS_TREES(double)
     static Json write(double value) { return value; }
 };
 
 template <>
 struct Codec<QStringList> {
-    static bool read(const Json &v, QStringList &out)
+    template <json::Value V>
+    static bool read(const V &v, QStringList &out)
     {
-        auto texts = json::textList(v);
-        if (!texts)
+        if (!v.isArray())
             return false;
-        out = std::move(*texts);
+        QStringList texts;
+        texts.reserve(qsizetype(v.sizeHint()));
+        if (!v.forEachElement([&](const V &element) {
+                if (!element.isString())
+                    return false;
+                texts.append(toQString(element.text()));
+                return true;
+            }))
+            return false;
+        out = std::move(texts);
         return true;
     }
+    PELLORY_CODEC_READS_TREES(QStringList)
     static Json write(const QStringList &value) { return json::fromTextList(value); }
 };
 
 // An ISO 8601 date-time text, for an optional member. A text that is not a date-time reads as
 // absent without failing the record (another JSON type still does); written with milliseconds.
 struct LenientDateTime {
-    static bool read(const Json &v, std::optional<QDateTime> &out)
+    template <json::Value V>
+    static bool read(const V &v, std::optional<QDateTime> &out)
     {
-        if (!v.is_string())
+        if (!v.isString())
             return false;
-        QDateTime value = QDateTime::fromString(json::toQString(v.get_ref<const std::string &>()), Qt::ISODateWithMs);
+        QDateTime value = QDateTime::fromString(toQString(v.text()), Qt::ISODateWithMs);
         out = value.isValid() ? std::optional(std::move(value)) : std::nullopt;
         return true;
     }
+    PELLORY_CODEC_READS_TREES(std::optional<QDateTime>)
     static Json write(const QDateTime &value) { return value.toString(Qt::ISODateWithMs).toStdString(); }
 };
 
@@ -153,11 +204,13 @@ struct Fixed {
 
 template <int N>
 struct Codec<Fixed<N>> {
-    static bool read(const Json &v, Fixed<N> &)
+    template <json::Value V>
+    static bool read(const V &v, Fixed<N> &)
     {
         int number = 0;
         return Codec<int>::read(v, number) && number == N;
     }
+    PELLORY_CODEC_READS_TREES(Fixed<N>)
     static Json write(Fixed<N>) { return N; }
 };
 
@@ -169,16 +222,33 @@ concept WrittenRecord = requires(const R &r) {
 };
 
 // A nested record goes through its own fromJson/toJson, so its field table stays in its own .cpp.
+// Records declared with PELLORY_RECORD read a parsed answer's value as well; one with a hand-
+// written fromJson(const Json &) alone gets a tree of the value.
 template <WrittenRecord R>
 struct Codec<R> {
-    static bool read(const Json &v, R &out)
+    template <json::Value V>
+    static std::optional<R> readRecord(const V &v)
         requires JsonRecord<R>
     {
-        auto value = R::fromJson(v);
+        if constexpr (requires { { R::fromJson(v) } -> std::same_as<std::optional<R>>; })
+            return R::fromJson(v);
+        else
+            return R::fromJson(v.toJson());
+    }
+    template <json::Value V>
+    static bool read(const V &v, R &out)
+        requires JsonRecord<R>
+    {
+        auto value = readRecord(v);
         if (!value)
             return false;
         out = std::move(*value);
         return true;
+    }
+    static bool read(const Json &v, R &out)
+        requires JsonRecord<R>
+    {
+        return read(json::TreeValue(v), out);
     }
     static Json write(const R &value) { return value.toJson(); }
 };
@@ -186,20 +256,31 @@ struct Codec<R> {
 // A list of records or values: an array whose elements are read one by one, in order.
 template <class T>
 struct Codec<std::vector<T>> {
-    static bool read(const Json &v, std::vector<T> &out)
+    template <json::Value V>
+    static bool read(const V &v, std::vector<T> &out)
     {
-        if (!v.is_array())
+        if (!v.isArray())
             return false;
         out.clear();
-        out.reserve(v.size());
-        for (const auto &element : v) {
-            T item{};
-            if (element.is_null() || !Codec<T>::read(element, item))
+        out.reserve(v.sizeHint());
+        return v.forEachElement([&](const V &element) {
+            if (element.isNull())
                 return false;
-            out.push_back(std::move(item));
-        }
-        return true;
+            if constexpr (requires { Codec<T>::readRecord(element); }) {
+                auto item = Codec<T>::readRecord(element);
+                if (!item)
+                    return false;
+                out.push_back(std::move(*item));
+            } else {
+                T item{};
+                if (!decode<Codec<T>>(element, item))
+                    return false;
+                out.push_back(std::move(item));
+            }
+            return true;
+        });
     }
+    PELLORY_CODEC_READS_TREES(std::vector<T>)
     static Json write(const std::vector<T> &value)
     {
         Json array = Json::array();
@@ -240,6 +321,7 @@ struct Field {
     std::optional<Value> absentRead;
     std::optional<Value> noneWritten;
     bool (*leftOut)(const Value &) = nullptr;  // a set value that is not written either
+    bool (*readWhen)(const R &) = nullptr;     // the key is looked at only when this holds
 
     Field writtenAs(const char *otherKey) const
     {
@@ -291,10 +373,18 @@ struct Field {
         f.written = Written::never;
         return f;
     }
+    // The key is read, after every other key of the record, only when `condition` holds for
+    // what was read (a receipt's customer only beside its customer id); else it is not looked at.
+    Field readOnlyWhen(bool (*condition)(const R &)) const
+    {
+        Field f = *this;
+        f.readWhen = condition;
+        return f;
+    }
     template <class OtherCodec>
     Field<R, M, OtherCodec> withCodec() const
     {
-        return {member, key, writeKey, written, absentRead, noneWritten, leftOut};
+        return {member, key, writeKey, written, absentRead, noneWritten, leftOut, readWhen};
     }
 
     void applyReadDefault(R &out) const
@@ -307,20 +397,33 @@ struct Field {
 
     // `v` is the value under `key`; null leaves the default in place. A codec may read into the
     // optional member itself, which lets a value it cannot use read as absent without an error.
-    bool read(R &out, const Json &v) const
+    template <json::Value V>
+    bool read(R &out, const V &v) const
     {
-        if (v.is_null())
+        if (v.isNull())
             return true;
-        if constexpr (requires(const Json &j, M &m) { { C::read(j, m) } -> std::same_as<bool>; }) {
-            return C::read(v, out.*member);
+        constexpr bool intoMember = requires(M &m) {
+            { C::read(std::declval<const V &>(), m) } -> std::same_as<bool>;
+        } || requires(M &m) {
+            { C::read(std::declval<const Json &>(), m) } -> std::same_as<bool>;
+        };
+        if constexpr (intoMember) {
+            return decode<C>(v, out.*member);
+        } else if constexpr (requires { { C::readRecord(v) } -> std::same_as<std::optional<Value>>; }) {
+            auto value = C::readRecord(v);
+            if (!value)
+                return false;
+            out.*member = std::move(*value);
+            return true;
         } else {
             Value value{};
-            if (!C::read(v, value))
+            if (!decode<C>(v, value))
                 return false;
             out.*member = std::move(value);
             return true;
         }
     }
+    bool read(R &out, const Json &v) const { return read(out, json::TreeValue(v)); }
 
     void write(const R &in, Json &object) const
     {
@@ -349,53 +452,87 @@ Field<R, M> field(M R::*member, const char *key)
     return f;
 }
 
-// Sorted (key, field position) pairs of one record type, built once, for reading by key.
+// The read keys of one record type in table order, built once.
+struct FieldKey {
+    const char *key;
+    std::uint32_t length;
+    std::uint32_t nextSame;  // the next field read from the same key, or the table's size
+    bool first;              // no earlier field reads this key
+};
+
 template <class R>
-const std::vector<std::pair<std::string_view, std::size_t>> &keyIndex()
+constexpr std::size_t fieldCount = std::tuple_size_v<std::remove_cvref_t<decltype(R::fields())>>;
+
+template <class R>
+const std::array<FieldKey, fieldCount<R>> &fieldKeys()
 {
-    static const auto index = [] {
-        std::vector<std::pair<std::string_view, std::size_t>> keys;
+    static const auto keys = [] {
+        std::array<FieldKey, fieldCount<R>> out{};
         std::size_t position = 0;
-        std::apply([&](const auto &...f) { (keys.emplace_back(f.key, position++), ...); }, R::fields());
-        std::sort(keys.begin(), keys.end());
-        return keys;
+        std::apply([&](const auto &...f) { ((out[position++] = {f.key, std::uint32_t(std::strlen(f.key)), 0, true}), ...); },
+                   R::fields());
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            out[i].nextSame = std::uint32_t(out.size());
+            for (std::size_t j = i + 1; j < out.size(); ++j) {
+                if (std::string_view(out[j].key) == out[i].key) {
+                    if (out[i].nextSame == out.size())
+                        out[i].nextSame = std::uint32_t(j);
+                    out[j].first = false;
+                }
+            }
+        }
+        return out;
     }();
-    return index;
+    return keys;
 }
 
-template <class R>
-using FieldReader = bool (*)(R &, const Json &);
-
-template <class R>
-const auto &fieldReaders()
+// The first field read from `key`, or the table's size. Back ends write a record's keys mostly
+// in one order, so the search starts after the field that matched last.
+template <std::size_t N>
+std::size_t findField(const std::array<FieldKey, N> &keys, std::string_view key, std::size_t &hint)
 {
-    using Table = std::remove_cvref_t<decltype(R::fields())>;
-    static const auto readers = []<std::size_t... I>(std::index_sequence<I...>) {
-        return std::array<FieldReader<R>, sizeof...(I)>{
-            +[](R &out, const Json &v) { return std::get<I>(R::fields()).read(out, v); }...};
-    }(std::make_index_sequence<std::tuple_size_v<Table>>{});
-    return readers;
+    for (std::size_t step = 0; step < N; ++step) {
+        std::size_t i = hint + step;
+        if (i >= N)
+            i -= N;
+        if (keys[i].first && keys[i].length == key.size() && std::memcmp(keys[i].key, key.data(), key.size()) == 0) {
+            hint = i + 1 < N ? i + 1 : 0;
+            return i;
+        }
+    }
+    return N;
 }
 
 // Reads the table's keys of `object` into `out` (which holds its defaults); false when `object`
-// is not an object or one of its keys holds a value of the wrong type.
-template <class R>
-bool readInto(const Json &object, R &out)
+// is not an object or one of its keys holds a value of the wrong type. Keys outside the table are
+// never looked at; a key given twice counts by its last value, as in a parsed tree.
+template <class R, json::Value V>
+bool readInto(const V &object, R &out)
 {
-    if (!object.is_object())
+    if (!object.isObject())
         return false;
-    const auto &index = keyIndex<R>();
-    const auto &readers = fieldReaders<R>();
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        const std::string_view key = it.key();
-        auto match = std::lower_bound(index.begin(), index.end(), key,
-                                      [](const auto &entry, std::string_view k) { return entry.first < k; });
-        for (; match != index.end() && match->first == key; ++match) {
-            if (!readers[match->second](out, it.value()))
-                return false;
-        }
-    }
-    return true;
+    constexpr std::size_t count = fieldCount<R>;
+    const auto &keys = fieldKeys<R>();
+    std::array<std::optional<V>, count> values;
+    std::size_t hint = 0;
+    object.forEachMember([&](std::string_view key, const V &value) {
+        for (std::size_t i = findField(keys, key, hint); i < count; i = keys[i].nextSame)
+            values[i] = value;
+        return true;
+    });
+    // Fields with a condition come last, so that it sees every other field read.
+    const auto readField = [&](const auto &field, const std::optional<V> &value, bool conditional) {
+        if (!value || (field.readWhen != nullptr) != conditional)
+            return true;
+        if (conditional && !field.readWhen(out))
+            return true;
+        return field.read(out, *value);
+    };
+    const auto readAll = [&]<std::size_t... I>(std::index_sequence<I...>, bool conditional) {
+        const auto &table = R::fields();
+        return (readField(std::get<I>(table), values[I], conditional) && ...);
+    };
+    return readAll(std::make_index_sequence<count>{}, false) && readAll(std::make_index_sequence<count>{}, true);
 }
 
 // A record as a read of an empty object gives it: member initialisers, then the table's
@@ -411,23 +548,35 @@ const R &readDefaults()
     return defaults;
 }
 
-template <class R>
-std::optional<R> read(const Json &object)
+template <class R, json::Value V>
+std::optional<R> read(const V &object)
 {
-    R out = readDefaults<R>();
-    if (!readInto(object, out))
+    std::optional<R> out(readDefaults<R>());
+    if (!readInto(object, *out))
         return std::nullopt;
     return out;
 }
 
+template <class R>
+std::optional<R> read(const Json &object)
+{
+    return read<R>(json::TreeValue(object));
+}
+
 // Reads an array of records; nullopt when `value` is not an array or any element is malformed.
+template <class R, json::Value V>
+std::optional<std::vector<R>> readList(const V &value)
+{
+    std::optional<std::vector<R>> out(std::in_place);
+    if (!Codec<std::vector<R>>::read(value, *out))
+        return std::nullopt;
+    return out;
+}
+
 template <class R>
 std::optional<std::vector<R>> readList(const Json &value)
 {
-    std::vector<R> out;
-    if (!Codec<std::vector<R>>::read(value, out))
-        return std::nullopt;
-    return out;
+    return readList<R>(json::TreeValue(value));
 }
 
 template <class R>
@@ -459,10 +608,11 @@ R roundTripCopy(const R &value)
 } // namespace record
 
 // The three members every record has; the field table itself is defined in the record's .cpp.
-#define PELLORY_RECORD(Type)                                   \
-    static const auto &fields();                               \
-    static std::optional<Type> fromJson(const Json &object);   \
-    Json toJson() const;                                       \
+#define PELLORY_RECORD(Type)                                      \
+    static const auto &fields();                                  \
+    static std::optional<Type> fromJson(const Json &object);      \
+    static std::optional<Type> fromJson(json::DomValue object);   \
+    Json toJson() const;                                          \
     bool operator==(const Type &) const = default
 
 // A record that is only written: its table gives toJson, and nothing reads it.
@@ -474,7 +624,8 @@ R roundTripCopy(const R &value)
 #define PELLORY_WRITTEN_RECORD_JSON(Type) \
     Json Type::toJson() const { return record::writeRecord(*this); }
 
-// Defines fromJson and toJson from the table; use in the .cpp after `fields()`.
-#define PELLORY_RECORD_JSON(Type)                                                           \
-    std::optional<Type> Type::fromJson(const Json &object) { return record::read<Type>(object); } \
+// Defines both readers and toJson from the table; use in the .cpp after `fields()`.
+#define PELLORY_RECORD_JSON(Type)                                                                        \
+    std::optional<Type> Type::fromJson(const Json &object) { return record::read<Type>(object); }        \
+    std::optional<Type> Type::fromJson(json::DomValue object) { return record::read<Type>(object); }     \
     Json Type::toJson() const { return record::writeRecord(*this); }

@@ -1,6 +1,7 @@
 #include "core/network/api_client.h"
 
 #include "core/helpers/json.h"
+#include "core/helpers/json_document.h"
 #include "core/helpers/logger.h"
 #include "core/network/api_context.h"
 #include "core/network/network_access.h"
@@ -24,30 +25,59 @@ bool isJsonContentType(const QByteArray &header)
     return type == "application/json" || type == "text/json" || type.endsWith("+json");
 }
 
-Json decodeBody(const QByteArray &bytes, const QByteArray &contentType)
+// Any body as the text it holds, malformed UTF-8 replaced.
+std::string textOf(const QByteArray &bytes)
 {
-    if (isJsonContentType(contentType)) {
-        if (bytes.trimmed().isEmpty())
-            return nullptr;
-        if (auto value = json::parse(bytes))
-            return std::move(*value);
-    }
-    // QString::fromUtf8 replaces malformed bytes.
     return QString::fromUtf8(bytes).toStdString();
 }
 
-// The back end's "ErrorCode" of a failed answer, or "" when the body holds none.
-QString errorCodeOf(const Json &body)
+// A JSON body is parsed once, here; the records read straight from the parse.
+HttpResponse decodeBody(int status, QByteArray bytes, const QByteArray &contentType)
 {
-    const Json *object = &body;
-    std::optional<Json> parsed;
-    if (body.is_string()) {
-        parsed = json::parse(QByteArray::fromStdString(body.get_ref<const std::string &>()));
-        if (!parsed)
-            return QString();
-        object = &*parsed;
+    HttpResponse response;
+    response.statusCode = status;
+    if (isJsonContentType(contentType)) {
+        if (QByteArrayView(bytes).trimmed().isEmpty())
+            return response;
+        json::Document::reserveRoom(bytes);
+        if ((response.document = json::Document::parse(bytes)))
+            return response;
     }
-    return json::textAt(*object, "ErrorCode").value_or(QString());
+    response.text = textOf(bytes);
+    return response;
+}
+
+// The text under `key` of an object (the last one, should the key come twice).
+std::optional<std::string_view> textAt(json::DomValue object, std::string_view key)
+{
+    std::optional<std::string_view> found;
+    if (!object.isObject())
+        return found;
+    object.forEachMember([&](std::string_view name, json::DomValue value) {
+        if (name == key)
+            found = value.isString() ? std::optional(value.text()) : std::nullopt;
+        return true;
+    });
+    return found;
+}
+
+// The back end's "ErrorCode" of a failed answer, or "" when the body holds none. A JSON body is
+// read as such (a JSON text that holds the object too); any other body, or JSON that does not
+// parse, is tried as JSON text.
+QString errorCodeOf(const QByteArray &bytes, const QByteArray &contentType)
+{
+    std::shared_ptr<const json::Document> document;
+    if (isJsonContentType(contentType))
+        document = json::Document::parse(bytes);
+    if (!document)
+        document = json::Document::parse(QByteArray::fromStdString(textOf(bytes)));
+    // A JSON text that holds the object, as some servers send it.
+    if (document && document->root().isString())
+        document = json::Document::parse(QByteArray::fromStdString(std::string(document->root().text())));
+    if (!document)
+        return QString();
+    const auto code = textAt(document->root(), "ErrorCode");
+    return code ? QString::fromUtf8(code->data(), qsizetype(code->size())) : QString();
 }
 
 void reportFailure(const QString &path, const QString &status)
@@ -124,11 +154,11 @@ QCoro::Task<ClientResponseModel> apiClient(QString method, QString path, std::op
     }
 
     const int status = statusAttribute.toInt();
-    const Json decoded = decodeBody(reply->readAll(), reply->rawHeader(QByteArrayLiteral("Content-Type")));
+    const QByteArray contentType = reply->rawHeader(QByteArrayLiteral("Content-Type"));
     ClientResponseModel result;
     if (status == 200 || status == 204) {
         result.statusCode = 200;
-        result.data = HttpResponse{status, decoded};
+        result.data = decodeBody(status, reply->readAll(), contentType);
         co_return result;
     }
 
@@ -137,7 +167,7 @@ QCoro::Task<ClientResponseModel> apiClient(QString method, QString path, std::op
     if (status >= 200 && status < 300)
         co_return result;
 
-    result.errorMessage = errorCodeOf(decoded);
+    result.errorMessage = errorCodeOf(reply->readAll(), contentType);
     if (!result.errorMessage->isEmpty())
         qCWarning(lcApi).noquote() << "ErrorCode" << *result.errorMessage << "for" << path;
     reportFailure(path, *result.error);

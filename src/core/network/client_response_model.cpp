@@ -1,7 +1,25 @@
 #include "core/network/client_response_model.h"
 
+const Json &HttpResponse::body() const
+{
+    if (!m_tree) {
+        if (document)
+            m_tree = std::make_shared<const Json>(document->root().toJson());
+        else if (text)
+            m_tree = std::make_shared<const Json>(*text);
+        else
+            m_tree = std::make_shared<const Json>(nullptr);
+    }
+    return *m_tree;
+}
+
 const Json &ClientResponseModel::body() const
 {
     static const Json none;
-    return data ? data->body : none;
+    return data ? data->body() : none;
+}
+
+const json::Document *ClientResponseModel::document() const
+{
+    return succeeded() && data ? data->document.get() : nullptr;
 }

@@ -1,16 +1,29 @@
 #pragma once
 #include "core/helpers/json.h"
+#include "core/helpers/json_document.h"
 
 #include <QString>
 
+#include <memory>
 #include <optional>
+#include <string>
 
 // The successful answer of one back-end call.
 struct HttpResponse {
     int statusCode = 0;
-    // The decoded body: a JSON value for JSON content types (null for an empty body), else the
-    // body as a JSON text.
-    Json body;
+    // A JSON body (by its content type) as parsed once; none for an empty one, for one that is
+    // not JSON and for every other content type. Records read straight from it.
+    std::shared_ptr<const json::Document> document;
+    // The body of any other content type, or JSON that does not parse, as UTF-8 text with
+    // malformed bytes replaced; none for an empty JSON body.
+    std::optional<std::string> text;
+
+    // The decoded body as a nlohmann tree: the JSON value (null for an empty body), else the
+    // body as a JSON text. Built on first use, for code that holds answers as trees.
+    const Json &body() const;
+
+private:
+    mutable std::shared_ptr<const Json> m_tree;
 };
 
 // The result of every back-end call: success exactly when `error` is absent.
@@ -24,6 +37,8 @@ struct ClientResponseModel {
     std::optional<QString> errorMessage;
 
     bool succeeded() const { return !error.has_value(); }
-    // The decoded body of a success; null JSON for a failure.
+    // The decoded body of a success as a tree; null JSON for a failure.
     const Json &body() const;
+    // The parsed JSON body of a success; null for a failure, an empty body or one that is not JSON.
+    const json::Document *document() const;
 };

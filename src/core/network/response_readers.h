@@ -1,6 +1,7 @@
 #pragma once
 // What the services read from a ClientResponseModel. A success whose body has another shape than
-// the one asked for (an object, an array of objects) reads like a failure: none.
+// the one asked for (an object, an array of objects) reads like a failure: none. Records read a
+// JSON body straight from its parse; no tree is built for them.
 #include "core/models/record.h"
 #include "core/network/client_response_model.h"
 
@@ -15,6 +16,8 @@ std::optional<R> readBody(const ClientResponseModel &result)
 {
     if (!result.succeeded())
         return std::nullopt;
+    if (const json::Document *document = result.document())
+        return record::Codec<R>::readRecord(document->root());
     return R::fromJson(result.body());
 }
 
@@ -24,17 +27,32 @@ std::optional<std::vector<R>> readBodyList(const ClientResponseModel &result)
 {
     if (!result.succeeded())
         return std::nullopt;
+    if (const json::Document *document = result.document())
+        return record::readList<R>(document->root());
     return record::readList<R>(result.body());
+}
+
+// The body of a success read as one value of a codec's type (a bare number, a flag, a text).
+template <class T>
+std::optional<T> readValue(const ClientResponseModel &result)
+{
+    if (!result.succeeded())
+        return std::nullopt;
+    T value{};
+    const bool read = result.document() ? record::Codec<T>::read(result.document()->root(), value)
+                                        : record::Codec<T>::read(result.body(), value);
+    return read ? std::optional<T>(std::move(value)) : std::nullopt;
 }
 
 // Whether a success came with a body: an empty answer (a 204, or 200 with nothing in it) decodes
 // to null or to the empty text, depending on its content type.
 inline bool hasBody(const ClientResponseModel &result)
 {
-    if (!result.succeeded())
+    if (!result.succeeded() || !result.data)
         return false;
-    const Json &body = result.body();
-    return !body.is_null() && !(body.is_string() && body.get_ref<const std::string &>().empty());
+    if (const json::Document *document = result.document())
+        return !document->root().isNull();
+    return result.data->text && !result.data->text->empty();
 }
 
 } // namespace response

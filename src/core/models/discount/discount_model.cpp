@@ -6,14 +6,15 @@ namespace {
 
 // The back end sends a discount's size as a number or as a text holding one ("15", "7.5").
 struct NumberOrNumericText {
-    static bool read(const Json &v, double &out)
+    template <json::Value V>
+    static bool read(const V &v, double &out)
     {
         if (record::Codec<double>::read(v, out))
             return true;
-        if (!v.is_string())
+        if (!v.isString())
             return false;
         bool ok = false;
-        const double value = json::toQString(v.get_ref<const std::string &>()).trimmed().toDouble(&ok);
+        const double value = record::toQString(v.text()).trimmed().toDouble(&ok);
         if (!ok || !std::isfinite(value))
             return false;
         out = value;

@@ -4,7 +4,8 @@ namespace {
 
 // A weight is only sent when there is one: 0 or less goes out as null.
 struct PositiveWeight {
-    static bool read(const Json &v, double &out) { return record::Codec<double>::read(v, out); }
+    template <json::Value V>
+    static bool read(const V &v, double &out) { return record::Codec<double>::read(v, out); }
     static Json write(double weight) { return weight > 0 ? Json(weight) : Json(nullptr); }
 };
 

@@ -4,7 +4,6 @@ const auto &ReceiptDetailsModel::fields()
 {
     using namespace record;
     using M = ReceiptDetailsModel;
-    // "Customer" is not in the table: it is read only beside a customer id (see fromJson).
     static const auto table = std::tuple{
         field(&M::id, "Id").readOnly(),
         field(&M::order, "Order").readOnly(),
@@ -15,6 +14,8 @@ const auto &ReceiptDetailsModel::fields()
         field(&M::tableText, "TableText"),
         field(&M::customerId, "CustomerId").readOnly(),
         field(&M::customerName, "CustomerName").readOnly(),
+        // A customer without its id is not the receipt's customer and is not looked at.
+        field(&M::customer, "Customer").readOnly().readOnlyWhen([](const M &m) { return m.customerId.has_value(); }),
         field(&M::totalPrice, "TotalPrice").readOnly(),
         field(&M::totalNetPrice, "TotalNetPrice").readOnly(),
         field(&M::totalVatPrice, "TotalVatPrice").readOnly(),
@@ -25,21 +26,4 @@ const auto &ReceiptDetailsModel::fields()
     return table;
 }
 
-std::optional<ReceiptDetailsModel> ReceiptDetailsModel::fromJson(const Json &object)
-{
-    auto receipt = record::read<ReceiptDetailsModel>(object);
-    if (!receipt || !receipt->customerId)
-        return receipt;
-    // A customer without its id is not the receipt's customer and is not looked at.
-    const auto customer = object.find("Customer");
-    if (customer == object.end() || customer->is_null())
-        return receipt;
-    if (!record::Codec<CustomerModel>::read(*customer, receipt->customer.emplace()))
-        return std::nullopt;
-    return receipt;
-}
-
-Json ReceiptDetailsModel::toJson() const
-{
-    return record::writeRecord(*this);
-}
+PELLORY_RECORD_JSON(ReceiptDetailsModel)

@@ -5,6 +5,7 @@
 #include "core/localization/lang.h"
 #include "core/network/api_client.h"
 #include "core/network/api_context.h"
+#include "core/network/response_readers.h"
 
 #include <QLocale>
 
@@ -91,17 +92,13 @@ QCoro::Task<std::optional<AuthModel>> AppService::login(QString deviceId, QStrin
 QCoro::Task<std::optional<CapabilitiesModel>> AppService::getUserCapabilities() const
 {
     const ClientResponseModel response = co_await apiClient(QStringLiteral("GET"), QStringLiteral("User/GetUserCapabilities"));
-    if (!response.succeeded())
-        co_return std::nullopt;
-    co_return CapabilitiesModel::fromJson(response.body());
+    co_return response::readBody<CapabilitiesModel>(response);
 }
 
 QCoro::Task<std::optional<InitialDataModel>> AppService::getInitialData() const
 {
     const ClientResponseModel response = co_await apiClient(QStringLiteral("GET"), QStringLiteral("Initialize"));
-    if (!response.succeeded())
-        co_return std::nullopt;
-    co_return InitialDataModel::fromJson(response.body());
+    co_return response::readBody<InitialDataModel>(response);
 }
 
 QCoro::Task<bool> AppService::cashierDeposit(double amount) const
@@ -129,9 +126,7 @@ QCoro::Task<std::optional<std::vector<RevenueByUserModel>>> AppService::revenueB
 {
     const ClientResponseModel response =
         co_await apiClient(QStringLiteral("POST"), QStringLiteral("FiscalReport/RevenueByUser"), dateBody(date));
-    if (!response.succeeded())
-        co_return std::nullopt;
-    co_return record::readList<RevenueByUserModel>(response.body());
+    co_return response::readBodyList<RevenueByUserModel>(response);
 }
 
 QCoro::Task<bool> AppService::fiscalPrintRevenueByUser(QDateTime date) const
