@@ -1,6 +1,8 @@
 #include "support/sample_backend.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -16,6 +18,11 @@
 SampleBackend::~SampleBackend() { stop(); }
 
 QString SampleBackend::executable() { return QStringLiteral(PELLORY_SAMPLE_BACKEND_PATH); }
+
+QString SampleBackend::demoAuthorityFile()
+{
+    return QFileInfo(executable()).dir().filePath(QStringLiteral("sample_backend_tls/demo_ca.crt"));
+}
 
 bool SampleBackend::start(const QStringList &extraArguments, bool testControl)
 {

@@ -27,11 +27,15 @@ public:
     QString baseUrl() const { return m_baseUrl; }        // http://127.0.0.1:<port>
     QString tlsBaseUrl() const { return m_tlsBaseUrl; }  // https://localhost:<port>
     QString startError() const { return m_startError; }
+    qint64 processId() const { return m_process.processId(); }
+    // The certificate authority the client trusts for the demo address, beside the executable.
+    static QString demoAuthorityFile();
 
     // Test control; each returns the answer's JSON, nullopt when the call failed.
     std::optional<Json> control(const QByteArray &method, const QString &path, const std::optional<Json> &body = {});
     bool reset();
-    // Recorded requests: [{"Method", "Path", "Query", "Authorization", "Body"}].
+    // Recorded requests: [{"Method", "Path", "Query", "Authorization" ("Bearer ***"), "UserId" (whose
+    // token it was), "Body" (secrets masked)}].
     Json requests();
     bool clearRequests();
     // The payments the back end accepted since its seed, one entry per charge:

@@ -10,6 +10,15 @@ namespace backend_options {
 
 namespace {
 
+std::optional<int> positiveOf(const QString &text, int max)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok || value < 1 || value > max)
+        return std::nullopt;
+    return value;
+}
+
 std::optional<quint16> portOf(const QString &text)
 {
     bool ok = false;
@@ -43,7 +52,27 @@ std::optional<BackendOptions> parse(const QCoreApplication &app)
                                          QStringLiteral("Serve the /test-control/ paths for tests."));
     const QCommandLineOption listEndpoints(QStringLiteral("list-endpoints"),
                                            QStringLiteral("Print the endpoints and exit."));
-    parser.addOptions({port, tlsPort, noTls, certificate, key, seed, testControl, listEndpoints});
+    const ConnectionLimits defaults;
+    auto milliseconds = [](const char *name, const char *what, int fallback) {
+        return QCommandLineOption(QString::fromLatin1(name),
+                                  QStringLiteral("%1, in milliseconds (default %2).").arg(QString::fromLatin1(what)).arg(fallback),
+                                  QStringLiteral("ms"), QString::number(fallback));
+    };
+    const QCommandLineOption idleTimeout =
+        milliseconds("idle-timeout", "How long a connection may wait between requests", defaults.idleTimeoutMs);
+    const QCommandLineOption headerTimeout =
+        milliseconds("header-timeout", "How long a request's headers may take", defaults.headerTimeoutMs);
+    const QCommandLineOption bodyTimeout =
+        milliseconds("body-timeout", "How long a request's body may take after its headers", defaults.bodyTimeoutMs);
+    const QCommandLineOption handshakeTimeout =
+        milliseconds("handshake-timeout", "How long a TLS handshake may take", defaults.handshakeTimeoutMs);
+    const QCommandLineOption maxConnections(
+        QStringLiteral("max-connections"),
+        QStringLiteral("Connections open at once; beyond it the longest idle one is closed (default %1).")
+            .arg(defaults.maxConnections),
+        QStringLiteral("n"), QString::number(defaults.maxConnections));
+    parser.addOptions({port, tlsPort, noTls, certificate, key, seed, testControl, listEndpoints, idleTimeout,
+                       headerTimeout, bodyTimeout, handshakeTimeout, maxConnections});
     parser.process(app);
 
     BackendOptions options;
@@ -64,6 +93,23 @@ std::optional<BackendOptions> parse(const QCoreApplication &app)
     options.seedFile = parser.value(seed);
     options.testControl = parser.isSet(testControl);
     options.listEndpoints = parser.isSet(listEndpoints);
+
+    constexpr int maxTimeoutMs = 3'600'000;
+    const auto idle = positiveOf(parser.value(idleTimeout), maxTimeoutMs);
+    const auto header = positiveOf(parser.value(headerTimeout), maxTimeoutMs);
+    const auto body = positiveOf(parser.value(bodyTimeout), maxTimeoutMs);
+    const auto handshake = positiveOf(parser.value(handshakeTimeout), maxTimeoutMs);
+    const auto connections = positiveOf(parser.value(maxConnections), 1'000'000);
+    if (!idle || !header || !body || !handshake || !connections) {
+        std::fprintf(stderr, "pellory-sample-backend: a time-out is 1 to %d ms, and at least one connection is allowed\n",
+                     maxTimeoutMs);
+        return std::nullopt;
+    }
+    options.limits.idleTimeoutMs = *idle;
+    options.limits.headerTimeoutMs = *header;
+    options.limits.bodyTimeoutMs = *body;
+    options.limits.handshakeTimeoutMs = *handshake;
+    options.limits.maxConnections = *connections;
     return options;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 // The command line of pellory-sample-backend.
+#include "http/connection_limits.h"
+
 #include <QString>
 
 #include <optional>
@@ -16,6 +18,7 @@ struct BackendOptions {
     QString seedFile;         // default: the seed built into the program
     bool testControl = false;
     bool listEndpoints = false;
+    ConnectionLimits limits;  // time-outs in milliseconds, and the number of open connections
 };
 
 namespace backend_options {

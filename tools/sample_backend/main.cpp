@@ -3,17 +3,18 @@
 #include "backend_options.h"
 #include "core/helpers/json.h"
 #include "domain/seed_loader.h"
-#include "http/guarded_servers.h"
-#include "http/sample_http_server.h"
+#include "http/http_server.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QSslConfiguration>
 #include <QSslKey>
 
+#include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <optional>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -54,27 +55,24 @@ std::optional<QSslConfiguration> tlsConfiguration(const BackendOptions &options)
     return configuration;
 }
 
-// Listens on 127.0.0.1 and, with the same port, on ::1 when the machine has it.
-template <typename Server>
-std::optional<quint16> listenOnLoopback(SampleHttpServer &http, quint16 port, bool alsoIpv6,
-                                        const std::function<void(Server &)> &prepare)
+// Every open connection takes a descriptor: the soft limit goes up to the hard one, and the
+// connection cap stays below what is left, so accepting never runs out of descriptors.
+int connectionsTheSystemAllows(int wanted)
 {
-    auto *v4 = new Server(&http);
-    prepare(*v4);
-    if (!v4->listen(QHostAddress::LocalHost, port)) {
-        delete v4;
-        return std::nullopt;
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0)
+        return wanted;
+    if (limit.rlim_cur < limit.rlim_max) {
+        rlimit raised = limit;
+        raised.rlim_cur = limit.rlim_max;
+        if (::setrlimit(RLIMIT_NOFILE, &raised) == 0)
+            limit = raised;
     }
-    http.bind(v4);
-    if (alsoIpv6) {
-        auto *v6 = new Server(&http);
-        prepare(*v6);
-        if (v6->listen(QHostAddress::LocalHostIPv6, v4->serverPort()))
-            http.bind(v6);
-        else
-            delete v6;
-    }
-    return v4->serverPort();
+    constexpr rlim_t reserved = 64;  // listeners, files, the standard streams
+    if (limit.rlim_cur == RLIM_INFINITY)
+        return wanted;
+    const rlim_t usable = limit.rlim_cur > reserved ? limit.rlim_cur - reserved : 1;
+    return int(std::min<rlim_t>(rlim_t(wanted), usable));
 }
 
 } // namespace
@@ -107,9 +105,11 @@ int main(int argc, char *argv[])
         return 0;
     }
 
-    SampleHttpServer http(*dispatcher);
-    const auto httpPort =
-        listenOnLoopback<GuardedTcpServer>(http, options->port, false, [](GuardedTcpServer &) {});
+    ConnectionLimits limits = options->limits;
+    limits.maxConnections = connectionsTheSystemAllows(limits.maxConnections);
+    limits.maxBodyBytes = Dispatcher::maxBodyBytes;
+    HttpServer http(limits, [&dispatcher](const ApiRequest &request) { return dispatcher->handle(request); });
+    const auto httpPort = http.listen(QHostAddress::LocalHost, options->port);
     if (!httpPort)
         return failWith(QStringLiteral("cannot listen on 127.0.0.1:%1").arg(options->port));
     say(QStringLiteral("http://127.0.0.1:%1").arg(*httpPort));
@@ -123,11 +123,11 @@ int main(int argc, char *argv[])
                 return failWith(why);
             say(why + QStringLiteral("; serving HTTP only"));
         } else {
-            const auto tlsPort = listenOnLoopback<GuardedSslServer>(
-                http, options->tlsPort, true,
-                [&configuration](GuardedSslServer &server) { server.setSslConfiguration(*configuration); });
+            // localhost is 127.0.0.1 and, where the machine has it, ::1 on the same port.
+            const auto tlsPort = http.listen(QHostAddress::LocalHost, options->tlsPort, configuration);
             if (!tlsPort)
                 return failWith(QStringLiteral("cannot listen on localhost:%1").arg(options->tlsPort));
+            http.listen(QHostAddress::LocalHostIPv6, *tlsPort, configuration);
             say(QStringLiteral("https://localhost:%1").arg(*tlsPort));
         }
     }

@@ -1,6 +1,7 @@
 #include "test_control.h"
 
 #include "api/api_error.h"
+#include "api/body_parser.h"
 #include "api/json_writer.h"
 #include "api/request_fields.h"
 #include "domain/restaurant_state.h"
@@ -112,7 +113,34 @@ bool TestControl::isControlPath(const ApiRequest &request)
     return !request.segments.isEmpty() && request.segments.first().compare(controlRoot, Qt::CaseInsensitive) == 0;
 }
 
-void TestControl::record(const ApiRequest &request)
+namespace {
+
+// The user a token belongs to (a login or a one-call permission), so that tests can tell who sent
+// a request without the log holding the token itself.
+Json userOfToken(const QByteArray &authorization, const Restaurant &r)
+{
+    static const QByteArray prefix = QByteArrayLiteral("Bearer ");
+    if (!authorization.startsWith(prefix))
+        return nullptr;
+    const QString token = QString::fromUtf8(authorization.mid(prefix.size()).trimmed());
+    if (const auto session = r.sessions.constFind(token); session != r.sessions.cend())
+        return session->userId;
+    if (const auto grant = r.permissions.constFind(token); grant != r.permissions.cend())
+        return grant->userId;
+    return nullptr;
+}
+
+Json maskedAuthorization(const QByteArray &authorization)
+{
+    if (authorization.isNull())
+        return nullptr;
+    const qsizetype space = authorization.indexOf(' ');
+    return QString::fromLatin1(space < 0 ? QByteArray() : authorization.left(space + 1)) + QStringLiteral("***");
+}
+
+} // namespace
+
+void TestControl::record(const ApiRequest &request, const Restaurant &restaurant)
 {
     if (!m_enabled)
         return;
@@ -120,14 +148,20 @@ void TestControl::record(const ApiRequest &request)
     entry["Method"] = QString::fromLatin1(request.method);
     entry["Path"] = request.path;
     entry["Query"] = request.query;
-    entry["Authorization"] =
-        request.authorization.isNull() ? Json(nullptr) : Json(QString::fromUtf8(request.authorization));
-    if (request.body.isEmpty())
+    entry["Authorization"] = maskedAuthorization(request.authorization);
+    entry["UserId"] = userOfToken(request.authorization, restaurant);
+    // A body is kept as JSON only when it reads as the endpoints read it (bounded in depth);
+    // anything else is kept as a bounded excerpt of its text. Secrets are masked either way.
+    if (request.body.isEmpty()) {
         entry["Body"] = nullptr;
-    else if (auto parsed = json::parse(request.body))
-        entry["Body"] = std::move(*parsed);
-    else
-        entry["Body"] = QString::fromUtf8(request.body);
+    } else if (auto parsed = body_parser::parse(request.body)) {
+        entry["Body"] = body_parser::masked(std::move(*parsed));
+    } else {
+        entry["Body"] = body_parser::maskedText(QString::fromUtf8(request.body.left(maxRecordedExcerpt)));
+        entry["BodyBytes"] = request.body.size();
+    }
+    if (m_recorded.size() >= maxRecordedRequests)
+        m_recorded.removeFirst();
     m_recorded.append(std::move(entry));
 }
 
@@ -224,7 +258,7 @@ BackendReply TestControl::handle(const ApiRequest &request, Restaurant &restaura
         if (action == QLatin1String("force") || action == QLatin1String("terminal")) {
             if (request.method != "POST")
                 return error(405, QStringLiteral("MethodNotAllowed"));
-            const auto body = json::parse(request.body);
+            const auto body = body_parser::parse(request.body);
             if (!body || !body->is_object())
                 return error(400, QStringLiteral("MalformedJson"));
             return action == QLatin1String("force") ? addRule(*body) : scriptTerminal(*body, restaurant);

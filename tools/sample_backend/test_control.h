@@ -24,8 +24,13 @@ public:
     // Answers a request under "/test-control"; `reset` puts the restaurant back to its seed.
     BackendReply handle(const ApiRequest &request, Restaurant &restaurant, const std::function<void()> &reset);
 
-    // Every other request, as the tests read it back.
-    void record(const ApiRequest &request);
+    // Every other request, as the tests read it back: the Authorization value and secret body
+    // keys masked, with "UserId" naming the user the token belongs to; a body that is not JSON, or
+    // nests too deep, as an excerpt of its text.
+    void record(const ApiRequest &request, const Restaurant &restaurant);
+
+    static constexpr qsizetype maxRecordedExcerpt = 2048;
+    static constexpr qsizetype maxRecordedRequests = 5000;
 
     // A forced answer for this request, when a test asked for one.
     struct Forced {

@@ -37,9 +37,9 @@ std::optional<Origin> originOf(const QUrl &url)
 const QList<QSslCertificate> &certificate()
 {
     static const QList<QSslCertificate> loaded = [] {
-        QFile file(QStringLiteral(":/pellory/tls/localhost.crt"));
+        QFile file(QStringLiteral(":/pellory/tls/demo_ca.crt"));
         if (!file.open(QIODevice::ReadOnly)) {
-            qCWarning(lcApi) << "the demo back end certificate is missing from the build";
+            qCWarning(lcApi) << "the demo back end's certificate authority is missing from the build";
             return QList<QSslCertificate>();
         }
         return QSslCertificate::fromData(file.readAll(), QSsl::Pem);

@@ -1,7 +1,8 @@
 #pragma once
 // The demo back end (the sample back end started by scripts/run) serves HTTPS with a certificate
-// that the build makes for localhost. The client trusts that certificate for requests to the demo
-// address (PELLORY_DEMO_API_URL) and for no other origin; verification itself stays on.
+// for localhost signed by a small authority that the build makes. The client trusts that authority
+// for requests to the demo address (PELLORY_DEMO_API_URL) and for no other origin; verification
+// itself stays on.
 #include <QString>
 
 class QNetworkRequest;
@@ -9,7 +10,7 @@ class QUrl;
 
 namespace demo_certificate {
 
-// Adds the demo certificate to the request's trusted certificates when the request goes to the
+// Adds the demo authority to the request's trusted certificates when the request goes to the
 // demo origin (scheme, host and port); leaves every other request as it is.
 void applyTo(QNetworkRequest &request);
 

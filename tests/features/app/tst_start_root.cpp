@@ -194,7 +194,7 @@ private slots:
         QVERIFY(requests.size() >= 3);
         const std::string firstPath = requests[0].value("Path", "");
         QVERIFY2(firstPath.ends_with("User/loginWithPin"), firstPath.c_str());
-        QCOMPARE(requests[0].value("Body", Json()).value("pin", ""), std::string("1111"));
+        QCOMPARE(requests[0].value("Body", Json()).value("pin", ""), std::string("***"));  // the log masks PINs
         QTest::qWait(200);
         save(QStringLiteral("start_main_screen"));
         demo_certificate::setDemoAddress(QStringLiteral(PELLORY_DEMO_API_URL));

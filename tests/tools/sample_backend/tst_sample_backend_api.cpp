@@ -16,6 +16,8 @@
 #include <QNetworkReply>
 #include <QTest>
 
+#include <cmath>
+
 using namespace backend_calls;
 
 namespace {
@@ -198,10 +200,13 @@ private slots:
                                           {"TipAmount", 0.0}, {"Language", 1}, {"TerminalId", nullptr}}}};
         expectOk("takeaway payment", call("POST", "Takeaway/Order", takeawayPayment), Shape::object, {"Order", "Receipt"});
         const Json souvlaki = lineOf(tableOrder("t-1"), "p-souvlaki");
+        // One of four units, after the line's share of the 10 % order discount, in whole cents.
+        const double souvlakiCents =
+            std::round((number(souvlaki, "TotalProductsPrice") - number(souvlaki, "TotalOrderDiscountAmount")) * 100);
         expectOk("partial payment", call("POST", "DineIn/OrderPartialPayment",
                                          Json{{"tableId", "t-1"}, {"orderId", orderT1}, {"orderOrigin", 2},
                                               {"paymentTypeId", "pt-cash"}, {"TerminalId", nullptr},
-                                              {"Amount", number(souvlaki, "TotalProductsPrice") / 4},
+                                              {"Amount", std::floor(souvlakiCents / 4) / 100},
                                               {"partialOrderProducts", {{{"OrderProductId", souvlaki.value("Id", "")}, {"Quantity", 1}}}}}),
                  Shape::object, {"Order", "IsCardPayment"});
 
@@ -415,7 +420,8 @@ private slots:
         const Json recorded = backend.requests();
         QCOMPARE(recorded.size(), size_t(5));
         QCOMPARE(json::textAt(recorded[0], "Path").value_or(QString()), QStringLiteral("Initialize"));
-        QCOMPARE(json::textAt(recorded[0], "Authorization").value_or(QString()), QStringLiteral("Bearer ") + *env.session.token);
+        QCOMPARE(json::textAt(recorded[0], "Authorization").value_or(QString()), QStringLiteral("Bearer ***"));
+        QCOMPARE(json::textAt(recorded[0], "UserId").value_or(QString()), QStringLiteral("u-maria"));
     }
 
     void testControlNeedsItsFlag()

@@ -1,6 +1,7 @@
 #include "api/dispatcher.h"
 
 #include "api/api_error.h"
+#include "api/body_parser.h"
 #include "api/json_writer.h"
 #include "api/request_context.h"
 #include "api/text_localization.h"
@@ -18,32 +19,6 @@ BackendReply errorReply(int status, const QString &code, const QString &field)
     if (!field.isEmpty())
         body["Field"] = field;
     return BackendReply{status, json_writer::write(body)};
-}
-
-std::optional<Json> parseBody(const QByteArray &body)
-{
-    constexpr int maxDepth = 32;
-    int depth = 0;
-    bool inText = false;
-    bool escaped = false;
-    for (const char c : body) {
-        if (inText) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inText = false;
-            continue;
-        }
-        if (c == '"')
-            inText = true;
-        else if ((c == '[' || c == '{') && ++depth > maxDepth)
-            return std::nullopt;
-        else if (c == ']' || c == '}')
-            --depth;
-    }
-    return json::parse(body);
 }
 
 } // namespace dispatcher
@@ -75,7 +50,7 @@ BackendReply Dispatcher::handle(const ApiRequest &request)
 {
     if (TestControl::isControlPath(request) && m_control.enabled())
         return m_control.handle(request, m_restaurant, [this] { reset(); });
-    m_control.record(request);
+    m_control.record(request, m_restaurant);
 
     std::optional<TestControl::Forced> forced = m_control.takeForced(request);
     if (forced && forced->replacement)
@@ -135,7 +110,7 @@ BackendReply Dispatcher::dispatch(const ApiRequest &request)
     }
 
     if (!request.body.trimmed().isEmpty()) {
-        auto body = dispatcher::parseBody(request.body);
+        auto body = body_parser::parse(request.body);
         if (!body)
             return dispatcher::errorReply(400, QStringLiteral("MalformedJson"));
         context.body = std::move(*body);

@@ -41,7 +41,4 @@ namespace dispatcher {
 
 BackendReply errorReply(int status, const QString &code, const QString &field = {});
 
-// Parses a request body; nullopt for text that is not JSON or nests deeper than 32 levels.
-std::optional<Json> parseBody(const QByteArray &body);
-
 } // namespace dispatcher

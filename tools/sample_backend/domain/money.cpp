@@ -1,6 +1,7 @@
 #include "domain/money.h"
 
 #include "core/helpers/json.h"
+#include "core/helpers/money.h"
 
 #include <QList>
 
@@ -12,20 +13,17 @@ namespace money {
 
 std::optional<Cents> fromJson(const Json &value)
 {
-    if (!value.is_number())
+    // Rounded on the number's decimal text, as the client rounds: 1.005 is 1.01, not the 1.00
+    // that the double just below 1.005 would give.
+    const auto amount = Money::fromJson(value);
+    if (!amount || std::llabs(amount->cents()) > maxCents)
         return std::nullopt;
-    const double units = value.get<double>();
-    if (!std::isfinite(units))
-        return std::nullopt;
-    const double cents = std::round(units * 100.0);
-    if (std::fabs(cents) > double(maxCents))
-        return std::nullopt;
-    return Cents(cents);
+    return amount->cents();
 }
 
 Json toJson(Cents cents) { return double(cents) / 100.0; }
 
-Cents percentOf(Cents base, double percent) { return Cents(std::llround(double(base) * percent / 100.0)); }
+Cents percentOf(Cents base, double percent) { return Money::fromCents(base).percent(percent).cents(); }
 
 QList<Cents> spread(Cents amount, const QList<Cents> &weights)
 {

@@ -14,8 +14,9 @@ namespace money {
 // The largest amount the server accepts in a request: a million in currency units.
 constexpr Cents maxCents = 100'000'000;
 
-// A JSON number as cents, rounded half away from zero; nullopt for any other value, for a
-// non-finite number and for amounts beyond maxCents either way.
+// A JSON number as cents, rounded half away from zero on its shortest decimal text (0.005 and
+// 1.005 both round up); nullopt for any other value, for a non-finite number and for amounts
+// beyond maxCents either way.
 std::optional<Cents> fromJson(const Json &value);
 
 Json toJson(Cents cents);

@@ -31,7 +31,8 @@ void releaseTable(Restaurant &restaurant, const QString &tableId, int status = t
 // Marks the order changed now.
 void touch(Order &order, const QDateTime &now);
 
-// A card payment runs on the order: it may not be changed or paid otherwise meanwhile.
+// A card payment runs on the order: it may not be changed in any way (lines, table, persons, name,
+// comments, language, customer, discount) or paid otherwise meanwhile: 409 "CardPaymentPending".
 bool hasPendingCardPayment(const Restaurant &restaurant, const QString &orderId);
 void refuseWhileCardPaymentRuns(const Restaurant &restaurant, const QString &orderId);
 

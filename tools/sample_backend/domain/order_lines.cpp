@@ -4,9 +4,12 @@
 #include "api/request_fields.h"
 #include "core/helpers/json.h"
 #include "domain/clock.h"
+#include "domain/pricing.h"
 
 #include <QSet>
 #include <QUuid>
+
+#include <cmath>
 
 namespace order_lines {
 
@@ -216,6 +219,26 @@ OrderLine readDetached(const Restaurant &r, const Json &value, int orderOrigin, 
     line.status = line_status::held;
     line.cartId = in.cartId.value_or(QString());
     return line;
+}
+
+OrderLine splitOff(Restaurant &r, OrderLine &line, int units)
+{
+    OrderLine part = line;
+    part.id = r.nextId("ol", r.counters.line);
+    part.cartId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    part.quantity = units;
+    if (line.discount) {
+        const Cents whole = pricing::line(r, line).lineDiscount;
+        const Cents share = Cents(std::llround(double(whole) * units / line.quantity));
+        for (auto [target, cents] : {std::pair{&part, share}, std::pair{&line, whole - share}}) {
+            if (target->discount->percentage)
+                target->discount->fixedAmount = cents;
+            else
+                target->discount->amount = cents;
+        }
+    }
+    line.quantity -= units;
+    return part;
 }
 
 } // namespace order_lines

@@ -24,6 +24,10 @@ struct MergeOutcome {
 // Applies `orderProducts` (an array, or nullptr for none) to `order`. Throws ApiError.
 MergeOutcome merge(Restaurant &restaurant, Order &order, const Json *orderProducts, Flow flow, const QDateTime &now);
 
+// Takes `units` (fewer than it has) off `line` into a new line with an id and a cart id of its own.
+// The line discount is shared between the two so that they add up to what the line was worth.
+OrderLine splitOff(Restaurant &restaurant, OrderLine &line, int units);
+
 // One line read for pricing only: validated like a new line, never stored.
 OrderLine readDetached(const Restaurant &restaurant, const Json &line, int orderOrigin, const QDateTime &now);
 

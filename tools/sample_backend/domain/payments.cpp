@@ -3,11 +3,11 @@
 #include "api/api_error.h"
 #include "domain/clock.h"
 #include "domain/order_lifecycle.h"
+#include "domain/order_lines.h"
 #include "domain/pricing.h"
 #include "domain/receipts.h"
 
 #include <QHash>
-#include <QUuid>
 
 #include <algorithm>
 #include <cmath>
@@ -55,25 +55,30 @@ const PaymentType &checkMeans(const Restaurant &r, const Order &order, const Pay
     return *type;
 }
 
-// Splits `units` of a line off into a paid line of their own; returns the paid line.
-OrderLine payUnitsOf(Restaurant &r, Order &order, const QString &lineId, int units)
+// What the chosen units of each line cost, by line id, on the order as it stands.
+QHash<QString, Cents> costsOf(const Restaurant &r, const Order &order, const QHash<QString, int> &chosen)
+{
+    QHash<QString, Cents> costs;
+    for (qsizetype i = 0; i < order.lines.size(); ++i)
+        if (const int units = chosen.value(order.lines[i].id); units > 0)
+            costs.insert(order.lines[i].id, pricing::unitsCost(r, order, i, units));
+    return costs;
+}
+
+// Marks `units` of a line paid, splitting them off into a paid line of their own when the line
+// has more. The paid line keeps the share of the order discount that makes it cost `cost`, what
+// was charged for it. Returns the paid line.
+OrderLine payUnitsOf(Restaurant &r, Order &order, const QString &lineId, int units, Cents cost)
 {
     OrderLine *line = order.line(lineId);
     if (units >= line->quantity) {
         line->status = line_status::paid;
+        line->settledOrderDiscount = pricing::line(r, *line).total - cost;
         return *line;
     }
-    OrderLine paid = *line;
-    paid.id = r.nextId("ol", r.counters.line);
-    paid.cartId = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    paid.quantity = units;
+    OrderLine paid = order_lines::splitOff(r, *line, units);
     paid.status = line_status::paid;
-    if (line->discount && !line->discount->percentage) {
-        const Cents share = Cents(std::llround(double(line->discount->amount) * units / line->quantity));
-        paid.discount->amount = share;
-        line->discount->amount -= share;
-    }
-    line->quantity -= units;
+    paid.settledOrderDiscount = pricing::line(r, paid).total - cost;
     qsizetype at = 0;
     while (at < order.lines.size() && order.lines[at].id != lineId)
         ++at;
@@ -118,8 +123,6 @@ PendingPayment byUnits(const Restaurant &r, const QString &orderId, const Paymen
     QHash<QString, int> chosen;
     for (const auto &unit : units)
         chosen[unit.lineId] += unit.quantity;
-    Cents share = 0;
-    int unitCount = 0;
     for (auto it = chosen.cbegin(); it != chosen.cend(); ++it) {
         const OrderLine *line = order.line(it.key());
         if (!line)
@@ -128,20 +131,19 @@ PendingPayment byUnits(const Restaurant &r, const QString &orderId, const Paymen
             throw api_error::badRequest(QStringLiteral("OnlySentLinesCanBePaid"), QStringLiteral("OrderProductId"));
         if (it.value() > line->quantity)
             throw api_error::badRequest(QStringLiteral("NotEnoughUnits"), QStringLiteral("Quantity"));
-        share += Cents(std::llround(double(pricing::line(r, *line).total) * it.value() / line->quantity));
-        unitCount += it.value();
     }
+    Cents share = 0;
+    for (const Cents cost : costsOf(r, order, chosen))
+        share += cost;
+    // The last units of an order pay what is left due; so do units worth more than that (an
+    // earlier payment by amount paid part of them).
     const bool everyUnpaidUnit = std::all_of(order.lines.cbegin(), order.lines.cend(), [&chosen](const OrderLine &l) {
         return !l.unpaid() || chosen.value(l.id) == l.quantity;
     });
     const Cents remaining = pricing::order(r, order).remaining;
     if (everyUnpaidUnit || share > remaining)
         share = remaining;
-
-    // The client adds up its own per-unit prices; a cent per unit of rounding is accepted.
-    const bool matches = request.takeServerShare || std::llabs(request.amount - share) <= unitCount
-                      || (everyUnpaidUnit && request.amount >= share);
-    if (!matches)
+    if (!request.takeServerShare && request.amount != share)
         throw api_error::badRequest(QStringLiteral("AmountDoesNotMatchUnits"), QStringLiteral("Amount"));
 
     PendingPayment pending;
@@ -185,8 +187,9 @@ QString record(Restaurant &r, const PendingPayment &pending, const QDateTime &no
 
     QList<OrderLine> paidLines;
     if (payment.partial) {
+        const QHash<QString, Cents> costs = costsOf(r, order, chosen);  // before any line is split
         for (const QString &lineId : lineOrder)
-            paidLines.append(payUnitsOf(r, order, lineId, chosen.value(lineId)));
+            paidLines.append(payUnitsOf(r, order, lineId, chosen.value(lineId), costs.value(lineId)));
     }
     order.payments.append(payment);
     order_lifecycle::touch(order, now);

@@ -9,7 +9,9 @@ namespace pricing {
 
 Cents discountOf(const Discount &discount, Cents base)
 {
-    const Cents value = discount.percentage ? money::percentOf(base, discount.percent) : discount.amount;
+    const Cents value = discount.fixedAmount ? *discount.fixedAmount
+                      : discount.percentage  ? money::percentOf(base, discount.percent)
+                                             : discount.amount;
     return std::clamp<Cents>(value, 0, std::max<Cents>(base, 0));
 }
 
@@ -53,15 +55,43 @@ LinePrice line(const Restaurant &restaurant, const OrderLine &line)
 
 QList<Cents> orderDiscountShares(const Restaurant &restaurant, const Order &order)
 {
-    QList<Cents> weights;
+    QList<Cents> totals;
     Cents afterLine = 0;
     for (const auto &l : order.lines) {
-        const Cents total = line(restaurant, l).total;
-        weights.append(total);
-        afterLine += total;
+        totals.append(line(restaurant, l).total);
+        afterLine += totals.last();
     }
     const Cents discount = order.discount ? discountOf(*order.discount, afterLine) : 0;
-    return money::spread(discount, weights);
+    // Lines paid by units keep the share they were paid with; the rest goes over the others.
+    QList<Cents> shares(order.lines.size(), 0);
+    QList<Cents> weights;
+    QList<qsizetype> spreadOver;
+    Cents settled = 0;
+    for (qsizetype i = 0; i < order.lines.size(); ++i) {
+        if (const auto share = order.lines[i].settledOrderDiscount) {
+            shares[i] = *share;
+            settled += *share;
+        } else {
+            weights.append(totals[i]);
+            spreadOver.append(i);
+        }
+    }
+    const QList<Cents> spread = money::spread(discount - settled, weights);
+    for (qsizetype k = 0; k < spreadOver.size(); ++k)
+        shares[spreadOver[k]] = spread[k];
+    return shares;
+}
+
+Cents unitsCost(const Restaurant &restaurant, const Order &order, qsizetype lineIndex, int units)
+{
+    const OrderLine &l = order.lines[lineIndex];
+    const Cents net = line(restaurant, l).total - orderDiscountShares(restaurant, order)[lineIndex];
+    if (units >= l.quantity)
+        return net;
+    // Each unit costs the line's price divided by its units, in whole cents; the cents left over
+    // go with the last unit, so that the units add up to the line.
+    const Cents each = net >= 0 ? net / l.quantity : -((-net + l.quantity - 1) / l.quantity);
+    return each * units;
 }
 
 OrderTotals order(const Restaurant &restaurant, const Order &order)
@@ -79,7 +109,7 @@ OrderTotals order(const Restaurant &restaurant, const Order &order)
     }
     totals.orderDiscount = order.discount ? discountOf(*order.discount, totals.afterLineDiscounts) : 0;
     totals.total = totals.afterLineDiscounts - totals.orderDiscount;
-    const QList<Cents> shares = money::spread(totals.orderDiscount, lineTotals);
+    const QList<Cents> shares = orderDiscountShares(restaurant, order);
     for (qsizetype i = 0; i < lineTotals.size(); ++i)
         grossByRate[lineRates[i]] += lineTotals[i] - shares[i];
     for (auto it = grossByRate.cbegin(); it != grossByRate.cend(); ++it) {

@@ -35,8 +35,14 @@ namespace pricing {
 // whose product and size exist (order_lines checks that before a line is stored).
 LinePrice line(const Restaurant &restaurant, const OrderLine &line);
 
-// Cents a line's share of the order discount takes.
+// The cents of the order discount each line takes: lines paid by units keep the share they were
+// paid with, and the rest is spread over the other lines by their price (largest remainder).
 QList<Cents> orderDiscountShares(const Restaurant &restaurant, const Order &order);
+
+// What `units` of the line at `lineIndex` cost now: the line's price after its own discount and
+// its share of the order discount, each unit in whole cents and the odd cents on the last unit.
+// All the line's units cost the whole of it; fewer cost that many times the unit price.
+Cents unitsCost(const Restaurant &restaurant, const Order &order, qsizetype lineIndex, int units);
 
 OrderTotals order(const Restaurant &restaurant, const Order &order);
 

@@ -46,6 +46,8 @@ struct DiscountRights {
 namespace rights {
 inline const QString deleteSentLines = QStringLiteral("DeleteSentOrderProducts");
 inline const QString revenueByUser = QStringLiteral("ShowRevenueByUser");
+inline const QString confirmCardManually = QStringLiteral("ConfirmCardPaymentManually");
+inline const QString cancelOthersReceipts = QStringLiteral("CancelOtherUsersReceipts");
 } // namespace rights
 
 struct User {
@@ -189,6 +191,9 @@ struct Discount {
     bool percentage = false;
     double percent = 0;
     Cents amount = 0;
+    // A line's percentage discount in cents, fixed when the line was split so that its parts add
+    // up to what the whole line was worth.
+    std::optional<Cents> fixedAmount;
 
     bool isZero() const { return percentage ? percent == 0 : amount == 0; }
 };
@@ -223,6 +228,9 @@ struct OrderLine {
     std::optional<int> plateOrder;
     QList<LineModifier> modifiers;
     std::optional<Discount> discount;
+    // Set when the line was paid by units: the part of the order discount it took then. It keeps
+    // it, and the rest of the order discount is spread over the other lines.
+    std::optional<Cents> settledOrderDiscount;
 
     // Counts toward the order: not cancelled and with at least one unit.
     bool live() const { return quantity > 0 && status != line_status::cancelled; }

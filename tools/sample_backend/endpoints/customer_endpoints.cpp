@@ -31,6 +31,7 @@ std::optional<Json> assignCustomer(RequestContext &c)
         throw api_error::missingField(QStringLiteral("CustomerId"));
     const QString customerId = fields::textOrEmpty(body, "CustomerId", 64);
     Order &order = order_lifecycle::openOrder(c.state, orderId);
+    order_lifecycle::refuseWhileCardPaymentRuns(c.state, order.id);
     if (!tableId.isEmpty() && order.tableId != tableId)
         throw api_error::badRequest(QStringLiteral("OrderMismatch"), QStringLiteral("TableId"));
     if (!customerId.isEmpty() && !c.state.customers.contains(customerId))

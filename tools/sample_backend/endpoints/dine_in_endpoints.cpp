@@ -48,6 +48,8 @@ std::optional<Json> placeOrder(RequestContext &c)
     if (orderId && !orderId->isEmpty() && *orderId != current)
         throw api_error::badRequest(QStringLiteral("OrderMismatch"), QStringLiteral("Id"));
 
+    if (!current.isEmpty())
+        order_lifecycle::refuseWhileCardPaymentRuns(c.state, current);  // no new lines under a running payment
     const Restaurant before = c.state;
     const bool created = current.isEmpty();
     if (created) {
@@ -57,11 +59,8 @@ std::optional<Json> placeOrder(RequestContext &c)
     Order &order = c.state.orders[current];
     const order_lines::MergeOutcome outcome =
         order_lines::merge(c.state, order, products, order_lines::Flow::dineIn, c.now);
-    if (outcome.lowersSentLines) {
-        if (!c.actingUser().has(rights::deleteSentLines))
-            throw api_error::forbidden(QStringLiteral("PermissionRequired"));
-        order_lifecycle::refuseWhileCardPaymentRuns(c.state, order.id);
-    }
+    if (outcome.lowersSentLines && !c.actingUser().has(rights::deleteSentLines))
+        throw api_error::forbidden(QStringLiteral("PermissionRequired"));
     if (created && !hasLiveLine(order)) {
         c.state = before;  // nothing to place: the table stays free
         return noOrderLeft;

@@ -61,6 +61,7 @@ std::optional<Json> numberOfPersons(RequestContext &c)
         order_lifecycle::openDineIn(c.state, tableId, opener, c.now);
     }
     Order &order = order_lifecycle::openOrderOfTable(c.state, tableId);
+    order_lifecycle::refuseWhileCardPaymentRuns(c.state, order.id);
     order.persons = persons;
     order_lifecycle::touch(order, c.now);
     return order_json::order(c.records(), order);
@@ -72,6 +73,7 @@ std::optional<Json> tableName(RequestContext &c)
     const QString tableId = fields::text(body, "TableId", 64);
     const QString tempText = fields::textOrEmpty(body, "TempText", 40);
     Table &table = tableOf(c, tableId);
+    order_lifecycle::refuseWhileCardPaymentRuns(c.state, table.orderId);
     table.tempText = tempText;
     if (!table.orderId.isEmpty()) {
         Order &order = c.state.orders[table.orderId];
@@ -85,6 +87,7 @@ std::optional<Json> receiptLanguage(RequestContext &c)
 {
     const Json &body = c.bodyObject();
     Order &order = order_lifecycle::openOrder(c.state, fields::text(body, "OrderId", 64));
+    order_lifecycle::refuseWhileCardPaymentRuns(c.state, order.id);
     const int language = int(fields::integer(body, "Language", 0, 99));
     if (!c.state.language(language))
         throw api_error::unknown(QStringLiteral("Language"), QStringLiteral("Language"));
@@ -125,6 +128,7 @@ std::optional<Json> orderComments(RequestContext &c)
     const QString tableId = fields::text(body, "TableId", 64);
     const QString comments = fields::textOrEmpty(body, "OrderComments", 500);
     Order &order = order_lifecycle::openOrderOfTable(c.state, tableId);
+    order_lifecycle::refuseWhileCardPaymentRuns(c.state, order.id);
     order.comments = comments;
     order_lifecycle::touch(order, c.now);
     return order_json::order(c.records(), order);

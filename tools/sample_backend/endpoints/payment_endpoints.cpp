@@ -136,8 +136,11 @@ std::optional<Json> cancelCard(RequestContext &c)
     return Json(true);
 }
 
+// The cashier vouches that the terminal took the card: only a user with the right may.
 std::optional<Json> confirmCardManually(RequestContext &c)
 {
+    if (!c.actingUser().has(rights::confirmCardManually))
+        throw api_error::forbidden(QStringLiteral("PermissionRequired"));
     CardTransaction &transaction = card_terminals::transactionOf(c.state, c.bodyObject());
     const QString orderId = transaction.orderId;
     card_terminals::confirmManually(c.state, transaction, c.now);

@@ -69,9 +69,12 @@ std::optional<Json> reprint(RequestContext &c)
     return receipt_json::details(c.records(), receipt);
 }
 
+// Anyone may cancel a receipt they issued; another user's takes the right to.
 std::optional<Json> cancelReceipt(RequestContext &c)
 {
-    receiptOf(c, c.argument);
+    const Receipt &receipt = receiptOf(c, c.argument);
+    if (receipt.userId != c.actingUser().id && !c.actingUser().has(rights::cancelOthersReceipts))
+        throw api_error::forbidden(QStringLiteral("PermissionRequired"));
     const QString documentId = receipts::cancel(c.state, c.argument, c.actingUser().id, c.now);
     return receipt_json::details(c.records(), c.state.receipts[documentId]);
 }

@@ -5,10 +5,10 @@
 #include "api/request_fields.h"
 #include "api/router.h"
 #include "domain/order_lifecycle.h"
+#include "domain/order_lines.h"
 #include "domain/pricing.h"
 
 #include <QHash>
-#include <QUuid>
 
 #include <algorithm>
 
@@ -40,6 +40,7 @@ std::optional<Json> moveTable(RequestContext &c)
     const bool markAvailable = fields::flagOr(body, "SetTableAasAvailable", true);
     checkTwoTables(c, tableA, tableB);
     Order &order = order_lifecycle::openOrderOfTable(c.state, tableA);
+    order_lifecycle::refuseWhileCardPaymentRuns(c.state, order.id);
     Table &target = c.state.tables[tableB];
     if (!target.orderId.isEmpty() || target.status != table_status::free)
         throw api_error::badRequest(QStringLiteral("TargetTableNotFree"), QStringLiteral("tableBId"));
@@ -138,17 +139,7 @@ std::optional<Json> splitTable(RequestContext &c)
             source.lines.removeIf([&id](const OrderLine &l) { return l.id == id; });
             continue;
         }
-        OrderLine part = *line;
-        part.id = c.state.nextId("ol", c.state.counters.line);
-        part.cartId = QUuid::createUuid().toString(QUuid::WithoutBraces);
-        part.quantity = k;
-        if (line->discount && !line->discount->percentage) {
-            const Cents share = line->discount->amount * k / line->quantity;
-            part.discount->amount = share;
-            line->discount->amount -= share;
-        }
-        line->quantity -= k;
-        movedLines.append(part);
+        movedLines.append(order_lines::splitOff(c.state, *line, k));
     }
     // A discount worth more than what stays behind cannot be kept.
     if (source.discount && !source.discount->percentage
