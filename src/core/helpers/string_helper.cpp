@@ -26,6 +26,36 @@ QString sanitizeUppercase(const QString &text)
     return folded.toUpper();
 }
 
+QString searchFold(QStringView text)
+{
+    QString folded(text.size(), Qt::Uninitialized);
+    QChar *out = folded.data();
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x80) {
+            *out++ = u >= u'A' && u <= u'Z' ? QChar(char16_t(u + 32)) : c;
+            continue;
+        }
+        char16_t plain = 0;
+        switch (u) {
+        case u'ά': case u'Ά': plain = u'α'; break;
+        case u'έ': case u'Έ': plain = u'ε'; break;
+        case u'ή': case u'Ή': plain = u'η'; break;
+        case u'ί': case u'Ί': case u'ϊ': case u'Ϊ': case u'ΐ': plain = u'ι'; break;
+        case u'ό': case u'Ό': plain = u'ο'; break;
+        case u'ύ': case u'Ύ': case u'ϋ': case u'Ϋ': case u'ΰ': plain = u'υ'; break;
+        case u'ώ': case u'Ώ': plain = u'ω'; break;
+        case u'ς': plain = u'σ'; break;
+        default:
+            // Through upper case first, as sanitizeUppercase goes, so that case variants meet.
+            plain = char16_t(QChar::toLower(QChar::toUpper(char32_t(u))));
+            break;
+        }
+        *out++ = QChar(plain);
+    }
+    return folded;
+}
+
 int resetCode(const QDateTime &now)
 {
     const QDateTime local = now.toLocalTime();

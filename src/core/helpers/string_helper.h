@@ -17,6 +17,12 @@ namespace string_helper {
 // case by the Unicode rules: "καφές" gives "ΚΑΦΕΣ".
 QString sanitizeUppercase(const QString &text);
 
+// The form in which searches compare texts: lower case with every Greek accent and diaeresis
+// taken off and the final sigma as σ ("Καφές", "ΚΑΦΕΣ" and "καφες" all give "καφεσ"). It folds
+// whatever sanitizeUppercase folds (and Ί, ϊ, ΐ, ϋ, ΰ besides), one character for one, so a
+// text that contains another still does after folding. Cheap enough to run on every keystroke.
+QString searchFold(QStringView text);
+
 // The code the app-reset dialog asks for: the month (1-12) and the hour (0-23) of `now` in local
 // time, each times its build-time weight (PELLORY_RESET_CODE_WEIGHTS), added. At most three
 // digits; it changes every hour.

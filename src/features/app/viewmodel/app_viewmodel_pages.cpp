@@ -8,7 +8,7 @@
 #include "core/init/routes/app_router.h"
 #include "core/init/utils/auth_utils.h"
 #include "core/init/utils/secure_storage.h"
-#include "core/models/order/order_product_model.h"
+#include "core/models/order/order_lines.h"
 #include "features/order/viewmodel/order_viewmodel.h"
 #include "features/product_categories/viewmodel/product_category_viewmodel.h"
 #include "features/table_categories/viewmodel/table_category_viewmodel.h"
@@ -32,20 +32,10 @@ template <class Orders>
 auto chosenTableOrder(Orders &orders) -> decltype(&orders.front())
 {
     const std::optional<QString> &table = Locator::get<TableCategoryViewModel>().selectedTable();
-    if (!table)
-        return nullptr;
-    const auto order = std::find_if(orders.begin(), orders.end(), [&](const OrderModel &candidate) {
-        return candidate.dineInData && candidate.dineInData->tableId == *table;
-    });
-    return order == orders.end() ? nullptr : &*order;
+    return table ? order_lines::localOrderOf(orders, *table) : nullptr;
 }
 
-bool isUnsent(const OrderProductModel &line) { return line.orderProductStatus == order_product_status::newLine; }
-
-bool holdsUnsentLines(const OrderModel *order)
-{
-    return order && order->orderProducts && std::any_of(order->orderProducts->begin(), order->orderProducts->end(), isUnsent);
-}
+bool holdsUnsentLines(const OrderModel *order) { return order && order_lines::holdsUnsentLine(*order); }
 
 } // namespace
 
@@ -235,7 +225,7 @@ void AppViewModel::removeUnsentProducts()
     if (!holdsUnsentLines(chosenTableOrder(orderStore.currentOrders())))
         return;
     std::vector<OrderModel> orders = orderStore.currentOrders();
-    std::erase_if(*chosenTableOrder(orders)->orderProducts, isUnsent);
+    std::erase_if(*chosenTableOrder(orders)->orderProducts, order_lines::isUnsent);
     orderStore.write_currentOrders(orders);
 }
 

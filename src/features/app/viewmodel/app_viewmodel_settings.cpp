@@ -7,19 +7,13 @@
 #include "core/helpers/json.h"
 #include "core/helpers/logger.h"
 #include "core/init/di/locator.h"
+#include "core/models/order/order_lines.h"
 #include "features/order/viewmodel/order_viewmodel.h"
 #include "features/widgets/dialog_host.h"
 
 #include <algorithm>
 
 namespace {
-
-bool holdsUnsentLine(const OrderModel &order)
-{
-    return order.orderProducts && std::any_of(order.orderProducts->begin(), order.orderProducts->end(), [](const OrderProductModel &line) {
-               return line.orderProductStatus == order_product_status::newLine;
-           });
-}
 
 // A QML value as JSON: flags, numbers (integers stay integers) and texts; anything else is null,
 // which the record readers take as absent.
@@ -74,7 +68,7 @@ bool AppViewModel::logOutNeedsConfirmation()
     // The log-out drops every table's local order whatever the mode, so an unsent line on any
     // table is work that would be lost.
     const auto &local = orders.currentOrders();
-    if (std::any_of(local.begin(), local.end(), holdsUnsentLine))
+    if (std::any_of(local.begin(), local.end(), order_lines::holdsUnsentLine))
         return true;
     if (mode() == app_mode::dineIn)
         return false;

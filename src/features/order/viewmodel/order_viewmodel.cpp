@@ -3,6 +3,7 @@
 #include "core/helpers/clock.h"
 #include "core/helpers/async.h"
 #include "core/init/di/locator.h"
+#include "core/models/order/order_lines.h"
 #include "features/table_categories/viewmodel/table_category_viewmodel.h"
 
 
@@ -57,13 +58,31 @@ void OrderViewModel::completeEdit()
     write_isLoading(false);
 }
 
-OrderModel *OrderViewModel::currentOrderOf(const QString &tableId)
+const OrderModel *OrderViewModel::currentOrderOf(const QString &tableId) const
 {
-    for (auto &order : m_currentOrders) {
-        if (order.dineInData && order.dineInData->tableId == tableId)
-            return &order;
+    return order_lines::localOrderOf(m_currentOrders, tableId);
+}
+
+bool OrderViewModel::updateTableLine(const QString &cartId, const std::function<void(OrderProductModel &)> &change)
+{
+    const std::optional<QString> tableId = Locator::get<TableCategoryViewModel>().selectedTable();
+    if (!tableId)
+        return false;
+    bool held = false;
+    std::vector<OrderModel> orders = currentOrders();
+    if (OrderModel *local = order_lines::localOrderOf(orders, *tableId)) {
+        if (OrderProductModel *line = order_lines::lineWithCartId(local->orderProducts, cartId)) {
+            change(*line);
+            held = true;
+            write_currentOrders(orders);
+        }
     }
-    return nullptr;
+    std::optional<std::vector<OrderProductModel>> shown = orderProducts();
+    if (OrderProductModel *line = order_lines::lineWithCartId(shown, cartId)) {
+        change(*line);
+        write_orderProducts(*shown);
+    }
+    return held;
 }
 
 void OrderViewModel::calculateTableItems()
@@ -164,7 +183,19 @@ QCoro::Task<> OrderViewModel::getOrder(std::vector<OrderProductModel> firstLines
         write_isLoading(false);
         co_return;
     }
+    ++m_orderLoads;
     const std::optional<TableModel> table = co_await m_tableService.fetchTableById(*tableId);
+    --m_orderLoads;
+    // Another table was chosen while this one loaded (or the answer is of another table): its
+    // lines must not take the place of the chosen table's. The load of the chosen table shows
+    // them; the busy flags are left to it unless no load is running any more.
+    if (tables.selectedTable() != tableId || (table && table->id && *table->id != *tableId)) {
+        if (m_orderLoads == 0) {
+            write_loadingOrder(false);
+            write_isLoading(false);
+        }
+        co_return;
+    }
     std::vector<OrderProductModel> backEnd;
     if (table && table->dineInOrder && table->dineInOrder->orderProducts)
         backEnd = *table->dineInOrder->orderProducts;
@@ -173,12 +204,12 @@ QCoro::Task<> OrderViewModel::getOrder(std::vector<OrderProductModel> firstLines
     const OrderModel *local = currentOrderOf(*tableId);
     if (local && local->orderProducts && !local->orderProducts->empty()) {
         for (const auto &line : *local->orderProducts) {
-            if (line.orderProductStatus == 0)
+            if (order_lines::isUnsent(line))
                 shown.push_back(line);
         }
         for (const auto &line : backEnd) {
             const bool hidden = line.cartId && cartIdsToHide().contains(*line.cartId);
-            if (!hidden || line.orderProductStatus == 5)
+            if (!hidden || line.orderProductStatus == order_product_status::paid)
                 shown.push_back(line);
         }
     } else {

@@ -12,6 +12,7 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <vector>
 
 class QQmlEngine;
@@ -89,7 +90,11 @@ public:
     // that the back end does not hold yet.
     Q_INVOKABLE void calculateTableItems();
     // The local unsent order of `tableId`, if any.
-    OrderModel *currentOrderOf(const QString &tableId);
+    const OrderModel *currentOrderOf(const QString &tableId) const;
+    // Changes the line `cartId` wherever the store holds it for the selected table (its local
+    // order and the shown lines); each list that holds it is written anew. False when the local
+    // order does not hold it.
+    bool updateTableLine(const QString &cartId, const std::function<void(OrderProductModel &)> &change);
 
     // --- What the payment store drives (order_viewmodel_payment.cpp) ---
     // Forgets the units chosen for a partial payment.
@@ -106,4 +111,6 @@ protected:
 private:
     OrderService m_service;
     TableCategoriesService m_tableService;
+    // Table fetches of getOrder still waiting for their answer.
+    int m_orderLoads = 0;
 };

@@ -4,13 +4,13 @@
 #include "core/helpers/async.h"
 #include "core/init/di/locator.h"
 #include "core/init/routes/app_router.h"
+#include "core/models/order/order_lines.h"
 #include "features/app/viewmodel/app_viewmodel.h"
 #include "features/order/viewmodel/order_viewmodel.h"
 #include "features/table_categories/viewmodel/table_category_viewmodel.h"
 #include "features/widgets/dialog_host.h"
 
 #include <QDateTime>
-#include <QUuid>
 
 namespace {
 
@@ -65,16 +65,13 @@ QCoro::Task<bool> ProductViewModel::getProductById(QString mode, QString product
     const bool edit = mode == QLatin1String("edit");
     if (edit && cartId && app.mode() == QLatin1String("dineIn")) {
         const auto &tables = Locator::get<TableCategoryViewModel>();
-        OrderModel *local = tables.selectedTable() ? orders.currentOrderOf(*tables.selectedTable()) : nullptr;
+        const OrderModel *local = tables.selectedTable() ? orders.currentOrderOf(*tables.selectedTable()) : nullptr;
         std::optional<OrderProductModel> line = local ? lineWithCartId(local->orderProducts, *cartId) : std::nullopt;
         if (line) {
             // A line without a quantity counts as one, in the local order itself too.
             if (!line->quantity) {
-                for (auto &held : *local->orderProducts) {
-                    if (held.cartId == cartId)
-                        held.quantity = 1;
-                }
                 line->quantity = 1;
+                orders.updateTableLine(*cartId, [](OrderProductModel &held) { held.quantity = 1; });
             }
             write_cartProduct(line);
         } else if (tables.selectedTableData() && tables.selectedTableData()->dineInOrder) {
@@ -110,7 +107,7 @@ void ProductViewModel::createCartProduct()
 {
     OrderProductModel line;
     line.productId = product() ? product()->id : std::nullopt;
-    line.cartId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    line.cartId = order_lines::newCartId();
     line.orderProductStatus = 0;
     line.quantity = 1;
     line.dtInitial = app_clock::now().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));

@@ -1,7 +1,6 @@
 #include "features/product_categories/viewmodel/product_category_viewmodel.h"
 
 #include "core/helpers/clock.h"
-#include "core/helpers/record_text.h"
 #include "core/helpers/string_helper.h"
 #include "core/init/di/locator.h"
 #include "features/app/viewmodel/app_viewmodel.h"
@@ -10,13 +9,43 @@
 #include <algorithm>
 #include <chrono>
 
-namespace {
-QString folded(const QString &text) { return string_helper::sanitizeUppercase(text).toLower(); }
-} // namespace
-
 ProductCategoryViewModel::ProductCategoryViewModel(QObject *parent)
     : Store(QStringLiteral("_ProductCategoryViewModelBase"), parent)
 {
+    // The folded names follow the directory whoever writes it, so a search never reads a stale
+    // index.
+    connect(this, &ProductCategoryViewModel::productListChanged, this, &ProductCategoryViewModel::indexProductNames);
+}
+
+void ProductCategoryViewModel::indexProductNames()
+{
+    m_foldedNames.clear();
+    m_nameStarts.clear();
+    m_positionOfId.clear();
+    m_shownMatches.clear();
+    m_lastSearch.clear();
+    m_lastMatches.clear();
+    if (!productList())
+        return;
+    const ProductList &directory = *productList();
+    m_nameStarts.reserve(directory.size() + 1);
+    for (std::uint32_t i = 0; i < directory.size(); ++i) {
+        const CatalogueProductModel &product = directory[i];
+        m_nameStarts.push_back(m_foldedNames.size());
+        // The first text, not the current language's; a product without one never matches.
+        if (product.text && !product.text->empty() && product.text->front().text)
+            m_foldedNames += string_helper::searchFold(*product.text->front().text);
+        m_foldedNames += QChar(u'\0');
+        if (product.id && !m_positionOfId.contains(*product.id))
+            m_positionOfId.insert(*product.id, i);
+    }
+    m_nameStarts.push_back(m_foldedNames.size());
+}
+
+const CatalogueProductModel *ProductCategoryViewModel::productById(const QString &productId) const
+{
+    const auto found = m_positionOfId.constFind(productId);
+    return found == m_positionOfId.cend() ? nullptr : &(*productList())[*found];
 }
 
 PELLORY_STORE_SINGLETON(ProductCategoryViewModel)
@@ -26,7 +55,8 @@ QCoro::Task<> ProductCategoryViewModel::getProductCategories()
     ActionRun run(this, "getProductCategories");
     write_isServiceRequestLoading(true);
     write_isSearching(false);
-    write_searchResults(std::vector<CatalogueProductModel>{});
+    write_searchResults(ProductList());
+    m_shownMatches.clear();
     write_selectedProductCategory(std::nullopt);
     write_selectedProductCategoryName(std::nullopt);
 
@@ -39,7 +69,7 @@ QCoro::Task<> ProductCategoryViewModel::getProductCategories()
             if (category.products)
                 directory.insert(directory.end(), category.products->begin(), category.products->end());
         }
-        write_productList(directory);
+        write_productList(ProductList(std::move(directory)));
     }
     write_isSearching(false);
     write_isServiceRequestLoading(false);
@@ -57,7 +87,7 @@ QCoro::Task<> ProductCategoryViewModel::setSelectedProductCategory(QString categ
     if (match == categories.end()) {
         write_selectedProductCategoryProducts(std::nullopt);
     } else {
-        write_selectedProductCategoryProducts(match->products);
+        write_selectedProductCategoryProducts(match->products ? std::optional(ProductList(*match->products)) : std::nullopt);
         const auto name = match->text ? string_helper::getText(*match->text) : std::nullopt;
         write_selectedProductCategoryName(name ? name->text : std::nullopt);
     }
@@ -95,14 +125,34 @@ void ProductCategoryViewModel::productSearch(const QString &query)
     write_isSearching(true);
     if (productCategories().empty() || !productList())
         return;
-    const QString wanted = folded(query);
-    std::vector<CatalogueProductModel> results;
-    for (const auto &product : *productList()) {
-        if (product.text && !product.text->empty() && product.text->front().text
-            && folded(*product.text->front().text).contains(wanted))
-            results.push_back(product);
+    // The names were folded once at the load; a keystroke folds the query and scans them all in
+    // one pass, skipping to the next name after each hit.
+    const QString wanted = string_helper::searchFold(query);
+    std::vector<std::uint32_t> matches;
+    const QStringView names(m_foldedNames);
+    if (wanted.contains(QChar(u'\0'))) {
+        // No name holds a NUL.
+    } else if (!m_lastSearch.isEmpty() && wanted.contains(m_lastSearch)) {
+        // Typing on: only the names that held the last query can hold this one.
+        for (const std::uint32_t i : m_lastMatches) {
+            if (names.sliced(m_nameStarts[i], m_nameStarts[i + 1] - m_nameStarts[i]).contains(wanted))
+                matches.push_back(i);
+        }
+    } else {
+        qsizetype from = 0;
+        while ((from = names.indexOf(wanted, from)) >= 0) {
+            const auto next = std::upper_bound(m_nameStarts.begin(), m_nameStarts.end(), from);
+            matches.push_back(std::uint32_t(next - m_nameStarts.begin() - 1));
+            from = *next;
+        }
     }
-    write_searchResults(results);
+    m_lastSearch = wanted;
+    m_lastMatches = matches;
+    // The same products as shown already: nothing to tell.
+    if (searchResults() && matches == m_shownMatches)
+        return;
+    write_searchResults(productList()->selection(matches));
+    m_shownMatches = std::move(matches);
 }
 
 void ProductCategoryViewModel::setIsSearching(bool)

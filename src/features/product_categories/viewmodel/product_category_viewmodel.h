@@ -3,10 +3,13 @@
 #include "core/init/di/store.h"
 #include "core/models/product_categories/product_categories_model.h"
 #include "features/product_categories/service/product_categories_service.h"
+#include "features/product_categories/viewmodel/product_list.h"
 
 #include <QCoroQmlTask>
 #include <QCoroTask>
 #include <QtQml/qqmlregistration.h>
+
+#include <QHash>
 
 #include <vector>
 
@@ -23,13 +26,14 @@ class ProductCategoryViewModel : public Store {
     PELLORY_OPTIONAL_STATE(QString, selectedProductCategory)
     PELLORY_OPTIONAL_STATE(QString, selectedProductCategoryName)
     // Every product of every category, in catalogue order; kept through reloads.
-    PELLORY_OPTIONAL_STATE(std::vector<CatalogueProductModel>, productList)
-    PELLORY_OPTIONAL_STATE(std::vector<CatalogueProductModel>, selectedProductCategoryProducts)
+    PELLORY_OPTIONAL_STATE(ProductList, productList)
+    PELLORY_OPTIONAL_STATE(ProductList, selectedProductCategoryProducts)
     PELLORY_STATE(bool, isSearching, false)
     PELLORY_STATE(bool, isLoadingCatalogue, false)
     // A 50 ms pulse on every category choice: the product grid scrolls back to its top.
     PELLORY_STATE(bool, updateProductList, false)
-    PELLORY_OPTIONAL_STATE(std::vector<CatalogueProductModel>, searchResults)
+    // A selection of productList: the matching products share its records.
+    PELLORY_OPTIONAL_STATE(ProductList, searchResults)
 
 public:
     // Not default-constructible, so that QML takes the registry's instance through create().
@@ -51,6 +55,23 @@ public:
     Q_INVOKABLE void setIsSearching(bool searching);
     Q_INVOKABLE void setIsServiceLoading(bool loading);
 
+    // The first product of the directory with `productId`, or nullptr.
+    const CatalogueProductModel *productById(const QString &productId) const;
+
 private:
+    void indexProductNames();
+
     ProductCategoriesService m_service;
+    // The first name of each product of productList, folded for the search and each followed by
+    // a NUL, in one text: a keystroke is one scan of it. m_nameStarts[i] is where product i's
+    // name begins (one more entry marks the end).
+    QString m_foldedNames;
+    std::vector<qsizetype> m_nameStarts;
+    // Position in productList of the first product of each id.
+    QHash<QString, std::uint32_t> m_positionOfId;
+    // Positions in productList of what searchResults holds after a search.
+    std::vector<std::uint32_t> m_shownMatches;
+    // The last folded query scanned and the positions of the names that held it.
+    QString m_lastSearch;
+    std::vector<std::uint32_t> m_lastMatches;
 };

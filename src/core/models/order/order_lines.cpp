@@ -1,0 +1,59 @@
+#include "core/models/order/order_lines.h"
+
+#include <QUuid>
+
+#include <algorithm>
+
+namespace order_lines {
+
+bool isUnsent(const OrderProductModel &line) { return line.orderProductStatus == order_product_status::newLine; }
+
+bool holdsUnsentLine(const OrderModel &order)
+{
+    return order.orderProducts && std::any_of(order.orderProducts->begin(), order.orderProducts->end(), isUnsent);
+}
+
+QString newCartId() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
+
+namespace {
+
+template <class Orders>
+auto findLocalOrder(Orders &orders, const QString &tableId) -> decltype(&orders.front())
+{
+    const auto order = std::find_if(orders.begin(), orders.end(), [&](const OrderModel &candidate) {
+        return candidate.dineInData && candidate.dineInData->tableId == tableId;
+    });
+    return order == orders.end() ? nullptr : &*order;
+}
+
+template <class Lines>
+auto findLine(Lines &lines, const QString &cartId) -> decltype(&lines->front())
+{
+    if (!lines)
+        return nullptr;
+    const auto line = std::find_if(lines->begin(), lines->end(), [&](const OrderProductModel &candidate) {
+        return candidate.cartId == cartId;
+    });
+    return line == lines->end() ? nullptr : &*line;
+}
+
+} // namespace
+
+const OrderModel *localOrderOf(const std::vector<OrderModel> &orders, const QString &tableId)
+{
+    return findLocalOrder(orders, tableId);
+}
+
+OrderModel *localOrderOf(std::vector<OrderModel> &orders, const QString &tableId) { return findLocalOrder(orders, tableId); }
+
+const OrderProductModel *lineWithCartId(const std::optional<std::vector<OrderProductModel>> &lines, const QString &cartId)
+{
+    return findLine(lines, cartId);
+}
+
+OrderProductModel *lineWithCartId(std::optional<std::vector<OrderProductModel>> &lines, const QString &cartId)
+{
+    return findLine(lines, cartId);
+}
+
+} // namespace order_lines

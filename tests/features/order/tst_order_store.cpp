@@ -1,0 +1,215 @@
+// The order store's state and rules: its text form, the write rule, the delayed replacement of
+// the local orders, the reset, and which table's answer the shown lines come from.
+#include "core/helpers/json.h"
+#include "core/init/di/locator.h"
+#include "core/models/order/order_lines.h"
+#include "features/app/service/app_service.h"
+#include "features/app/viewmodel/app_viewmodel.h"
+#include "features/order/viewmodel/order_viewmodel.h"
+#include "features/table_categories/viewmodel/table_category_viewmodel.h"
+#include "support/sample_backend.h"
+#include "support/test_clock.h"
+#include "support/test_environment.h"
+
+#include <QSignalSpy>
+#include <QUuid>
+#include <QTest>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+OrderModel localOrder(const QString &tableId, std::initializer_list<std::pair<const char *, int>> lines)
+{
+    Json products = Json::array();
+    for (const auto &[cartId, status] : lines)
+        products.push_back(Json{{"CartId", cartId}, {"ProductId", "p-bread"}, {"Quantity", 1}, {"OrderProductStatus", status}});
+    auto order = OrderModel::fromJson(Json{{"DineInData", {{"TableId", tableId.toStdString()}}}, {"OrderProducts", products}});
+    Q_ASSERT(order);
+    return *order;
+}
+
+QStringList cartIdsOf(const std::vector<OrderProductModel> &lines)
+{
+    QStringList ids;
+    for (const auto &line : lines)
+        ids.append(line.cartId.value_or(QString()));
+    return ids;
+}
+
+} // namespace
+
+class TestOrderStore : public QObject {
+    Q_OBJECT
+
+    TestEnvironment env;
+    SampleBackend backend;
+
+    OrderViewModel &orders() { return Locator::get<OrderViewModel>(); }
+    TableCategoryViewModel &tables() { return Locator::get<TableCategoryViewModel>(); }
+
+    void logIn()
+    {
+        auto &app = Locator::get<AppViewModel>();
+        app.write_apiUrl(backend.baseUrl());
+        const auto auth = QCoro::waitFor(AppService().login(QStringLiteral("device-1"), QStringLiteral("till"), QStringLiteral("1111")));
+        QVERIFY(auth);
+        app.write_token(auth->accessToken);
+    }
+
+    // Lets the reloads an action started without waiting reach their end.
+    void settle()
+    {
+        QTRY_VERIFY(!orders().loadingOrder() && !tables().isServiceRequestLoading());
+    }
+
+private slots:
+    void initTestCase() { QVERIFY2(backend.start(), qPrintable(backend.startError())); }
+
+    void init()
+    {
+        QVERIFY(backend.reset());
+        Locator::resetForTesting();
+    }
+
+    void textFormOfANewStore()
+    {
+        const QString text = orders().toString();
+        QVERIFY(text.startsWith(QStringLiteral("isLoading: false,\nisAddingProduct: false,\n")));
+        QVERIFY(text.contains(QStringLiteral(",\ncurrentOrders: [],\n")));
+        QVERIFY(text.contains(QStringLiteral(",\ngroupType: -,\npendingOrder: null,\n")));
+        QVERIFY(text.endsWith(QStringLiteral(",\nshowOnHold: false,\nloadItemPrice: null\n    ")));
+        QCOMPARE(text.count(QStringLiteral(",\n")), 28);  // 29 fields
+
+        orders().setTmpToken(QStringLiteral("one-call-token"));
+        QVERIFY(orders().toString().contains(QStringLiteral(",\ntempToken: ***,\n")));
+        QVERIFY(!orders().toString().contains(QStringLiteral("one-call-token")));
+    }
+
+    void equalWritesNotifyNobody()
+    {
+        auto &store = orders();
+        QSignalSpy access(&store, &OrderViewModel::needAccessChanged);
+        QSignalSpy lines(&store, &OrderViewModel::orderProductsChanged);
+        store.write_needAccess(true);
+        store.write_needAccess(true);
+        QCOMPARE(access.count(), 1);
+        // Lists are values: an equal list changes nothing, another list notifies once.
+        store.write_orderProducts({});
+        QCOMPARE(lines.count(), 0);
+        store.write_orderProducts(*localOrder(QStringLiteral("t-1"), {{"a", 0}}).orderProducts);
+        store.write_orderProducts(*localOrder(QStringLiteral("t-1"), {{"a", 0}}).orderProducts);
+        QCOMPARE(lines.count(), 1);
+
+        // The store's own flag setter changes nothing.
+        QSignalSpy loading(&store, &OrderViewModel::isLoadingChanged);
+        store.setIsLoading(true);
+        QVERIFY(!store.isLoading());
+        QCOMPARE(loading.count(), 0);
+    }
+
+    void localOrdersAreReplacedAfterAPause()
+    {
+        TestClock clock;
+        auto &store = orders();
+        store.write_currentOrders({localOrder(QStringLiteral("t-1"), {{"a", 0}})});
+        const std::vector<OrderModel> replacement{localOrder(QStringLiteral("t-2"), {{"b", 0}})};
+        auto task = store.setCurrentOrders(replacement);
+
+        clock.advance(99ms);
+        QCOMPARE(store.currentOrders().front().dineInData->tableId, QStringLiteral("t-1"));
+        QVERIFY(store.isLoading() && store.loadingOrder());
+        clock.advance(1ms);
+        QCOMPARE(store.currentOrders(), replacement);
+        QVERIFY(!store.isLoading() && !store.loadingOrder());
+        QVERIFY(task.isReady());
+    }
+
+    void resetKeepsTheLocalOrdersOnly()
+    {
+        auto &store = orders();
+        const std::vector<OrderModel> local{localOrder(QStringLiteral("t-1"), {{"a", 0}}), localOrder(QStringLiteral("t-2"), {{"b", 0}})};
+        store.write_currentOrders(local);
+        store.write_orderProducts(*local.front().orderProducts);
+        store.write_selectedCartItems({QStringLiteral("a")});
+        store.write_cartIdsToHide({QStringLiteral("x")});
+        store.write_groupType(QStringLiteral("plate"));
+        store.write_pendingOrder(local.front());
+        store.write_needAccess(true);
+        store.write_tempToken(QStringLiteral("token"));
+        store.write_accessType(QStringLiteral("removeItem"));
+        store.write_totalTableItems(4);
+        store.write_isCalculating(true);
+        store.write_isAddingProduct(true);
+
+        QCoro::waitFor(store.resetOrders());
+        QCOMPARE(store.currentOrders(), local);
+        QVERIFY(store.orderProducts().empty() && store.selectedCartItems().isEmpty() && store.cartIdsToHide().isEmpty());
+        QCOMPARE(store.groupType(), QStringLiteral("-"));
+        QVERIFY(!store.pendingOrder() && !store.needAccess() && !store.tempToken() && !store.accessType());
+        QCOMPARE(store.totalTableItems(), 0);
+        // The busy flags of running actions are theirs to clear.
+        QVERIFY(store.isCalculating() && store.isAddingProduct());
+    }
+
+    // The rule the shell's leave-table and log-out checks share.
+    void unsentLineRule_data()
+    {
+        QTest::addColumn<QList<int>>("states");  // -1: no state
+        QTest::addColumn<bool>("holdsUnsent");
+        QTest::newRow("no lines") << QList<int>{} << false;
+        QTest::newRow("a new line") << QList<int>{order_product_status::newLine} << true;
+        QTest::newRow("sent and paid") << QList<int>{order_product_status::sent, order_product_status::paid} << false;
+        QTest::newRow("sent and new") << QList<int>{order_product_status::sent, order_product_status::newLine} << true;
+        QTest::newRow("to be sent (from the back end)") << QList<int>{order_product_status::toBeSent} << false;
+        QTest::newRow("no state") << QList<int>{-1} << false;
+    }
+
+    void unsentLineRule()
+    {
+        QFETCH(QList<int>, states);
+        QFETCH(bool, holdsUnsent);
+        OrderModel order;
+        order.orderProducts.emplace();
+        for (const int state : states) {
+            OrderProductModel line;
+            if (state >= 0)
+                line.orderProductStatus = state;
+            order.orderProducts->push_back(line);
+        }
+        QCOMPARE(order_lines::holdsUnsentLine(order), holdsUnsent);
+    }
+
+    void cartIdsAreFreshVersion4Uuids()
+    {
+        const QString first = order_lines::newCartId();
+        QCOMPARE(QUuid::fromString(first).version(), QUuid::Random);
+        QVERIFY(!first.startsWith(u'{'));
+        QVERIFY(first != order_lines::newCartId());
+    }
+
+    // Two table taps whose answers come back in the reverse order: the lines shown are those
+    // of the table chosen last.
+    void aLateAnswerOfAnotherTableIsDropped()
+    {
+        logIn();
+        QVERIFY(backend.force(Json{{"Path", "Table/GetById/t-1"}, {"Method", "GET"}, {"DelayMs", 600}}));
+        auto &store = orders();
+        tables().setSelectedTable(QStringLiteral("t-1"));
+        auto first = store.getOrder();
+        tables().setSelectedTable(QStringLiteral("t-2"));
+        auto second = store.getOrder();
+        QCoro::waitFor(std::move(second));
+        const std::vector<OrderProductModel> ofSecond = store.orderProducts();
+        QVERIFY(!ofSecond.empty());
+        QVERIFY(!first.isReady());
+        QCoro::waitFor(std::move(first));
+        QCOMPARE(cartIdsOf(store.orderProducts()), cartIdsOf(ofSecond));
+        QVERIFY(!store.loadingOrder() && !store.isLoading());
+        settle();
+        QCOMPARE(tables().selectedTableData()->id, QStringLiteral("t-2"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestOrderStore)
+#include "tst_order_store.moc"
