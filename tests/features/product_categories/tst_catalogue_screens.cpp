@@ -45,7 +45,7 @@ void loadCatalogue()
     std::vector<CatalogueProductModel> directory;
     for (const auto &category : categories)
         directory.insert(directory.end(), category.products->begin(), category.products->end());
-    store.write_productList(directory);
+    store.write_productList(ProductList(directory));
 }
 
 QStringList names(const QAbstractItemModel &model, int role)

@@ -124,7 +124,7 @@ public:
         }
         auto &catalogue = Locator::get<ProductCategoryViewModel>();
         catalogue.write_productCategories(categories);
-        catalogue.write_productList(directory);
+        catalogue.write_productList(ProductList(directory));
     }
 
     Q_INVOKABLE void setPreference(const QString &name, const QVariant &value)

@@ -29,14 +29,8 @@ namespace {
 
 std::optional<CatalogueProductModel> directoryProduct(const QString &productId)
 {
-    const auto &list = Locator::get<ProductCategoryViewModel>().productList();
-    if (!list)
-        return std::nullopt;
-    for (const auto &product : *list) {
-        if (product.id == productId)
-            return product;
-    }
-    return std::nullopt;
+    const CatalogueProductModel *product = Locator::get<ProductCategoryViewModel>().productById(productId);
+    return product ? std::optional(*product) : std::nullopt;
 }
 
 } // namespace
