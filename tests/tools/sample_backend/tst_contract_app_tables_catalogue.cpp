@@ -47,7 +47,7 @@ private:
                  QVERIFY(!auth->accessToken.isEmpty());
                  QCOMPARE(auth->fullName.value_or(QString()), QStringLiteral("Μαρία Κωνσταντίνου"));
                  QVERIFY(!auth->branchName.value_or(QString()).isEmpty());
-                 QVERIFY(auth->userRights.contains(QStringLiteral("DeleteSentOrderProducts")));
+                 QVERIFY(auth->userRights.contains(QStringLiteral("AllowToDeleteSentProducts")));
                  QCOMPARE(auth->userSettings.size(), size_t(1));
                  QVERIFY(!peer.env.session.authErrors.isEmpty() && !peer.env.session.authErrors.last().has_value());
              }},

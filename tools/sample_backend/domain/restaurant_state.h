@@ -44,7 +44,7 @@ struct DiscountRights {
 };
 
 namespace rights {
-inline const QString deleteSentLines = QStringLiteral("DeleteSentOrderProducts");
+inline const QString deleteSentLines = QStringLiteral("AllowToDeleteSentProducts");
 inline const QString revenueByUser = QStringLiteral("ShowRevenueByUser");
 inline const QString confirmCardManually = QStringLiteral("ConfirmCardPaymentManually");
 inline const QString cancelOthersReceipts = QStringLiteral("CancelOtherUsersReceipts");
