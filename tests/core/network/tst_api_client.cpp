@@ -301,6 +301,18 @@ private slots:
         QCOMPARE(server.requests().first().body, QByteArray(R"({"pin":"1234","deviceName":"till","Amount":300.0,"Ids":null})"));
     }
 
+    void aRequestWhoseConnectionClosesIsSentOnce()
+    {
+        // Qt would send it again on a new connection; a payment would then be made twice.
+        server.enqueue(ScriptedResponse::closeConnection());
+        const auto result = call("POST", "Payment/OrderPayment", Json{{"Amount", 5.0}});
+        QVERIFY(result.error);
+        QCOMPARE(result.statusCode, std::optional(0));
+        QTest::qWait(100);
+        QCOMPARE(server.requests().size(), 1);
+        QCOMPARE(server.requests().first().body, QByteArray(R"({"Amount":5.0})"));
+    }
+
     void redirectsStayOnTheirOrigin()
     {
         ScriptedServer elsewhere;

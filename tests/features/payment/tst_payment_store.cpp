@@ -14,11 +14,10 @@
 #include "features/table_categories/service/table_categories_service.h"
 #include "features/table_categories/viewmodel/table_category_viewmodel.h"
 #include "support/sample_backend.h"
+#include "support/store_driving.h"
 #include "support/test_clock.h"
 #include "support/test_environment.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QTest>
 
 #include <chrono>
@@ -73,26 +72,10 @@ class TestPaymentStore : public QObject {
         tables().write_selectedTableData(table);
     }
 
-    // Runs `task` to its end: network answers come in real time, and each wait of the stores is
-    // let pass as soon as it is the only thing left.
     template <class T>
     void drive(QCoro::Task<T> &task)
     {
-        for (int step = 0; step < 400 && !task.isReady(); ++step) {
-            QTRY_VERIFY_WITH_TIMEOUT(task.isReady() || clock->pendingWaits() > 0, 15000);
-            if (!task.isReady())
-                clock->advance(std::chrono::milliseconds(clock->nextWaitIn()));
-        }
-        QVERIFY(task.isReady());
-    }
-
-    // Lets every request the stores started without waiting end, so that none outlives its store.
-    void quiesce()
-    {
-        for (int round = 0; round < 3; ++round) {
-            QTRY_VERIFY_WITH_TIMEOUT(network_access::shared().findChildren<QNetworkReply *>().isEmpty(), 15000);
-            QTest::qWait(20);
-        }
+        QVERIFY(store_driving::driveToEnd(task, *clock));
     }
 
     QList<Json> requestsTo(const QString &path)
@@ -134,7 +117,7 @@ private slots:
 
     void cleanup()
     {
-        quiesce();
+        QVERIFY(store_driving::quiesceNetwork());
         network_access::setTransferTimeoutMs(60'000);
     }
 

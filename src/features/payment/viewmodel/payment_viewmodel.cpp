@@ -300,31 +300,38 @@ QCoro::Task<> PaymentViewModel::takeawayOrderPayment(std::optional<QString> paym
     write_cardPaymentStatus(CardPaymentEnum::pending);
     catalogue().setIsServiceLoading(true);
 
-    std::vector<OrderModel> cart = orders().currentTakeawayOrders();
-    if (cart.empty()) {
+    if (orders().currentTakeawayOrders().empty()) {
         fail(Mode::takeaway, Lang::current().payment_error());
     } else {
-        OrderModel &order = cart.front();
-        if (!order.takeAwayData) {
-            TakeAwayDataModel pending;
-            pending.onHold = true;
-            pending.callName = QStringLiteral("PENDING");
-            order.takeAwayData = pending;
-        }
-        order.totalDiscountPercentage = sentDiscountPercentage(order.totalDiscountPercentage);
-        orders().write_currentTakeawayOrders(cart);
-        const OrderModel sent = order;
-
+        const OrderModel cartOrder = orders().currentTakeawayOrders().front();
         QStringList cartIds;
-        for (const auto &line : sent.orderProducts.value_or(std::vector<OrderProductModel>{}))
+        for (const auto &line : cartOrder.orderProducts.value_or(std::vector<OrderProductModel>{}))
             if (line.cartId)
                 cartIds.append(*line.cartId);
-        PaymentAttempt attempt{PaymentAttempt::Kind::takeaway, std::nullopt, sent.id, cartIds,
-                               payment_check::livePayments(sent), sentToTerminal(terminalId)};
+        PaymentAttempt attempt{PaymentAttempt::Kind::takeaway, std::nullopt, cartOrder.id, cartIds,
+                               payment_check::livePayments(cartOrder), sentToTerminal(terminalId)};
         m_attempt = attempt;
-        if (co_await mayPost(attempt, Mode::takeaway, sent)) {
-            if (!self)
-                co_return;
+        const bool post = co_await mayPost(attempt, Mode::takeaway, cartOrder);
+        if (!self)
+            co_return;
+        // The check may have made the back end's saved order the cart: that one is paid.
+        std::vector<OrderModel> cart = orders().currentTakeawayOrders();
+        if (post && cart.empty()) {
+            fail(Mode::takeaway, Lang::current().payment_error());
+        } else if (post) {
+            OrderModel &order = cart.front();
+            if (!order.takeAwayData) {
+                TakeAwayDataModel pending;
+                pending.onHold = true;
+                pending.callName = QStringLiteral("PENDING");
+                order.takeAwayData = pending;
+            }
+            order.totalDiscountPercentage = sentDiscountPercentage(order.totalDiscountPercentage);
+            orders().write_currentTakeawayOrders(cart);
+            const OrderModel sent = order;
+            attempt.orderId = sent.id;
+            attempt.paymentsBefore = payment_check::livePayments(sent);
+            m_attempt = attempt;
             auto outcome = co_await m_service.postPayment(sent, paymentTypeId, terminalId, amount, tip);
             if (!self)
                 co_return;
