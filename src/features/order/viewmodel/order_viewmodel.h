@@ -86,6 +86,13 @@ public:
     // The item count of the takeaway cart; nothing while an order is loading.
     Q_INVOKABLE void calculateTakeawayItems();
 
+    // Takeaway pricing and the cart's order (order_viewmodel_takeaway_pricing.cpp).
+    // Prices `order` and makes it the cart; a failure tells so, takes the order's discount off
+    // and prices it again without.
+    QCoro::Task<> caclulateTakeawayOrder(OrderModel order);
+    // 100 ms later the cart becomes `orders`; nothing is priced.
+    QCoro::Task<> setCurrentTakeawayOrders(std::vector<OrderModel> orders);
+
     // The item count of the selected table: its back-end lines not hidden, plus the local lines
     // that the back end does not hold yet.
     Q_INVOKABLE void calculateTableItems();

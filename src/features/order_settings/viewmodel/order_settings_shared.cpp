@@ -1,0 +1,43 @@
+#include "features/order_settings/viewmodel/order_settings_shared.h"
+
+#include "core/helpers/async.h"
+#include "core/init/di/locator.h"
+#include "features/app/viewmodel/app_viewmodel.h"
+#include "features/order/viewmodel/order_viewmodel.h"
+#include "features/table_categories/viewmodel/table_category_viewmodel.h"
+
+namespace order_settings_shared {
+
+namespace {
+std::optional<QString> nonEmpty(const std::optional<QString> &text)
+{
+    return text && !text->isEmpty() ? text : std::nullopt;
+}
+} // namespace
+
+std::optional<QString> selectedTableId() { return nonEmpty(Locator::get<TableCategoryViewModel>().selectedTable()); }
+
+std::optional<QString> dineInOrderId()
+{
+    const std::optional<TableModel> &table = Locator::get<TableCategoryViewModel>().selectedTableData();
+    if (!table || !table->dineInOrder)
+        return std::nullopt;
+    return nonEmpty(table->dineInOrder->id);
+}
+
+void reloadOrder() { startDetached(Locator::get<OrderViewModel>().getOrder()); }
+
+void reloadTable() { startDetached(Locator::get<TableCategoryViewModel>().getTableById()); }
+
+void reloadCategories() { startDetached(Locator::get<TableCategoryViewModel>().getTableCategories()); }
+
+void notify(const QString &message, const QString &type, int duration)
+{
+    SnackMessageModel notice;
+    notice.message = message;
+    notice.type = type;
+    notice.duration = duration;
+    Locator::get<AppViewModel>().setSnackMessage(notice);
+}
+
+} // namespace order_settings_shared
