@@ -1,12 +1,40 @@
 #include "support/store_driving.h"
 
+#include "core/init/di/locator.h"
 #include "core/network/network_access.h"
+#include "features/app/service/app_service.h"
+#include "features/app/viewmodel/app_viewmodel.h"
+#include "features/table_categories/service/table_categories_service.h"
+#include "features/table_categories/viewmodel/table_category_viewmodel.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTest>
 
 namespace store_driving {
+
+bool logIn(const QString &baseUrl, const QString &pin)
+{
+    auto &app = Locator::get<AppViewModel>();
+    app.write_apiUrl(baseUrl);
+    const auto auth = QCoro::waitFor(AppService().login(QStringLiteral("device-1"), QStringLiteral("till"), pin));
+    if (!auth || auth->accessToken.isEmpty())
+        return false;
+    app.write_token(auth->accessToken);
+    app.write_isAuth(true);
+    return true;
+}
+
+bool selectTable(const QString &tableId)
+{
+    const auto table = QCoro::waitFor(TableCategoriesService().fetchTableById(tableId));
+    if (!table || !table->dineInOrder)
+        return false;
+    auto &tables = Locator::get<TableCategoryViewModel>();
+    tables.write_selectedTable(tableId);
+    tables.write_selectedTableData(table);
+    return true;
+}
 
 bool quiesceNetwork()
 {

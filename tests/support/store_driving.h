@@ -22,6 +22,13 @@ bool driveToEnd(QCoro::Task<T> &task, TestClock &clock, int seconds = 15)
     return task.isReady();
 }
 
+// The stores logged in at `baseUrl` as the waiter with `pin`, on the main screen; false when the
+// login failed.
+bool logIn(const QString &baseUrl, const QString &pin = QStringLiteral("1111"));
+
+// Table `tableId` chosen, as the table plan leaves it; false when it has no open order.
+bool selectTable(const QString &tableId);
+
 // Waits until no request of the shared network manager is in flight, so that no action that a
 // store started without waiting outlives the store (tests replace the stores between cases).
 bool quiesceNetwork();

@@ -10,12 +10,10 @@
 #include "core/init/routes/app_router.h"
 #include "core/localization/lang.h"
 #include "core/network/network_access.h"
-#include "features/app/service/app_service.h"
 #include "features/app/viewmodel/app_viewmodel.h"
 #include "features/order/viewmodel/order_viewmodel.h"
 #include "features/payment/service/payment_service.h"
 #include "features/payment/viewmodel/payment_viewmodel.h"
-#include "features/table_categories/service/table_categories_service.h"
 #include "features/table_categories/viewmodel/table_category_viewmodel.h"
 #include "support/fault_proxy.h"
 #include "support/order_drafts.h"
@@ -100,22 +98,8 @@ class TestPaymentFaults : public QObject {
     std::optional<TestClock> clock;
     Tally tally;
 
-    void logIn()
-    {
-        app().write_apiUrl(proxy.baseUrl());
-        const auto auth = QCoro::waitFor(AppService().login(QStringLiteral("device-1"), QStringLiteral("till"), QStringLiteral("1111")));
-        QVERIFY(auth);
-        app().write_token(auth->accessToken);
-        app().write_isAuth(true);
-    }
-
-    void selectTable(const QString &tableId)
-    {
-        const auto table = QCoro::waitFor(TableCategoriesService().fetchTableById(tableId));
-        QVERIFY(table && table->dineInOrder);
-        tables().write_selectedTable(tableId);
-        tables().write_selectedTableData(table);
-    }
+    void logIn() { QVERIFY(store_driving::logIn(proxy.baseUrl())); }
+    void selectTable(const QString &tableId) { QVERIFY(store_driving::selectTable(tableId)); }
 
     // The takeaway cart as a cashier fills it: one freddo espresso.
     void fillCart()

@@ -7,11 +7,9 @@
 #include "core/init/routes/app_router.h"
 #include "core/localization/lang.h"
 #include "core/network/network_access.h"
-#include "features/app/service/app_service.h"
 #include "features/app/viewmodel/app_viewmodel.h"
 #include "features/order/viewmodel/order_viewmodel.h"
 #include "features/payment/viewmodel/payment_viewmodel.h"
-#include "features/table_categories/service/table_categories_service.h"
 #include "features/table_categories/viewmodel/table_category_viewmodel.h"
 #include "support/sample_backend.h"
 #include "support/store_driving.h"
@@ -54,23 +52,8 @@ class TestPaymentStore : public QObject {
     SampleBackend backend;
     std::optional<TestClock> clock;
 
-    void logIn()
-    {
-        app().write_apiUrl(backend.baseUrl());
-        const auto auth = QCoro::waitFor(AppService().login(QStringLiteral("device-1"), QStringLiteral("till"), QStringLiteral("1111")));
-        QVERIFY(auth);
-        app().write_token(auth->accessToken);
-        app().write_isAuth(true);
-    }
-
-    // Table `tableId` chosen, as the table plan leaves it.
-    void selectTable(const QString &tableId)
-    {
-        const auto table = QCoro::waitFor(TableCategoriesService().fetchTableById(tableId));
-        QVERIFY(table && table->dineInOrder);
-        tables().write_selectedTable(tableId);
-        tables().write_selectedTableData(table);
-    }
+    void logIn() { QVERIFY(store_driving::logIn(backend.baseUrl())); }
+    void selectTable(const QString &tableId) { QVERIFY(store_driving::selectTable(tableId)); }
 
     template <class T>
     void drive(QCoro::Task<T> &task)

@@ -104,15 +104,21 @@ OrderViewModel &orders() { return Locator::get<OrderViewModel>(); }
 TableCategoryViewModel &tables() { return Locator::get<TableCategoryViewModel>(); }
 ProductCategoryViewModel &catalogue() { return Locator::get<ProductCategoryViewModel>(); }
 
-// Keeps the one-payment-at-a-time flag raised while a payment action runs, on every way out.
+// Keeps the one-payment-at-a-time flag raised while a payment action runs, on every way out (the
+// store may be gone by then).
 class PayingFlag {
 public:
-    explicit PayingFlag(bool &flag) : m_flag(flag) { m_flag = true; }
-    ~PayingFlag() { m_flag = false; }
+    PayingFlag(QObject *owner, bool &flag) : m_owner(owner), m_flag(flag) { m_flag = true; }
+    ~PayingFlag()
+    {
+        if (m_owner)
+            m_flag = false;
+    }
     PayingFlag(const PayingFlag &) = delete;
     PayingFlag &operator=(const PayingFlag &) = delete;
 
 private:
+    QPointer<QObject> m_owner;
     bool &m_flag;
 };
 
@@ -201,6 +207,24 @@ void PaymentViewModel::endFollowUp()
     write_cancelOrder(false);
 }
 
+void PaymentViewModel::beginPayment(bool showPending)
+{
+    write_paymentHasError(false);
+    write_paymentUnconfirmed(false);
+    write_paymentIsLoading(true);
+    if (showPending)
+        write_cardPaymentStatus(CardPaymentEnum::pending);
+    catalogue().setIsServiceLoading(true);
+}
+
+void PaymentViewModel::endPayment()
+{
+    m_attempt.reset();
+    write_paymentIsLoading(false);
+    write_shouldRefresh(true);
+    catalogue().setIsServiceLoading(false);
+}
+
 void PaymentViewModel::fail(Mode mode, const QString &message)
 {
     write_paymentHasError(true);
@@ -216,14 +240,10 @@ QCoro::Task<> PaymentViewModel::dineInOrderPayment(std::optional<QString> paymen
     ActionRun run(this, "dineInOrderPayment");
     if (m_paying || m_followUp)
         co_return;
-    PayingFlag paying(m_paying);
+    PayingFlag paying(this, m_paying);
     QPointer<PaymentViewModel> self(this);
 
-    write_paymentHasError(false);
-    write_paymentUnconfirmed(false);
-    write_paymentIsLoading(true);
-    write_cardPaymentStatus(CardPaymentEnum::pending);
-    catalogue().setIsServiceLoading(true);
+    beginPayment(true);
 
     const std::optional<TableModel> table = tables().selectedTableData();
     if (!table || !table->dineInOrder) {
@@ -273,10 +293,7 @@ QCoro::Task<> PaymentViewModel::dineInOrderPayment(std::optional<QString> paymen
     }
     if (!self)
         co_return;
-    m_attempt.reset();
-    write_paymentIsLoading(false);
-    write_shouldRefresh(true);
-    catalogue().setIsServiceLoading(false);
+    endPayment();
 }
 
 QCoro::QmlTask PaymentViewModel::dineInOrderPaymentAsync(const QVariant &paymentTypeId, const QVariant &terminalId,
@@ -291,14 +308,10 @@ QCoro::Task<> PaymentViewModel::takeawayOrderPayment(std::optional<QString> paym
     ActionRun run(this, "takeawayOrderPayment");
     if (m_paying || m_followUp)
         co_return;
-    PayingFlag paying(m_paying);
+    PayingFlag paying(this, m_paying);
     QPointer<PaymentViewModel> self(this);
 
-    write_paymentHasError(false);
-    write_paymentUnconfirmed(false);
-    write_paymentIsLoading(true);
-    write_cardPaymentStatus(CardPaymentEnum::pending);
-    catalogue().setIsServiceLoading(true);
+    beginPayment(true);
 
     if (orders().currentTakeawayOrders().empty()) {
         fail(Mode::takeaway, Lang::current().payment_error());
@@ -359,10 +372,7 @@ QCoro::Task<> PaymentViewModel::takeawayOrderPayment(std::optional<QString> paym
     }
     if (!self)
         co_return;
-    m_attempt.reset();
-    write_paymentIsLoading(false);
-    write_shouldRefresh(true);
-    catalogue().setIsServiceLoading(false);
+    endPayment();
 }
 
 QCoro::QmlTask PaymentViewModel::takeawayOrderPaymentAsync(const QVariant &paymentTypeId, const QVariant &terminalId,
@@ -377,14 +387,12 @@ QCoro::Task<> PaymentViewModel::partialPayment(std::optional<QString> paymentTyp
     ActionRun run(this, "partialPayment");
     if (m_paying || m_followUp)
         co_return;
-    PayingFlag paying(m_paying);
+    PayingFlag paying(this, m_paying);
     QPointer<PaymentViewModel> self(this);
 
     const std::vector<PartialOrderProductModel> units = orders().partialPaymentProducts();
-    write_paymentHasError(false);
-    write_paymentUnconfirmed(false);
-    write_paymentIsLoading(true);
-    catalogue().setIsServiceLoading(true);
+    // The partial payment leaves the payment state as it is while its request runs.
+    beginPayment(false);
 
     const std::optional<TableModel> table = tables().selectedTableData();
     const std::optional<QString> tableOrderId = table && table->dineInOrder ? table->dineInOrder->id : std::nullopt;

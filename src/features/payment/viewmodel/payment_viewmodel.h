@@ -124,6 +124,9 @@ public:
 private:
     enum class Mode { dineIn, takeaway };
 
+    // The first steps of every payment, and the last ones of a dine-in or takeaway payment.
+    void beginPayment(bool showPending);
+    void endPayment();
     // Ends the payment with the failure notice of `mode`.
     void fail(Mode mode, const QString &message);
     void clearCardTimer();
