@@ -195,7 +195,7 @@ Item {
             Layout.fillHeight: true
             currentIndex: AppViewModel.selectedIndex
 
-            PageStandIn { pageName: "TableCategoriesView" }    // 0 table plan
+            TableCategoriesView {}                             // 0 table plan
             // The catalogue pages are made when shown: each opening starts them afresh.
             Loader {                                           // 1 catalogue
                 active: StackLayout.isCurrentItem

@@ -15,7 +15,49 @@ std::optional<QString> optionalText(const QVariant &value)
 }
 } // namespace
 
-TableCategoryViewModel::TableCategoryViewModel(QObject *parent) : Store(QStringLiteral("_TableCategoryViewModelBase"), parent) {}
+TableCategoryViewModel::TableCategoryViewModel(QObject *parent)
+    : Store(QStringLiteral("_TableCategoryViewModelBase"), parent), m_categoryList(this), m_shownTables(this)
+{
+    connect(this, &TableCategoryViewModel::tableCategoriesChanged, this, [this] { m_categoryList.setCategories(tableCategories()); });
+    connect(this, &TableCategoryViewModel::isSearchingChanged, this, &TableCategoryViewModel::updateShownTables);
+    connect(this, &TableCategoryViewModel::searchResultsChanged, this, &TableCategoryViewModel::updateShownTables);
+    connect(this, &TableCategoryViewModel::selectedTableCategoryTablesChanged, this, &TableCategoryViewModel::updateShownTables);
+    connect(this, &TableCategoryViewModel::selectedTableChanged, this, &TableCategoryViewModel::followSelectedTable);
+}
+
+void TableCategoryViewModel::updateShownTables()
+{
+    m_shownTables.setTables(isSearching() ? searchResults() : selectedTableCategoryTables());
+}
+
+void TableCategoryViewModel::followSelectedTable()
+{
+    if (selectedTable() == m_tagsTable)
+        return;
+    const auto &data = selectedTableData();
+    rebuildTableTags(selectedTable(), data && data->id == selectedTable() ? data->tagTexts : std::nullopt);
+}
+
+void TableCategoryViewModel::rebuildTableTags(const std::optional<QString> &tableId, const std::optional<QStringList> &ownTags)
+{
+    if (tableId != m_tagsTable) {
+        m_tagsTable = tableId;
+        m_addedTags.clear();
+    }
+    m_ownTags = ownTags.value_or(QStringList());
+    if (!tableId && m_addedTags.isEmpty()) {
+        write_tableTags(std::nullopt);
+        return;
+    }
+    QStringList tags;
+    for (const QStringList *list : {&m_ownTags, &m_addedTags}) {
+        for (const QString &tag : *list) {
+            if (!tags.contains(tag))
+                tags.append(tag);
+        }
+    }
+    write_tableTags(tags);
+}
 
 PELLORY_STORE_SINGLETON(TableCategoryViewModel)
 
@@ -80,11 +122,12 @@ QCoro::Task<> TableCategoryViewModel::getTableById()
     write_isServiceRequestLoading(true);
     if (tableId) {
         std::optional<TableModel> table = co_await m_service.fetchTableById(*tableId);
-        if (table) {
-            if (tableTags() && table->tagTexts)
-                table->tagTexts->append(*tableTags());
+        // A waiter who chose another table meanwhile must not get this table's record (and
+        // order) under the new one.
+        const bool stillChosen = selectedTable() == tableId && table && table->id.value_or(*tableId) == *tableId;
+        if (stillChosen) {
             write_selectedTableData(table);
-            write_tableTags(table->tagTexts.value_or(QStringList()));
+            rebuildTableTags(tableId, table->tagTexts);
         }
     }
     write_isServiceRequestLoading(false);
@@ -106,8 +149,11 @@ void TableCategoryViewModel::tableSearch(const QString &text)
         if (!category.tables)
             continue;
         for (const auto &table : *category.tables) {
-            const bool byName = table.text && !table.text->empty() && table.text->front().text
-                                && table.text->front().text->toLower().contains(query);
+            // The first text, and the one in the current language that the card shows.
+            const auto shown = table.text ? string_helper::getText(*table.text) : std::nullopt;
+            const bool byName = (table.text && !table.text->empty() && table.text->front().text
+                                 && table.text->front().text->toLower().contains(query))
+                                || (shown && shown->text && shown->text->toLower().contains(query));
             const bool byTempName = table.tempText && table.tempText->toLower().contains(query);
             if (byName || byTempName)
                 results.push_back(table);
@@ -119,9 +165,12 @@ void TableCategoryViewModel::tableSearch(const QString &text)
 void TableCategoryViewModel::addTagToTable(const QString &tag)
 {
     ActionRun run(this, "addTagToTable");
-    QStringList tags = tableTags().value_or(QStringList());
-    tags.append(tag);
-    write_tableTags(tags);
+    // A line saved without a tag offers nothing.
+    if (tag.trimmed().isEmpty())
+        return;
+    if (!m_addedTags.contains(tag))
+        m_addedTags.append(tag);
+    rebuildTableTags(selectedTable(), m_ownTags);
 }
 
 void TableCategoryViewModel::setIsSearching(bool)
@@ -180,12 +229,14 @@ void TableCategoryViewModel::setSelectedTable(const QString &tableId)
     }
     if (table) {
         for (const auto &category : tableCategories()) {
+            // In the current language, as the plan shows it (else the first text).
             if (category.id == table->tableCategoryId && category.text && !category.text->empty()) {
-                write_selectedTableCategoryName(category.text->front().text);
+                write_selectedTableCategoryName(string_helper::getText(*category.text)->text);
                 break;
             }
         }
         write_selectedTableData(*table);
+        rebuildTableTags(tableId, table->tagTexts);
     }
     Locator::get<OrderViewModel>().calculateTableItems();
 }

@@ -3,6 +3,7 @@
 #include "core/init/di/store.h"
 #include "core/models/tables/table_category_model.h"
 #include "features/table_categories/service/table_categories_service.h"
+#include "features/table_categories/viewmodel/table_plan_models.h"
 
 #include <QCoroQmlTask>
 #include <QCoroTask>
@@ -32,6 +33,14 @@ class TableCategoryViewModel : public Store {
     PELLORY_OPTIONAL_STATE(QString, selectedCategoryColor)
     PELLORY_OPTIONAL_STATE(std::vector<TableModel>, searchResults)
 
+    // The plan's grids read these models rather than the lists above, which reach QML as whole
+    // copies: the categories, and the tables shown (the search results while a search is on, else
+    // the chosen category's tables).
+    Q_PROPERTY(TableCategoryListModel *categoryList READ categoryList CONSTANT STORED false)
+    Q_PROPERTY(TableListModel *shownTables READ shownTables CONSTANT STORED false)
+    // Whether the chosen category's tables are held (selectedTableCategoryTables is set).
+    Q_PROPERTY(bool hasCategoryTables READ hasCategoryTables NOTIFY selectedTableCategoryTablesChanged STORED false)
+
 public:
     // Not default-constructible, so that QML takes the registry's instance through create().
     explicit TableCategoryViewModel(QObject *parent);
@@ -43,12 +52,14 @@ public:
     // Fetches the category and makes its tables the shown ones.
     QCoro::Task<> setSelectedTableCategory(std::optional<QString> categoryId);
     Q_INVOKABLE QCoro::QmlTask setSelectedTableCategoryAsync(const QVariant &categoryId);
-    // Fetches the chosen table into selectedTableData and rebuilds the quick tags.
+    // Fetches the chosen table into selectedTableData and rebuilds the quick tags. An answer that
+    // arrives once another table was chosen is dropped.
     QCoro::Task<> getTableById();
     Q_INVOKABLE QCoro::QmlTask getTableByIdAsync();
 
     // Searches the tables of every category by name and temporary name.
     Q_INVOKABLE void tableSearch(const QString &text);
+    // Offers `tag` as a quick tag of the chosen table (until another table is chosen).
     Q_INVOKABLE void addTagToTable(const QString &tag);
     // Changes nothing: the search flag follows the search field.
     Q_INVOKABLE void setIsSearching(bool isSearching);
@@ -60,6 +71,21 @@ public:
     Q_INVOKABLE void setSelectedTable(const QString &tableId);
     Q_INVOKABLE void setSelectedCategoryColor(const QVariant &color);
 
+    TableCategoryListModel *categoryList() { return &m_categoryList; }
+    TableListModel *shownTables() { return &m_shownTables; }
+    bool hasCategoryTables() const { return selectedTableCategoryTables().has_value(); }
+
 private:
+    // The quick tags are the chosen table's own tags followed by those added for it, each once;
+    // choosing another table (or none) starts them afresh.
+    void rebuildTableTags(const std::optional<QString> &tableId, const std::optional<QStringList> &ownTags);
+    void followSelectedTable();
+    void updateShownTables();
+
     TableCategoriesService m_service;
+    TableCategoryListModel m_categoryList;
+    TableListModel m_shownTables;
+    std::optional<QString> m_tagsTable;
+    QStringList m_ownTags;
+    QStringList m_addedTags;
 };

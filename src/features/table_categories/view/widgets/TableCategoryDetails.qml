@@ -1,0 +1,71 @@
+import QtQuick
+import QtQuick.Controls
+import Pellory
+
+// The grid of tables: square cards at most `itemSize` wide (150 on a phone), one per table in
+// list order; the busy indicator while the store loads, "No results found" for no tables. A tap
+// opens the table: the catalogue page, with the table's category and the table chosen.
+Item {
+    id: details
+
+    // A TableListModel.
+    property var tables: TableCategoryViewModel.shownTables
+    property bool mobile: false
+    readonly property bool busy: TableCategoryViewModel.isServiceRequestLoading || TableCategoryViewModel.loadingTables
+    readonly property alias grid: grid
+
+    readonly property real maxExtent: mobile ? 150 : (AppViewModel.preferences.itemSize ?? 150)
+    readonly property real fontSize: mobile ? 12 : (AppViewModel.preferences.itemFontSize ?? 13)
+
+    // The three calls of a tap, none awaited: the page switch first (it starts at once), then the
+    // table's category and the table itself, which are chosen before the switch completes.
+    function open(tableId, categoryId) {
+        AppViewModel.setSelectedIndexAsync(1)
+        TableCategoryViewModel.setSelectedTableCategoryAsync(categoryId)
+        TableCategoryViewModel.setSelectedTable(tableId)
+    }
+
+    LoaderWidget {
+        anchors.centerIn: parent
+        visible: details.busy
+    }
+
+    Label {
+        objectName: "noResults"
+        anchors.centerIn: parent
+        visible: !details.busy && details.tables.count === 0
+        text: Lang.no_results
+        color: Theme.onSurface
+        font.pixelSize: 14
+    }
+
+    GridView {
+        id: grid
+
+        objectName: "tableGrid"
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.bottom: parent.bottom
+        // The spacing after the last column falls outside.
+        width: parent.width + StringHelper.gridSpacing
+        clip: true
+        flickableDirection: Flickable.VerticalFlick
+        boundsBehavior: Flickable.DragOverBounds
+        visible: !details.busy && count > 0
+        model: details.tables
+        cellWidth: (details.width + StringHelper.gridSpacing) / StringHelper.gridColumns(details.width, details.maxExtent)
+        cellHeight: cellWidth
+
+        delegate: TableCard {
+            width: grid.cellWidth - StringHelper.gridSpacing
+            height: grid.cellHeight - StringHelper.gridSpacing
+            fontSize: details.fontSize
+            onTapped: details.open(tableId, categoryId)
+        }
+    }
+
+    PullToRefresh {
+        flickable: grid
+        refresh: () => TableCategoryViewModel.getTableCategoriesAsync()
+    }
+}
