@@ -57,6 +57,22 @@ std::optional<qint64> roundShifted(double value, int shift)
 
 } // namespace money_detail
 
+std::optional<Money> Money::fromCentsText(QStringView digits)
+{
+    constexpr qint64 limit = qint64(1) << 53;
+    if (digits.isEmpty())
+        return std::nullopt;
+    qint64 cents = 0;
+    for (const QChar c : digits) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        cents = cents * 10 + (c.unicode() - u'0');
+        if (cents > limit)
+            return std::nullopt;
+    }
+    return Money(cents);
+}
+
 std::optional<Money> Money::fromAmount(double amount)
 {
     const auto cents = money_detail::roundShifted(amount, 2);

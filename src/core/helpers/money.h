@@ -9,6 +9,7 @@
 //     body["Amount"] = (total + tip).toJson();    // a JSON real: 11.0
 #include "core/helpers/json_fwd.h"
 
+#include <QStringView>
 #include <QtGlobal>
 
 #include <compare>
@@ -29,6 +30,9 @@ public:
     static Money fromDouble(double amount) { return fromAmount(amount).value_or(Money()); }
     // A JSON number (integer or real); nullopt for any other JSON value.
     static std::optional<Money> fromJson(const Json &value);
+    // A keypad's text of decimal digits counting cents ("01250" is 12.50); nullopt for an empty
+    // text, any other character, or more cents than an amount holds (2^53).
+    static std::optional<Money> fromCentsText(QStringView digits);
 
     constexpr qint64 cents() const { return m_cents; }
     // The amount as a real, exact to the cent as far as a double shows it (1250 cents give 12.5).

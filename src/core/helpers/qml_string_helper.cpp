@@ -1,6 +1,8 @@
 #include "core/helpers/qml_string_helper.h"
 
 #include "core/constants/app/language_list.h"
+#include "core/helpers/clock.h"
+#include "core/helpers/money.h"
 #include "core/helpers/responsive.h"
 #include "core/helpers/settings.h"
 #include "core/helpers/string_helper.h"
@@ -51,6 +53,17 @@ QString QmlStringHelper::formatCurrencyNoDecimals(double amount) const
     return string_helper::formatCurrencyNoDecimals(amount);
 }
 QString QmlStringHelper::makePercentage(const QString &text) const { return string_helper::makePercentage(text); }
+
+double QmlStringHelper::amountOfCents(const QString &text) const
+{
+    if (const auto cents = Money::fromCentsText(text))
+        return cents->toDouble();
+    bool number = false;
+    const double read = text.toDouble(&number);
+    return number ? read / 100.0 : 0.0;
+}
+
+QDateTime QmlStringHelper::now() const { return app_clock::now(); }
 
 double QmlStringHelper::calculatePaid(const QVariant &payments) const
 {

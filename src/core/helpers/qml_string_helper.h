@@ -2,6 +2,7 @@
 // The text, money, date, colour and screen-size helpers, for QML: `StringHelper.formatCurrency(x)`.
 // Records arrive as their QML value types (or lists of them); absent values as undefined.
 #include <QColor>
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -20,6 +21,12 @@ public:
     Q_INVOKABLE QString formatCurrency(double amount) const;
     Q_INVOKABLE QString formatCurrencyNoDecimals(double amount) const;
     Q_INVOKABLE QString makePercentage(const QString &text) const;
+    // A keypad's amount text in cents, as currency units: "01250" gives 12.5, exact to the cent.
+    // A text with a decimal point (after the exact-total key) is read as a number: "250.05" gives
+    // 2.5005. 0 for a text that is no number.
+    Q_INVOKABLE double amountOfCents(const QString &text) const;
+    // The stores' clock's "now", for a screen's "today" (a test moves it).
+    Q_INVOKABLE QDateTime now() const;
     // A list of paymentHistoryModel values; the sum of the amounts not cancelled, to the cent.
     Q_INVOKABLE double calculatePaid(const QVariant &payments) const;
 

@@ -37,7 +37,8 @@ Item {
         placeOrderRedirectToCategories = settings.placeOrderRedirectToCategories === true
     }
 
-    // One option of a section, drawn in the tertiary colour when `marked`.
+    // One option of a section, drawn in the tertiary colour when it is the choice in effect, in
+    // every section alike.
     component Option: Button {
         id: option
 
@@ -134,18 +135,17 @@ Item {
                 Section {
                     heading: Lang.app_settings_partial_payment
 
-                    // The option NOT in effect is the marked one here.
                     Option {
                         objectName: "partialPaymentOn"
                         text: Lang.app_settings_partial_payment
-                        marked: !panel.enablePartialPayment
+                        marked: panel.enablePartialPayment
                         onClicked: panel.choose("enablePartialPayment", true)
                     }
 
                     Option {
                         objectName: "partialPaymentOff"
                         text: Lang.app_settings_disable_partial_payment
-                        marked: panel.enablePartialPayment
+                        marked: !panel.enablePartialPayment
                         onClicked: panel.choose("enablePartialPayment", false)
                     }
                 }

@@ -58,6 +58,15 @@ private slots:
         QVERIFY(!Money::fromJson(Json(true)));
     }
 
+    void readsAKeypadsCents()
+    {
+        QCOMPARE(Money::fromCentsText(u"01250").value_or(Money()).cents(), qint64(1250));
+        QCOMPARE(Money::fromCentsText(u"0").value_or(Money::fromCents(1)).cents(), qint64(0));
+        QCOMPARE(Money::fromCentsText(u"9007199254740992").value_or(Money()).cents(), qint64(1) << 53);
+        for (const auto *text : {u"", u"12.5", u"-5", u"1 2", u"9007199254740993", u"99999999999999999999999"})
+            QVERIFY2(!Money::fromCentsText(QStringView(text)), qPrintable(QString::fromUtf16(text)));
+    }
+
     void sumsAndComparesInCents()
     {
         Money total;

@@ -155,6 +155,26 @@ private slots:
         QVERIFY(QCoro::waitFor(AppService().getInitialData()).has_value());
     }
 
+    void revenueTotalsAddUpInCents()
+    {
+        RevenueByUserModel first;
+        first.totalAmount = 10.0;
+        first.cashAmount = 0.1;
+        first.tipAmount = 1.005;
+        RevenueByUserModel second;
+        second.totalAmount = 5.5;
+        second.cashAmount = 0.2;
+        second.cardAmount = 5.5;
+        const auto totals = AppViewModel::revenueTotals({first, second});
+        QList<qint64> cents;
+        for (const Money &sum : totals)
+            cents.append(sum.cents());
+        // total, card, cash, credit, deposit, Iris, tip
+        QCOMPARE(cents, (QList<qint64>{1550, 550, 30, 0, 0, 0, 101}));
+        for (const Money &sum : AppViewModel::revenueTotals({}))
+            QVERIFY(sum.isZero());
+    }
+
     void revenueByUserTellsAnEmptyDayFromAFailure()
     {
         logIn(maria);

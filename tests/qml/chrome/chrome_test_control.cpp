@@ -11,8 +11,10 @@
 #include "features/product_categories/viewmodel/product_category_viewmodel.h"
 #include "features/table_categories/viewmodel/table_category_viewmodel.h"
 #include "support/sample_backend.h"
+#include "support/test_clock.h"
 
 #include <QCoreApplication>
+#include <QJsonDocument>
 #include <QQmlEngine>
 
 #include <memory>
@@ -133,8 +135,34 @@ public:
 
     Q_INVOKABLE QStringList routeStack() const { return AppRouter::instance().stackPaths(); }
 
+    // The next answers of an endpoint of the sample back end: {Path, Status, Body, DelayMs, Times}.
+    Q_INVOKABLE bool force(const QVariantMap &rule)
+    {
+        return m_backend && m_backend->force(Json::parse(QJsonDocument::fromVariant(rule).toJson().toStdString()));
+    }
+
+    // The body of the last request the sample back end saw for `path`, as JSON text ("" for none).
+    Q_INVOKABLE QString lastRequestBody(const QString &path)
+    {
+        QString body;
+        if (m_backend) {
+            for (const auto &request : m_backend->requests())
+                if (json::textAt(request, "Path").value_or(QString()) == path && request.contains("Body"))
+                    body = QString::fromStdString(request["Body"].dump());
+        }
+        return body;
+    }
+
+    // The stores' (and the screens') "now" stands at `now` until systemClock().
+    Q_INVOKABLE void useClock(const QDateTime &now)
+    {
+        m_clock = std::make_unique<TestClock>(now);
+    }
+    Q_INVOKABLE void systemClock() { m_clock.reset(); }
+
 private:
     std::unique_ptr<SampleBackend> m_backend;
+    std::unique_ptr<TestClock> m_clock;
 };
 
 static void registerChromeTestControl()

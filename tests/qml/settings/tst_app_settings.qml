@@ -51,8 +51,8 @@ Item {
             return panel
         }
 
-        // The options drawn in the tertiary colour, which marks the choice in effect (for partial
-        // payment the option NOT in effect).
+        // The options drawn in the tertiary colour, which marks the choice in effect in every
+        // section.
         function marked(panel) {
             return ["partialPaymentOn", "partialPaymentOff", "autoAddOff", "autoAddOn", "stayOnOrder", "backToTables"]
                 .filter(name => Qt.colorEqual(find(panel, name).contentItem.color, Theme.tertiary))
@@ -62,11 +62,11 @@ Item {
             return [
                 // Nothing stored: the start path's defaults, all four flags true.
                 { tag: "nothing stored", stored: null,
-                  marked: ["partialPaymentOff", "autoAddOn", "backToTables"] },
+                  marked: ["partialPaymentOn", "autoAddOn", "backToTables"] },
                 { tag: "record without partial payment and redirect", stored: '{"autoAdd":false}',
-                  marked: ["partialPaymentOff", "autoAddOff", "stayOnOrder"] },
+                  marked: ["partialPaymentOn", "autoAddOff", "stayOnOrder"] },
                 { tag: "partial payment off", stored: '{"autoAdd":true,"enablePartialPayment":false,"placeOrderRedirectToCategories":false}',
-                  marked: ["partialPaymentOn", "autoAddOn", "stayOnOrder"] }
+                  marked: ["partialPaymentOff", "autoAddOn", "stayOnOrder"] }
             ]
         }
 
@@ -88,7 +88,7 @@ Item {
 
             // Automatic adding off keeps the other two choices, in memory and stored.
             mouseClick(find(panel, "autoAddOff"))
-            compare(marked(panel), ["partialPaymentOff", "autoAddOff", "backToTables"])
+            compare(marked(panel), ["partialPaymentOn", "autoAddOff", "backToTables"])
             compare(AppViewModel.appSettings.autoAdd, false)
             compare(AppViewModel.appSettings.placeOrderRedirectToCategories, true)
             compare(AppViewModel.appSettings.enablePartialPayment, true)
@@ -100,7 +100,7 @@ Item {
 
             mouseClick(find(panel, "partialPaymentOff"))
             mouseClick(find(panel, "stayOnOrder"))
-            compare(marked(panel), ["partialPaymentOn", "autoAddOff", "stayOnOrder"])
+            compare(marked(panel), ["partialPaymentOff", "autoAddOff", "stayOnOrder"])
             stored = SettingsTestControl.storedJson("appSettings")
             compare(stored.enablePartialPayment, false)
             compare(stored.placeOrderRedirectToCategories, false)

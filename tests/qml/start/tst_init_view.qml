@@ -8,8 +8,8 @@ import PelloryTest
 Item {
     id: root
 
-    width: 1000
-    height: 760
+    width: 1280
+    height: 800
 
     Component {
         id: screenComponent
@@ -17,6 +17,15 @@ Item {
         InitView {
             width: root.width
             height: root.height
+        }
+    }
+
+    Component {
+        id: phoneScreenComponent
+
+        InitView {
+            width: 400
+            height: 800
         }
     }
 
@@ -126,6 +135,40 @@ Item {
             verify(!findChild(screen, "startPanel").visible)
             shoot(screen, "start_loading_" + data.tag)
             StartTestBackEnd.setInitializeStarted(false)
+        }
+
+        // A refused PIN: the reason shows above the boxes and nothing under it moves.
+        function test_pinErrorAtBothWidths_data() {
+            return [
+                { tag: "400_light", phone: true, dark: false }, { tag: "400_dark", phone: true, dark: true },
+                { tag: "1280_light", phone: false, dark: false }, { tag: "1280_dark", phone: false, dark: true }
+            ]
+        }
+
+        function test_pinErrorAtBothWidths(data) {
+            AppViewModel.validateApiUrlAsync(StartTestBackEnd.baseUrl)  // stores it
+            AppViewModel.setIsMobile(data.phone)
+            if (data.dark)
+                AppViewModel.toggleTheme()  // stored, as the settings drawer does
+            const screen = createTemporaryObject(data.phone ? phoneScreenComponent : screenComponent, root)
+            const pin = findChild(screen, "pinEntry")
+            tryVerify(() => pin.item !== null, 3000)
+            const keypad = findChild(pin.item, "pinKeypad")
+            const boxes = findChild(pin.item, "pinCode")
+            tryVerify(() => keypad.height > 0)
+            const keypadBefore = keypad.mapToItem(screen, 0, 0, keypad.width, keypad.height)
+            const boxesBefore = boxes.mapToItem(screen, 0, 0).y
+
+            StartTestBackEnd.setAuthError("WrongPin")
+            const error = findChild(pin.item, "pinError")
+            verify(error.visible)
+            compare(keypad.mapToItem(screen, 0, 0, keypad.width, keypad.height), keypadBefore)
+            compare(boxes.mapToItem(screen, 0, 0).y, boxesBefore)
+            // Everything on screen.
+            const footer = findChild(pin.item, "pinVersion")
+            verify(footer.mapToItem(screen, 0, footer.height).y <= screen.height)
+            shoot(screen, "start_pin_error_" + data.tag)
+            AppViewModel.setIsMobile(false)
         }
 
         function test_storedAddressGoesStraightToThePin() {

@@ -6,6 +6,7 @@
 #include "core/network/network_access.h"
 #include "features/auth/service/auth_service.h"
 #include "support/backend_calls.h"
+#include "support/contract_backend.h"
 #include "support/sample_backend.h"
 #include "support/test_environment.h"
 
@@ -72,8 +73,9 @@ class TestSampleBackendApi : public QObject {
     Q_OBJECT
 
 private:
-    TestEnvironment env;
-    SampleBackend backend;
+    ContractBackend peer;
+    TestEnvironment &env = peer.env;
+    SampleBackend &backend = peer.backend;
     QStringList failures;
 
     // Records a failure instead of stopping, so one run lists every endpoint that misbehaves.
@@ -104,17 +106,14 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY2(backend.start(), qPrintable(backend.startError()));
-        env.installApiContext();
+        QVERIFY2(peer.start(), qPrintable(backend.startError()));
     }
 
     void init()
     {
-        QVERIFY(backend.reset());
         network_access::setTransferTimeoutMs(60'000);
         demo_certificate::setDemoAddress(QStringLiteral(PELLORY_DEMO_API_URL));
-        env.session.url = backend.baseUrl();
-        QVERIFY(!login(env, "1111").isEmpty());
+        QVERIFY(peer.resetAndLogIn());
         failures.clear();
     }
 

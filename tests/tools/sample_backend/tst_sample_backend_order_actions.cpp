@@ -2,6 +2,7 @@
 // back end makes, table parameters, cancellation, discounts per user, and customers.
 #include "core/helpers/json.h"
 #include "support/backend_calls.h"
+#include "support/contract_backend.h"
 #include "support/sample_backend.h"
 #include "support/test_environment.h"
 
@@ -37,21 +38,19 @@ class TestSampleBackendOrderActions : public QObject {
     Q_OBJECT
 
 private:
-    TestEnvironment env;
-    SampleBackend backend;
+    ContractBackend peer;
+    TestEnvironment &env = peer.env;
+    SampleBackend &backend = peer.backend;
 
 private slots:
     void initTestCase()
     {
-        QVERIFY2(backend.start(), qPrintable(backend.startError()));
-        env.installApiContext();
+        QVERIFY2(peer.start(), qPrintable(backend.startError()));
     }
 
     void init()
     {
-        QVERIFY(backend.reset());
-        env.session.url = backend.baseUrl();
-        QVERIFY(!login(env, "1111").isEmpty());
+        QVERIFY(peer.resetAndLogIn());
     }
 
     void movingAnOrder()

@@ -2,6 +2,7 @@
 // lines with and without the right, takeaway orders on hold, and the prices the back end quotes.
 #include "core/helpers/json.h"
 #include "support/backend_calls.h"
+#include "support/contract_backend.h"
 #include "support/sample_backend.h"
 #include "support/test_environment.h"
 
@@ -52,21 +53,19 @@ class TestSampleBackendOrders : public QObject {
     Q_OBJECT
 
 private:
-    TestEnvironment env;
-    SampleBackend backend;
+    ContractBackend peer;
+    TestEnvironment &env = peer.env;
+    SampleBackend &backend = peer.backend;
 
 private slots:
     void initTestCase()
     {
-        QVERIFY2(backend.start(), qPrintable(backend.startError()));
-        env.installApiContext();
+        QVERIFY2(peer.start(), qPrintable(backend.startError()));
     }
 
     void init()
     {
-        QVERIFY(backend.reset());
-        env.session.url = backend.baseUrl();
-        QVERIFY(!login(env, "1111").isEmpty());
+        QVERIFY(peer.resetAndLogIn());
     }
 
     void placingOnAFreeTableOpensItsOrder()

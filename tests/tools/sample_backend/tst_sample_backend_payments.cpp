@@ -2,6 +2,7 @@
 // terminals and their statuses, and the receipts and revenue that the payments leave behind.
 #include "core/helpers/json.h"
 #include "support/backend_calls.h"
+#include "support/contract_backend.h"
 #include "support/sample_backend.h"
 #include "support/test_environment.h"
 
@@ -46,8 +47,9 @@ class TestSampleBackendPayments : public QObject {
     Q_OBJECT
 
 private:
-    TestEnvironment env;
-    SampleBackend backend;
+    ContractBackend peer;
+    TestEnvironment &env = peer.env;
+    SampleBackend &backend = peer.backend;
 
     Json startCardPayment(const QString &terminalId, double amount = 5.0)
     {
@@ -70,15 +72,12 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY2(backend.start(), qPrintable(backend.startError()));
-        env.installApiContext();
+        QVERIFY2(peer.start(), qPrintable(backend.startError()));
     }
 
     void init()
     {
-        QVERIFY(backend.reset());
-        env.session.url = backend.baseUrl();
-        QVERIFY(!login(env, "1111").isEmpty());
+        QVERIFY(peer.resetAndLogIn());
     }
 
     void payingInFullClosesTheOrder()

@@ -2,6 +2,7 @@
 // The application-wide store: login state, start-up step, service mode and page, theme, branch
 // data, local settings, pinned navigation items, device identity and the pending notice.
 #include "core/constants/auth_enums.h"
+#include "core/helpers/money.h"
 #include "core/init/di/store.h"
 #include "core/models/app/app_settings_model.h"
 #include "core/models/app/language_list_model.h"
@@ -18,6 +19,7 @@
 #include <QList>
 #include <QtQml/qqmlregistration.h>
 
+#include <array>
 #include <functional>
 
 class QQmlEngine;
@@ -263,6 +265,12 @@ public:
     QCoro::Task<std::optional<std::vector<RevenueByUserModel>>> revenueByUser(QDateTime date);
     // QML receives an array of revenueByUserModel values, or undefined on failure.
     Q_INVOKABLE QCoro::QmlTask revenueByUserAsync(const QDateTime &date);
+    // The column sums of a revenue list, added up in cents in list order: total, card, cash,
+    // credit, deposit, Iris and tip.
+    static std::array<Money, 7> revenueTotals(const std::vector<RevenueByUserModel> &rows);
+    // What the revenue sheet shows of `date`: undefined on failure, else
+    // { rows: [revenueByUserModel, ...], totals: [the seven sums as reals] }.
+    Q_INVOKABLE QCoro::QmlTask revenueReportAsync(const QDateTime &date);
     // Has the back end print the revenue by user of `date`; true when it accepted.
     QCoro::Task<bool> printRevenueByUser(QDateTime date);
     Q_INVOKABLE QCoro::QmlTask printRevenueByUserAsync(const QDateTime &date);

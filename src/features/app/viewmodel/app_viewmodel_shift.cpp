@@ -85,6 +85,32 @@ QCoro::QmlTask AppViewModel::revenueByUserAsync(const QDateTime &date)
     }(this, date);
 }
 
+std::array<Money, 7> AppViewModel::revenueTotals(const std::vector<RevenueByUserModel> &rows)
+{
+    using Field = double RevenueByUserModel::*;
+    static constexpr std::array<Field, 7> columns{&RevenueByUserModel::totalAmount,  &RevenueByUserModel::cardAmount,
+                                                  &RevenueByUserModel::cashAmount,   &RevenueByUserModel::creditAmount,
+                                                  &RevenueByUserModel::depositAmount, &RevenueByUserModel::irisAmount,
+                                                  &RevenueByUserModel::tipAmount};
+    std::array<Money, 7> totals;
+    for (std::size_t column = 0; column < columns.size(); ++column)
+        totals[column] = Money::sum(rows, [&](const RevenueByUserModel &row) { return Money::fromDouble(row.*columns[column]); });
+    return totals;
+}
+
+QCoro::QmlTask AppViewModel::revenueReportAsync(const QDateTime &date)
+{
+    return [](AppViewModel *store, QDateTime day) -> QCoro::Task<QVariant> {
+        const auto rows = co_await store->revenueByUser(day);
+        if (!rows)
+            co_return QVariant();
+        QVariantList totals;
+        for (const Money &sum : revenueTotals(*rows))
+            totals.append(sum.toDouble());
+        co_return QVariantMap{{QStringLiteral("rows"), qml::value(*rows)}, {QStringLiteral("totals"), totals}};
+    }(this, date);
+}
+
 QCoro::Task<bool> AppViewModel::printRevenueByUser(QDateTime date)
 {
     ActionRun run(this, "printRevenueByUser");

@@ -66,26 +66,45 @@ Item {
             font.letterSpacing: 1.3
         }
 
-        Rectangle {
-            objectName: "pinError"
-            visible: panel.hasError
+        // The error box's place is kept while there is no error, so that the boxes and the keypad
+        // stay where they are when one appears (the keypad would otherwise shrink under the
+        // user's finger). A longer text than one line still makes room for itself.
+        Item {
+            objectName: "pinErrorSlot"
             Layout.fillWidth: true
-            implicitHeight: errorText.implicitHeight + 16
-            radius: 4
-            color: Theme.surface
+            implicitHeight: Math.max(errorBox.oneLineHeight, panel.hasError ? errorBox.implicitHeight : 0)
 
-            Text {
-                id: errorText
+            Rectangle {
+                id: errorBox
 
+                readonly property real oneLineHeight: errorMetrics.height + 16
+
+                objectName: "pinError"
+                visible: panel.hasError
                 anchors.fill: parent
-                anchors.margins: 8
-                text: AppViewModel.authError !== undefined ? AppViewModel.authError : ""
-                color: Theme.primary
-                font.family: Theme.fontFamily
-                font.pixelSize: 16
-                wrapMode: Text.Wrap
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
+                implicitHeight: errorText.implicitHeight + 16
+                radius: 4
+                color: Theme.surface
+
+                Text {
+                    id: errorText
+
+                    anchors.fill: parent
+                    anchors.margins: 8
+                    text: AppViewModel.authError !== undefined ? AppViewModel.authError : ""
+                    color: Theme.primary
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 16
+                    wrapMode: Text.Wrap
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+
+                FontMetrics {
+                    id: errorMetrics
+
+                    font: errorText.font
+                }
             }
         }
 

@@ -9,9 +9,10 @@ import Pellory
 CustomDialog {
     id: deposit
 
-    // The amount as a text of digits counting cents.
+    // The amount as a text of digits counting cents; its value in currency units comes from the
+    // money helper ("01250" is 12.5).
     property string amount: "0"
-    readonly property real value: Number(amount) / 100
+    readonly property real value: StringHelper.amountOfCents(amount)
     readonly property real barrierOpacity: 0.54
 
     signal closeRequested()

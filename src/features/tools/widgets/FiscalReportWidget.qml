@@ -9,7 +9,7 @@ import Pellory
 CustomDialog {
     id: report
 
-    property date selectedDate: new Date()
+    property date selectedDate: StringHelper.now()
     readonly property real barrierOpacity: 0.54
     // How far from today a day may be picked, either way.
     readonly property int pickRangeDays: 356
@@ -17,7 +17,7 @@ CustomDialog {
     signal closeRequested()
 
     function openPicker() {
-        const now = new Date()
+        const now = StringHelper.now()
         const range = pickRangeDays * 24 * 3600 * 1000
         picker.selectedDate = report.selectedDate
         picker.firstDate = new Date(now.getTime() - range)

@@ -5,57 +5,60 @@ import Pellory
 
 // The revenue by user of one day, in the shared bottom sheet: one row per user (receipts, total,
 // card, cash, credit, deposit, Iris, tip) as the back end gives them, a totals row, and a print
-// button. Nothing is asked for until Search is pressed or a day is picked; a failed request reads
-// like a day without revenue.
+// button. Nothing is asked for until Search is pressed or a day is picked; a failed request says
+// so, where a day without revenue reads "No results found".
 Item {
     id: view
 
-    property date selectedDate: new Date()
-    // The rows of the last request that finished; null before any, [] after a failed one.
+    property date selectedDate: StringHelper.now()
+    // The rows of the last request asked for, once it has finished; null before any.
     property var revenueData: null
-    // The seven column sums (total, card, cash, credit, deposit, Iris, tip); [] until a request
-    // has succeeded.
+    // The seven column sums of those rows (total, card, cash, credit, deposit, Iris, tip), added
+    // up by the store; [] until a request has succeeded.
     property var totals: []
     property bool isLoading: false
+    // The last request failed: an error text, not an empty day.
+    property bool failed: false
     readonly property bool hasRows: revenueData !== null && revenueData.length > 0
     readonly property int pickRangeDays: 356
+    readonly property bool narrow: width < 600
 
     // The money columns after "#", "Date" and "User", by their fields.
     readonly property var amountFields: ["totalAmount", "cardAmount", "cashAmount", "creditAmount", "depositAmount", "irisAmount", "tipAmount"]
     readonly property var columnLabels: ["#", "Date", "User", "Total", "Card", "Cash", "Credit", "Deposit", "Iris", "Tip"]
-    // Ten columns 8 apart fit the widest sheet of a 1280 window (0.7 of it, less the padding).
-    readonly property var columnWidths: [30, 84, 150, 72, 72, 72, 72, 72, 72, 72]
-    readonly property int columnSpacing: 8
+    // Ten columns 20 apart (and 8 inside each edge) fit the widest sheet of a 1280 window.
+    readonly property var columnWidths: [24, 76, 140, 62, 62, 62, 62, 62, 62, 62]
+    readonly property int columnSpacing: 20
     readonly property string languageCode: AppViewModel.defaultLanguage && AppViewModel.defaultLanguage.code
                                            ? AppViewModel.defaultLanguage.code : ""
+    // Each request's number; only the answer of the last one asked for is shown, so the rows
+    // always belong to the day on show.
+    property int requests: 0
 
     signal closeRequested()
 
-    // Column sums of `rows`, added up in cents.
-    function columnSums(rows) {
-        const cents = amountFields.map(() => 0)
-        for (const row of rows)
-            amountFields.forEach((field, i) => cents[i] += Math.round((row[field] || 0) * 100))
-        return cents.map(c => c / 100)
-    }
-
     function load(day) {
+        const request = ++requests
         totals = []
         revenueData = null
+        failed = false
         isLoading = true
-        AppViewModel.revenueByUserAsync(day).then(rows => {
-            isLoading = false
-            if (rows === undefined || rows === null) {
-                revenueData = []
+        AppViewModel.revenueReportAsync(day).then(report => {
+            if (request !== view.requests)
+                return
+            view.isLoading = false
+            if (report === undefined || report === null) {
+                view.failed = true
+                view.revenueData = []
                 return
             }
-            revenueData = rows
-            totals = columnSums(rows)
+            view.revenueData = report.rows
+            view.totals = report.totals
         })
     }
 
     function openPicker() {
-        const now = new Date()
+        const now = StringHelper.now()
         const range = pickRangeDays * 24 * 3600 * 1000
         picker.selectedDate = view.selectedDate
         picker.firstDate = new Date(now.getTime() - range)
@@ -74,7 +77,7 @@ Item {
         return ["", "", "Totals"].concat(totals.map(sum => StringHelper.formatCurrency(sum)))
     }
 
-    implicitWidth: 860
+    implicitWidth: 870
     implicitHeight: 560
 
     // One row of the table: ten cells of the column widths.
@@ -85,13 +88,14 @@ Item {
         property bool bold: false
         property bool filled: false
 
-        implicitWidth: cellRow.implicitWidth
+        implicitWidth: cellRow.implicitWidth + 16
         implicitHeight: 36
         color: filled ? Theme.secondary : "transparent"
 
         Row {
             id: cellRow
 
+            x: 8
             anchors.verticalCenter: parent.verticalCenter
             spacing: view.columnSpacing
 
@@ -102,6 +106,7 @@ Item {
                     required property int index
                     required property string modelData
 
+                    objectName: "cell_" + index
                     width: view.columnWidths[index]
                     text: modelData
                     elide: Text.ElideRight
@@ -145,31 +150,38 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
-            contentWidth: Math.max(width, body.implicitWidth)
+            contentWidth: width
             contentHeight: body.implicitHeight
+            boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar {}
-            ScrollBar.horizontal: ScrollBar {}
 
             ColumnLayout {
                 id: body
 
-                width: scroller.contentWidth
+                width: scroller.width
                 spacing: 0
 
                 Label {
-                    Layout.alignment: Qt.AlignHCenter
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignHCenter
                     text: Lang.selected_date
                     font.weight: Font.Bold
                     font.pixelSize: 14
                     color: Theme.onSurface
+                    wrapMode: Text.WordWrap
                 }
 
                 Item { Layout.preferredHeight: 10 }
 
                 RowLayout {
                     Layout.fillWidth: true
+                    Layout.leftMargin: view.narrow ? 8 : 0
+                    Layout.rightMargin: view.narrow ? 8 : 0
+                    spacing: 0
 
-                    Item { Layout.preferredWidth: 80 }
+                    // As wide as the print button's place, so that the day stays centred; a
+                    // phone has no room to spare for it.
+                    Item { Layout.preferredWidth: view.narrow ? 0 : printSlot.Layout.preferredWidth }
                     Item { Layout.fillWidth: true }
 
                     Label {
@@ -185,7 +197,7 @@ Item {
                         onClicked: view.openPicker()
                     }
 
-                    Item { Layout.preferredWidth: 20 }
+                    Item { Layout.preferredWidth: view.narrow ? 8 : 20 }
 
                     FilledActionButton {
                         objectName: "revenueSearch"
@@ -199,8 +211,10 @@ Item {
                     Item { Layout.fillWidth: true }
 
                     Item {
-                        Layout.preferredWidth: 80
-                        Layout.preferredHeight: 64
+                        id: printSlot
+
+                        Layout.preferredWidth: view.narrow ? 56 : 80
+                        Layout.preferredHeight: view.narrow ? 56 : 64
 
                         Button {
                             id: printButton
@@ -213,7 +227,7 @@ Item {
                             background: Rectangle { radius: 8; color: Theme.surface; opacity: printButton.pressed ? 0.7 : 1 }
                             contentItem: MaterialIcon {
                                 name: "print"
-                                size: 45
+                                size: view.narrow ? 36 : 45
                                 color: Qt.rgba(Theme.onSurface.r, Theme.onSurface.g, Theme.onSurface.b, 0.6)
                             }
                         }
@@ -231,54 +245,83 @@ Item {
                 Label {
                     objectName: "revenueEmpty"
                     Layout.alignment: Qt.AlignHCenter
-                    visible: !view.isLoading && !view.hasRows
+                    visible: !view.isLoading && !view.failed && !view.hasRows
                     text: Lang.no_results
                     font.pixelSize: 16
                     color: Theme.onSurface
                 }
 
-                Item {
+                Label {
+                    objectName: "revenueError"
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignHCenter
+                    visible: !view.isLoading && view.failed
+                    text: Lang.error_action
+                    font.pixelSize: 16
+                    color: Theme.error
+                    wrapMode: Text.WordWrap
+                }
+
+                // The table scrolls sideways on its own when the sheet is narrower; the day and
+                // its buttons above stay in place.
+                Flickable {
+                    id: tableScroller
+
                     objectName: "revenueTable"
-                    Layout.alignment: Qt.AlignHCenter
-                    implicitWidth: table.implicitWidth
-                    implicitHeight: table.implicitHeight
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: table.implicitHeight + (tableBar.visible ? tableBar.height : 0)
                     visible: !view.isLoading && view.hasRows
+                    clip: true
+                    contentWidth: Math.max(width, table.implicitWidth)
+                    contentHeight: table.implicitHeight
+                    flickableDirection: Flickable.HorizontalFlick
+                    boundsBehavior: Flickable.StopAtBounds
+                    ScrollBar.horizontal: ScrollBar {
+                        id: tableBar
+                        policy: tableScroller.contentWidth > tableScroller.width ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+                    }
 
-                    Column {
-                        id: table
+                    Item {
+                        x: Math.max(0, (tableScroller.width - table.implicitWidth) / 2)
+                        width: table.implicitWidth
+                        height: table.implicitHeight
 
-                        TableRow {
-                            objectName: "revenueHeading"
-                            cells: view.columnLabels
-                            filled: true
-                        }
-
-                        Repeater {
-                            objectName: "revenueRows"
-                            model: view.hasRows ? view.revenueData : []
+                        Column {
+                            id: table
 
                             TableRow {
-                                required property var modelData
-                                cells: view.userCells(modelData)
+                                objectName: "revenueHeading"
+                                cells: view.columnLabels
+                                filled: true
+                            }
+
+                            Repeater {
+                                objectName: "revenueRows"
+                                model: view.hasRows ? view.revenueData : []
+
+                                TableRow {
+                                    required property var modelData
+                                    cells: view.userCells(modelData)
+                                }
+                            }
+
+                            TableRow {
+                                objectName: "revenueTotals"
+                                visible: view.totals.length > 0
+                                cells: view.totalCells()
+                                filled: true
+                                bold: true
                             }
                         }
 
-                        TableRow {
-                            objectName: "revenueTotals"
-                            visible: view.totals.length > 0
-                            cells: view.totalCells()
-                            filled: true
-                            bold: true
+                        // A thin grey line on the table's right side.
+                        Rectangle {
+                            anchors.right: parent.right
+                            anchors.top: parent.top
+                            anchors.bottom: parent.bottom
+                            width: 0.5
+                            color: "grey"
                         }
-                    }
-
-                    // A thin grey line on the table's right side.
-                    Rectangle {
-                        anchors.right: parent.right
-                        anchors.top: parent.top
-                        anchors.bottom: parent.bottom
-                        width: 0.5
-                        color: "grey"
                     }
                 }
             }
@@ -287,6 +330,8 @@ Item {
         RowLayout {
             Layout.fillWidth: true
             Layout.topMargin: 10
+            Layout.rightMargin: view.narrow ? 8 : 0
+            Layout.bottomMargin: view.narrow ? 8 : 0
 
             Item { Layout.fillWidth: true }
 

@@ -32,23 +32,25 @@ QtObject {
         return tools
     }
 
+    // The openers: each returns a task that completes once its dialog (or sheet) has closed.
+
     // The end-of-shift confirmation. END SHIFT closes only the dialog: the main screen stays
     // until the back end has accepted and the store logs out.
     function endOfShiftAction() {
-        DialogHost.showDialog("EndOfShiftDialog", {})
+        return DialogHost.showDialog("EndOfShiftDialog", {})
     }
 
     // The cashier-deposit keypad.
     function cashierDeposit() {
-        DialogHost.showDialog("DepositNumpad", {})
+        return DialogHost.showDialog("DepositNumpad", {})
     }
 
     // The daily-fiscal-report day choice.
     function fiscalReport() {
-        DialogHost.showDialog("FiscalReportWidget", {})
+        return DialogHost.showDialog("FiscalReportWidget", {})
     }
 
-    // The revenue by user in the shared bottom sheet; the returned task completes when it closes.
+    // The revenue by user in the shared bottom sheet.
     function revenueByUser() {
         return DialogHost.bottomSheetAsync("RevenueByUser", {})
     }
@@ -58,20 +60,16 @@ QtObject {
     function open(navType, title) {
         switch (navType) {
         case "endOfShift":
-            endOfShiftAction()
-            break
+            return endOfShiftAction()
         case "cashierDeposit":
-            cashierDeposit()
-            break
+            return cashierDeposit()
         case "fiscalReport":
-            fiscalReport()
-            break
+            return fiscalReport()
         case "revenueByUser":
-            revenueByUser()
-            break
+            return revenueByUser()
         default:
             AppViewModel.setSnackMessage({ message: title || "", type: "info", duration: 4000 })
-            break
+            return undefined
         }
     }
 }
