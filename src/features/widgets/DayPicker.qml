@@ -149,10 +149,19 @@ Popup {
         }
 
         Button {
+            id: cancelButton
+
             objectName: "pickerCancel"
             Layout.alignment: Qt.AlignRight
             flat: true
             text: Lang.action_cancel
+            contentItem: Label {
+                text: cancelButton.text
+                color: Theme.onSurface
+                font.weight: Font.Medium
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
             onClicked: picker.close()
         }
     }

@@ -62,9 +62,10 @@ Item {
         function overlayItem(name) {
             let item = null
             tryVerify(() => (item = find(root.Overlay.overlay, name)) !== null && item.visible, 3000)
-            // Let a popup that just opened take its place (waiting for a new frame would wait out
-            // its time-out when nothing changes).
-            wait(50)
+            // Let a popup that just opened finish its entrance (fade, slide or scale, all shorter
+            // than this), so that a tap lands where the item ends up. Waiting for a new frame
+            // instead would wait out its time-out whenever nothing changes.
+            wait(350)
             return item
         }
 
@@ -230,9 +231,20 @@ Item {
             gone("fiscalPrint")
             tryVerify(() => ChromeTestControl.lastRequestBody("FiscalReport/PrintDailyFiscalReport") === '{"Date":"2025-03-14T15:42:10"}', 3000)
 
-            // A picked day goes at 00:00:00; dismissing the picker keeps the day shown.
+            // Days more than 356 days away cannot be picked: back to 23 March 2024, not before.
             ShiftTools.fiscalReport()
             mouseClick(overlayItem("fiscalPickDay"))
+            let months = 0
+            for (const back = overlayItem("previousMonth"); back.enabled && months < 20; ++months)
+                mouseClick(back)
+            compare(months, 12)
+            verify(!find(root.Overlay.overlay, "day_22").enabledDay)
+            verify(find(root.Overlay.overlay, "day_23").enabledDay)
+            for (let i = 0; i < 12; ++i)
+                mouseClick(overlayItem("nextMonth"))
+            compare(overlayItem("shownMonth").text.indexOf("2025") >= 0, true)
+
+            // A picked day goes at 00:00:00; dismissing the picker keeps the day shown.
             mouseClick(overlayItem("day_13"))
             compare(overlayItem("fiscalDate").text, "13/03/2025")
             mouseClick(overlayItem("fiscalPickDay"))

@@ -74,9 +74,19 @@ CustomDialog {
             Layout.fillWidth: true
 
             Button {
+                id: depositCancelButton
+
                 objectName: "depositCancel"
                 flat: true
                 text: Lang.tool_cashier_deposit_cancel
+                // Readable on the dialog's own colour in both themes.
+                contentItem: Label {
+                    text: depositCancelButton.text
+                    color: Theme.onSurface
+                    font.weight: Font.Medium
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
                 onClicked: deposit.closeRequested()
             }
 

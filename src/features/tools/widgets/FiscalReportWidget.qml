@@ -80,9 +80,19 @@ CustomDialog {
             Layout.fillWidth: true
 
             Button {
+                id: fiscalCancelButton
+
                 objectName: "fiscalCancel"
                 flat: true
                 text: Lang.tool_cashier_deposit_cancel
+                // Readable on the dialog's own colour in both themes.
+                contentItem: Label {
+                    text: fiscalCancelButton.text
+                    color: Theme.onSurface
+                    font.weight: Font.Medium
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
                 onClicked: report.closeRequested()
             }
 
