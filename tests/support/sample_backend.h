@@ -45,7 +45,8 @@ public:
     // {"Tables", "Orders", "Receipts", "Payments"} as the back end holds them; with `tableId`, only
     // what concerns that table.
     Json state(const QString &tableId = {});
-    // {"Path", "Method", "Status", "Body", "EmptyBody", "DelayMs", "Silence", "Times"}
+    // {"Path", "Method", "Status", "Body", "RawBody" (any text), "EmptyBody", "DelayMs", "Silence",
+    //  "Drop" (closed without an answer), "Times"}
     bool force(const Json &rule);
     // {"TerminalId", "Statuses": [...], "Available"}
     bool scriptTerminal(const Json &script);

@@ -175,14 +175,20 @@ std::optional<TestControl::Forced> TestControl::takeForced(const ApiRequest &req
             continue;
         Forced forced;
         forced.delayMs = rule.delayMs;
-        if (rule.silence) {
+        if (rule.drop) {
+            BackendReply reply;
+            reply.drop = true;
+            forced.replacement = reply;
+        } else if (rule.silence) {
             BackendReply reply;
             reply.silence = true;
             forced.replacement = reply;
-        } else if (rule.status || rule.body || rule.emptyBody) {
+        } else if (rule.status || rule.body || rule.emptyBody || rule.rawBody) {
             BackendReply reply;
             reply.status = rule.status.value_or(200);
-            if (!rule.emptyBody)
+            if (rule.rawBody)
+                reply.body = rule.rawBody;
+            else if (!rule.emptyBody)
                 reply.body = json_writer::write(rule.body.value_or(Json::object()));
             reply.delayMs = rule.delayMs;
             forced.replacement = reply;
@@ -206,6 +212,9 @@ BackendReply TestControl::addRule(const Json &body)
         rule.body = body["Body"];
     rule.emptyBody = fields::flagOr(body, "EmptyBody", false);
     rule.silence = fields::flagOr(body, "Silence", false);
+    rule.drop = fields::flagOr(body, "Drop", false);
+    if (auto raw = fields::optText(body, "RawBody", 4096))
+        rule.rawBody = raw->toUtf8();
     rule.delayMs = int(fields::optInteger(body, "DelayMs", 0, 120'000).value_or(0));
     m_rules.append(rule);
     return answer(200, Json{{"Rules", m_rules.size()}});

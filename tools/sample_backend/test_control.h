@@ -48,6 +48,8 @@ private:
         std::optional<Json> body;
         bool emptyBody = false;
         bool silence = false;
+        bool drop = false;
+        std::optional<QByteArray> rawBody;  // sent as it stands, JSON or not
         int delayMs = 0;
     };
 

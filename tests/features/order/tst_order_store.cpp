@@ -8,6 +8,7 @@
 #include "features/order/viewmodel/order_viewmodel.h"
 #include "features/table_categories/viewmodel/table_category_viewmodel.h"
 #include "support/sample_backend.h"
+#include "support/scripted_server.h"
 #include "support/test_clock.h"
 #include "support/test_environment.h"
 
@@ -28,6 +29,9 @@ OrderModel localOrder(const QString &tableId, std::initializer_list<std::pair<co
     Q_ASSERT(order);
     return *order;
 }
+
+// (cart id, state) of a table's local lines; a state below 0 stands for a local order without lines.
+using LocalLines = QList<QPair<QString, int>>;
 
 QStringList cartIdsOf(const std::vector<OrderProductModel> &lines)
 {
@@ -186,6 +190,83 @@ private slots:
         QCOMPARE(QUuid::fromString(first).version(), QUuid::Random);
         QVERIFY(!first.startsWith(u'{'));
         QVERIFY(first != order_lines::newCartId());
+    }
+
+    // Which lines the order page shows, in which order: the table's local unsent lines first,
+    // then the back end's, those hidden for a copy left out except paid ones.
+    void shownLines_data()
+    {
+        QTest::addColumn<LocalLines>("localLines");  // (cart id, state); none: no local order
+        QTest::addColumn<QStringList>("hidden");
+        QTest::addColumn<QStringList>("shown");
+        using Lines = LocalLines;
+        const QStringList all{"s1", "s2", "p1"};
+        QTest::newRow("no local order") << Lines{} << QStringList{} << all;
+        QTest::newRow("unsent lines first") << Lines{{"u1", 0}, {"u2", 0}} << QStringList{} << QStringList{"u1", "u2", "s1", "s2", "p1"};
+        QTest::newRow("a hidden sent line left out") << Lines{{"u1", 0}} << QStringList{"s1"} << QStringList{"u1", "s2", "p1"};
+        QTest::newRow("a hidden paid line still shown") << Lines{{"u1", 0}} << QStringList{"p1"} << QStringList{"u1", "s1", "s2", "p1"};
+        QTest::newRow("an emptied local order shows every line") << Lines{{"", -1}} << QStringList{"s1"} << all;
+        // A local order taken from the back end shows its sent lines once, from the back end.
+        QTest::newRow("sent lines of the local order") << Lines{{"u1", 0}, {"s1", 3}} << QStringList{} << QStringList{"u1", "s1", "s2", "p1"};
+    }
+
+    void shownLines()
+    {
+        QFETCH(LocalLines, localLines);
+        QFETCH(QStringList, hidden);
+        QFETCH(QStringList, shown);
+        ScriptedServer server;
+        QVERIFY(server.listen());
+        const Json line = [] {
+            Json lines = Json::array();
+            for (const auto &[cartId, state, quantity] : {std::tuple{"s1", 3, 2}, {"s2", 3, 1}, {"p1", 5, 1}})
+                lines.push_back(Json{{"Id", std::string("ol-") + cartId}, {"CartId", cartId}, {"OrderProductStatus", state}, {"Quantity", quantity}});
+            return lines;
+        }();
+        const Json table{{"Id", "t-9"}, {"TableStatus", 2}, {"DineInOrder", {{"Id", "o-9"}, {"OrderProducts", line}}}};
+        server.setHandler([&](const RecordedRequest &) { return ScriptedResponse::json(200, table); });
+        Locator::get<AppViewModel>().write_apiUrl(server.baseUrl());
+
+        if (!localLines.isEmpty()) {
+            OrderModel local = localOrder(QStringLiteral("t-9"), {});
+            for (const auto &[cartId, state] : localLines) {
+                if (state < 0)
+                    continue;
+                OrderProductModel held;
+                held.cartId = cartId;
+                held.orderProductStatus = state;
+                held.quantity = 1;
+                local.orderProducts->push_back(held);
+            }
+            orders().write_currentOrders({local});
+        }
+        orders().write_cartIdsToHide(hidden);
+        tables().write_selectedTable(QStringLiteral("t-9"));
+        QCoro::waitFor(orders().getOrder());
+        QCOMPARE(cartIdsOf(orders().orderProducts()), shown);
+        settle();
+    }
+
+    // The count of the selected table: its back-end lines not hidden (every state), and the
+    // local lines the back end does not hold (a line without quantity counts one).
+    void tableItemCount()
+    {
+        tables().write_selectedTable(QStringLiteral("t-9"));
+        TableModel table = *TableModel::fromJson(Json{{"Id", "t-9"}, {"DineInOrder", {{"OrderProducts", Json::array({
+            Json{{"CartId", "s1"}, {"OrderProductStatus", 3}, {"Quantity", 2}},
+            Json{{"CartId", "c1"}, {"OrderProductStatus", 4}, {"Quantity", 0}},
+            Json{{"CartId", "p1"}, {"OrderProductStatus", 5}, {"Quantity", 3}},
+            Json{{"CartId", "h1"}, {"OrderProductStatus", 3}, {"Quantity", 5}}})}}}});
+        tables().write_selectedTableData(table);
+        OrderModel local = localOrder(QStringLiteral("t-9"), {{"u1", 0}, {"s1", 3}});
+        OrderProductModel noQuantity;
+        noQuantity.cartId = QStringLiteral("u2");
+        local.orderProducts->push_back(noQuantity);
+        orders().write_currentOrders({local, localOrder(QStringLiteral("t-8"), {{"x", 0}})});
+        orders().write_cartIdsToHide({QStringLiteral("h1")});
+        orders().calculateTableItems();
+        QCOMPARE(orders().totalTableItems(), 2 + 0 + 3 + 1 + 1);
+        QVERIFY(!orders().isCalculating() && !orders().isLoading());
     }
 
     // Two table taps whose answers come back in the reverse order: the lines shown are those

@@ -9,4 +9,5 @@ struct BackendReply {
     std::optional<QByteArray> body;  // JSON text; nullopt for an empty body
     int delayMs = 0;
     bool silence = false;  // never answer (a back end that hangs)
+    bool drop = false;     // close the connection without an answer (a back end that breaks off)
 };

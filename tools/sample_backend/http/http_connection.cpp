@@ -130,6 +130,10 @@ void HttpConnection::serve()
             const bool isHead = request.method == "HEAD";
             if (reply.silence)
                 return;  // a back end that hangs: this connection answers nothing more
+            if (reply.drop) {
+                closeGracefully(false);  // a back end that breaks off: closed with no answer
+                return;
+            }
             if (reply.delayMs > 0) {
                 QTimer::singleShot(reply.delayMs, this, [this, reply, keepAlive, isHead] {
                     answer(reply, keepAlive, isHead);

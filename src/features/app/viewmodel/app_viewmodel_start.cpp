@@ -218,11 +218,8 @@ QCoro::Task<> AppViewModel::grantPermission(QString permissionToken)
             co_await Locator::get<ProductViewModel>().getProductById(QStringLiteral("edit"), productId,
                                                                      orders.cartIdToCopy(), true, false);
         } else {
-            QVariantMap properties{{QStringLiteral("id"), productId}, {QStringLiteral("mode"), QStringLiteral("edit")}};
-            if (const auto cartId = orders.cartIdToCopy())
-                properties.insert(QStringLiteral("cartId"), *cartId);
             // The sheet stays open after the login has ended; nobody waits for it to close.
-            startDetached(DialogHost::instance().bottomSheet(QStringLiteral("ProductView"), properties));
+            Locator::get<ProductViewModel>().openProductEditor(productId, orders.cartIdToCopy());
         }
         orders.setIsNavigate();
     } else if (accessType == QLatin1String("removeItem") || accessType == QLatin1String("updateOrderType")) {

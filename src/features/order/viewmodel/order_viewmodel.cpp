@@ -1,11 +1,11 @@
 #include "features/order/viewmodel/order_viewmodel.h"
 
 #include "core/helpers/clock.h"
-#include "core/helpers/async.h"
 #include "core/init/di/locator.h"
+#include "core/localization/lang.h"
 #include "core/models/order/order_lines.h"
+#include "features/app/viewmodel/app_viewmodel.h"
 #include "features/table_categories/viewmodel/table_category_viewmodel.h"
-
 
 #include <chrono>
 
@@ -22,109 +22,6 @@ void OrderViewModel::setIsLoadingOrder(bool loading)
 void OrderViewModel::setIsLoading(bool)
 {
     ActionRun run(this, "setIsLoading");
-}
-
-void OrderViewModel::setTmpToken(const std::optional<QString> &token)
-{
-    ActionRun run(this, "setTmpToken");
-    write_tempToken(token);
-}
-
-void OrderViewModel::setIsNavigate()
-{
-    ActionRun run(this, "setIsNavigate");
-    write_isNavigate(true);
-}
-
-void OrderViewModel::changeNeedAccess(bool needAccess)
-{
-    ActionRun run(this, "changeNeedAccess");
-    write_isLoading(true);
-    write_needAccess(needAccess);
-    write_isLoading(false);
-}
-
-void OrderViewModel::completeEdit()
-{
-    ActionRun run(this, "completeEdit");
-    write_isLoading(true);
-    write_needAccess(false);
-    write_tempToken(std::nullopt);
-    write_productToCopy(std::nullopt);
-    write_cartIdToCopy(std::nullopt);
-    write_pendingOrder(std::nullopt);
-    write_navigateToEdit(false);
-    write_isNavigate(false);
-    write_isLoading(false);
-}
-
-const OrderModel *OrderViewModel::currentOrderOf(const QString &tableId) const
-{
-    return order_lines::localOrderOf(m_currentOrders, tableId);
-}
-
-bool OrderViewModel::updateTableLine(const QString &cartId, const std::function<void(OrderProductModel &)> &change)
-{
-    const std::optional<QString> tableId = Locator::get<TableCategoryViewModel>().selectedTable();
-    if (!tableId)
-        return false;
-    bool held = false;
-    std::vector<OrderModel> orders = currentOrders();
-    if (OrderModel *local = order_lines::localOrderOf(orders, *tableId)) {
-        if (OrderProductModel *line = order_lines::lineWithCartId(local->orderProducts, cartId)) {
-            change(*line);
-            held = true;
-            write_currentOrders(orders);
-        }
-    }
-    std::optional<std::vector<OrderProductModel>> shown = orderProducts();
-    if (OrderProductModel *line = order_lines::lineWithCartId(shown, cartId)) {
-        change(*line);
-        write_orderProducts(*shown);
-    }
-    return held;
-}
-
-void OrderViewModel::calculateTableItems()
-{
-    ActionRun run(this, "calculateTableItems");
-    write_isCalculating(true);
-    const auto &tables = Locator::get<TableCategoryViewModel>();
-    int total = 0;
-    QStringList counted;
-    if (const auto &table = tables.selectedTableData(); table && table->dineInOrder && table->dineInOrder->orderProducts) {
-        for (const auto &line : *table->dineInOrder->orderProducts) {
-            if (line.cartId && cartIdsToHide().contains(*line.cartId))
-                continue;
-            if (line.cartId)
-                counted.append(*line.cartId);
-            total += line.quantity.value_or(0);
-        }
-    }
-    if (tables.selectedTable()) {
-        if (const OrderModel *local = currentOrderOf(*tables.selectedTable()); local && local->orderProducts) {
-            for (const auto &line : *local->orderProducts) {
-                if (!line.cartId || !counted.contains(*line.cartId))
-                    total += line.quantity.value_or(1);
-            }
-        }
-    }
-    write_totalTableItems(total);
-    write_isCalculating(false);
-    write_isLoading(false);
-}
-
-void OrderViewModel::calculateTakeawayItems()
-{
-    ActionRun run(this, "calculateTakeawayItems");
-    if (loadingOrder())
-        return;
-    int total = 0;
-    if (!currentTakeawayOrders().empty() && currentTakeawayOrders().front().orderProducts) {
-        for (const auto &line : *currentTakeawayOrders().front().orderProducts)
-            total += line.quantity.value_or(0);
-    }
-    write_totalTakeawayItems(total);
 }
 
 QCoro::Task<> OrderViewModel::setCurrentOrders(std::vector<OrderModel> orders)
@@ -156,6 +53,7 @@ QCoro::Task<> OrderViewModel::resetOrders()
     write_productToCopy(std::nullopt);
     write_cartIdToCopy(std::nullopt);
     write_tempToken(std::nullopt);
+    m_tokenTable.reset();
     write_loadingOrder(false);
     write_accessType(std::nullopt);
     write_isNavigate(false);
@@ -170,99 +68,85 @@ QCoro::Task<> OrderViewModel::resetOrders()
 
 QCoro::QmlTask OrderViewModel::resetOrdersAsync() { return resetOrders(); }
 
-QCoro::Task<> OrderViewModel::getOrder(std::vector<OrderProductModel> firstLines)
+const OrderModel *OrderViewModel::currentOrderOf(const QString &tableId) const
 {
-    ActionRun run(this, "getOrder");
-    write_loadingOrder(true);
-    write_isLoading(true);
-    write_orderProducts({});
-    auto &tables = Locator::get<TableCategoryViewModel>();
-    const std::optional<QString> tableId = tables.selectedTable();
-    if (!tableId) {
-        write_loadingOrder(false);
-        write_isLoading(false);
-        co_return;
-    }
-    ++m_orderLoads;
-    const std::optional<TableModel> table = co_await m_tableService.fetchTableById(*tableId);
-    --m_orderLoads;
-    // Another table was chosen while this one loaded (or the answer is of another table): its
-    // lines must not take the place of the chosen table's. The load of the chosen table shows
-    // them; the busy flags are left to it unless no load is running any more.
-    if (tables.selectedTable() != tableId || (table && table->id && *table->id != *tableId)) {
-        if (m_orderLoads == 0) {
-            write_loadingOrder(false);
-            write_isLoading(false);
-        }
-        co_return;
-    }
-    std::vector<OrderProductModel> backEnd;
-    if (table && table->dineInOrder && table->dineInOrder->orderProducts)
-        backEnd = *table->dineInOrder->orderProducts;
+    return order_lines::localOrderOf(m_currentOrders, tableId);
+}
 
-    std::vector<OrderProductModel> shown = std::move(firstLines);
-    const OrderModel *local = currentOrderOf(*tableId);
-    if (local && local->orderProducts && !local->orderProducts->empty()) {
-        for (const auto &line : *local->orderProducts) {
-            if (order_lines::isUnsent(line))
-                shown.push_back(line);
+bool OrderViewModel::updateTableLine(const QString &cartId, const std::function<void(OrderProductModel &)> &change)
+{
+    const std::optional<QString> tableId = selectedTableId();
+    return tableId && updateLine(*tableId, cartId, change);
+}
+
+bool OrderViewModel::updateLine(const QString &tableId, const QString &cartId, const std::function<void(OrderProductModel &)> &change)
+{
+    bool held = false;
+    std::vector<OrderModel> orders = currentOrders();
+    if (OrderModel *local = order_lines::localOrderOf(orders, tableId)) {
+        if (OrderProductModel *line = order_lines::lineWithCartId(local->orderProducts, cartId)) {
+            change(*line);
+            held = true;
+            write_currentOrders(orders);
         }
-        for (const auto &line : backEnd) {
-            const bool hidden = line.cartId && cartIdsToHide().contains(*line.cartId);
-            if (!hidden || line.orderProductStatus == order_product_status::paid)
-                shown.push_back(line);
+    }
+    // The shown lines are the selected table's.
+    if (held && selectedTableId() == tableId) {
+        std::optional<std::vector<OrderProductModel>> shown = orderProducts();
+        if (OrderProductModel *line = order_lines::lineWithCartId(shown, cartId)) {
+            change(*line);
+            write_orderProducts(*shown);
         }
+    }
+    return held;
+}
+
+bool OrderViewModel::takeawayMode() const { return Locator::get<AppViewModel>().mode() == QLatin1String("Takeaway"); }
+
+std::optional<QString> OrderViewModel::selectedTableId() const { return Locator::get<TableCategoryViewModel>().selectedTable(); }
+
+void OrderViewModel::appendToLocalOrder(const QString &tableId, const OrderProductModel &line)
+{
+    std::vector<OrderModel> orders = currentOrders();
+    if (OrderModel *local = order_lines::localOrderOf(orders, tableId)) {
+        if (!local->orderProducts)
+            local->orderProducts.emplace();
+        local->orderProducts->push_back(line);
     } else {
-        // Without local lines every back-end line shows, once.
-        shown.insert(shown.end(), backEnd.begin(), backEnd.end());
+        OrderModel fresh;
+        fresh.offline = false;
+        fresh.orderOrigin = order_origin::dineIn;
+        fresh.orderStatus = order_status::open;
+        fresh.language = 2;
+        fresh.dineInData.emplace();
+        fresh.dineInData->tableId = tableId;
+        fresh.dineInData->numberOfPersons = 0;
+        fresh.orderProducts = std::vector<OrderProductModel>{line};
+        orders.push_back(std::move(fresh));
     }
-    write_orderProducts(shown);
-    calculateTableItems();
-    startDetached(tables.getTableById());
-    write_loadingOrder(false);
-    write_isLoading(false);
+    write_currentOrders(orders);
 }
 
-QCoro::QmlTask OrderViewModel::getOrderAsync() { return getOrder(); }
-
-QCoro::Task<> OrderViewModel::placeOrderWithToken(QString token)
+void OrderViewModel::quotePrice(const QString &tableId, const OrderProductModel &priced, std::optional<double> price)
 {
-    ActionRun run(this, "placeOrderWithToken");
-    if (const std::optional<OrderModel> pending = pendingOrder()) {
-        // The answer is not examined: the reload below shows what the back end holds.
-        co_await m_service.placeOrder(*pending, token);
-    }
-    write_isLoading(true);
-    write_loadingOrder(true);
-    write_pendingOrder(std::nullopt);
-    write_needAccess(false);
-    write_tempToken(std::nullopt);
-    startDetached(getOrder());
-    calculateTableItems();
-    write_isLoading(false);
-    write_loadingOrder(true);
+    if (!priced.cartId)
+        return;
+    const OrderModel *local = currentOrderOf(tableId);
+    const OrderProductModel *line = local ? order_lines::lineWithCartId(local->orderProducts, *priced.cartId) : nullptr;
+    if (!line)
+        return;
+    OrderProductModel asPriced = *line;
+    asPriced.tmpPrice = priced.tmpPrice;
+    if (!(asPriced == priced))
+        return;
+    updateLine(tableId, *priced.cartId, [&](OrderProductModel &held) { held.tmpPrice = price; });
 }
 
-QCoro::Task<> OrderViewModel::getOnHoldTakeAwayOrders()
+void OrderViewModel::showActionError()
 {
-    ActionRun run(this, "getOnHoldTakeAwayOrders");
-    write_isLoading(true);
-    write_loadingOrder(true);
-    write_showOnHold(false);
-    const auto orders = co_await m_service.getOnHoldTakeAwayOrders();
-    write_onHoldOrders(orders.value_or(std::vector<OrderModel>{}));
-    write_isLoading(false);
-    write_loadingOrder(false);
+    SnackMessageModel notice;
+    notice.message = Lang::current().error_action();
+    notice.type = QStringLiteral("error");
+    notice.duration = 4000;
+    Locator::get<AppViewModel>().setSnackMessage(notice);
 }
-
-QCoro::QmlTask OrderViewModel::getOnHoldTakeAwayOrdersAsync() { return getOnHoldTakeAwayOrders(); }
-
-QCoro::Task<> OrderViewModel::resetCurrentTakeawayOrders()
-{
-    ActionRun run(this, "resetCurrentTakeawayOrders");
-    write_currentTakeawayOrders({});
-    // Counting and pricing an empty cart change nothing.
-    co_return;
-}
-
-QCoro::QmlTask OrderViewModel::resetCurrentTakeawayOrdersAsync() { return resetCurrentTakeawayOrders(); }

@@ -1,6 +1,10 @@
 #pragma once
 // Order taking: the local order of each table, the takeaway cart, on-hold orders, line selection
 // and the state of a permission request.
+//
+// Lines are values: where one line is seen in several lists (the table's local order, the shown
+// lines), an action finds it by cart id in each and writes each list anew.
+#include "core/helpers/either.h"
 #include "core/init/di/store.h"
 #include "core/models/order/order_model.h"
 #include "core/models/payment/partial_order_product_model.h"
@@ -58,26 +62,94 @@ public:
     explicit OrderViewModel(QObject *parent);
     static OrderViewModel *create(QQmlEngine *, QJSEngine *);
 
+    // ---- State and small setters (order_viewmodel.cpp) ------------------------------------------
     Q_INVOKABLE void setIsLoadingOrder(bool loading);
     // Changes nothing: callers raise it around their requests, the flag stays as it is.
     Q_INVOKABLE void setIsLoading(bool loading);
-    void setTmpToken(const std::optional<QString> &token);
-    Q_INVOKABLE void setIsNavigate();
-    Q_INVOKABLE void changeNeedAccess(bool needAccess);
-    // Ends the copy-or-edit flow of a sent line.
-    Q_INVOKABLE void completeEdit();
-
     // 100 ms later, replaces the local dine-in orders by `orders`.
     QCoro::Task<> setCurrentOrders(std::vector<OrderModel> orders);
     // Puts the order state back to its start values; the local dine-in orders stay.
     QCoro::Task<> resetOrders();
     Q_INVOKABLE QCoro::QmlTask resetOrdersAsync();
+
+    // The local unsent order of `tableId`, if any.
+    const OrderModel *currentOrderOf(const QString &tableId) const;
+    // Changes the line `cartId` wherever the store holds it for the selected table (its local
+    // order and the shown lines); each list that holds it is written anew. False when the local
+    // order does not hold it.
+    bool updateTableLine(const QString &cartId, const std::function<void(OrderProductModel &)> &change);
+
+    // ---- The selected table's lines and their edits (order_viewmodel_lines.cpp) ---------------
     // Rebuilds the lines shown for the selected table: its local unsent lines first, then the
-    // back end's lines (those hidden for a copy left out; paid ones always shown).
+    // back end's lines (those hidden for a copy left out; paid ones always shown). An answer
+    // that comes after another table was chosen is dropped.
     QCoro::Task<> getOrder(std::vector<OrderProductModel> firstLines = {});
     Q_INVOKABLE QCoro::QmlTask getOrderAsync();
+    // The item count of the selected table: its back-end lines not hidden, plus the local lines
+    // that the back end does not hold yet.
+    Q_INVOKABLE void calculateTableItems();
+    // The priced total of the selected table's unsent lines (a line without a price counts 0).
+    Q_INVOKABLE double calculateDineInOrder() const;
+    // One more of a product on the selected table: added to an unsent line that is the same in
+    // every respect (size, weight, extras, comments, tag, course, order type), else a new line.
+    // In takeaway mode the takeaway cart takes it.
+    QCoro::Task<> quickAddToCart(QString productId, std::optional<QString> productSizeId = std::nullopt,
+                                 std::optional<double> weight = std::nullopt);
+    Q_INVOKABLE QCoro::QmlTask quickAddToCartAsync(const QString &productId, const QVariant &productSizeId = QVariant(),
+                                                   const QVariant &weight = QVariant());
+    // Adds the line configured on the product screen (ProductViewModel.cartProduct) as it is.
+    QCoro::Task<> addEditedProductToCart();
+    Q_INVOKABLE QCoro::QmlTask addEditedProductToCartAsync();
+    // Saves a line opened for editing: it joins the local order as a new unsent line; the line it
+    // replaces is dropped when unsent, or set to quantity 0 when sent (placing cancels it).
+    QCoro::Task<> updateEditedProductDineIn();
+    Q_INVOKABLE QCoro::QmlTask updateEditedProductDineInAsync();
+    // A new unsent copy (quantity 1) of the sent line `cartId`; the back end's line is untouched.
+    QCoro::Task<> copyExistingProduct(QString cartId);
+    Q_INVOKABLE QCoro::QmlTask copyExistingProductAsync(const QString &cartId);
+    // Removes one unsent line: from the table's local order when `fromLocalOrder`, or from the
+    // takeaway cart in takeaway mode.
+    QCoro::Task<> removeFromCart(QString cartId, bool fromLocalOrder);
+    Q_INVOKABLE QCoro::QmlTask removeFromCartAsync(const QString &cartId, bool fromLocalOrder);
+    // Removes the lines `cartIds`: unsent ones locally, sent ones by sending them at once with
+    // quantity 0 (a refusal asks for a supervisor's PIN). A second call while one is being sent
+    // sends nothing.
+    QCoro::Task<> removeSelectedFromCart(QStringList cartIds);
+    Q_INVOKABLE QCoro::QmlTask removeSelectedFromCartAsync(const QStringList &cartIds);
+
+    // ---- Placing and permission requests (order_viewmodel_placing.cpp) -------------------------
+    // PLACE ITEMS: sends the selected table's local order. Only the lines that were sent leave
+    // the store, and only once the back end took them; lines added meanwhile stay. A second call
+    // while one is being sent sends nothing.
+    QCoro::Task<> placeOrder();
+    Q_INVOKABLE QCoro::QmlTask placeOrderAsync();
     // Sends the order that waited for a supervisor's PIN with that supervisor's one-call token.
     QCoro::Task<> placeOrderWithToken(QString token);
+    Q_INVOKABLE QCoro::QmlTask placeOrderWithTokenAsync(const QString &token);
+    // Asks whether the user may copy the sent line `cartId` of product `productId`.
+    QCoro::Task<> requestAccessForCopy(QString cartId, QString productId);
+    Q_INVOKABLE QCoro::QmlTask requestAccessForCopyAsync(const QString &cartId, const QString &productId);
+    // Ends the copy-or-edit flow of a sent line; the one-call token goes with it.
+    Q_INVOKABLE void completeEdit();
+    Q_INVOKABLE void changeNeedAccess(bool needAccess);
+    // Ends a permission request without sending anything.
+    Q_INVOKABLE void resetNeedAccess();
+    // The one-call token for the next placement of the selected table (none clears it).
+    void setTmpToken(const std::optional<QString> &token);
+    Q_INVOKABLE void setIsNavigate();
+    // The product editor opened for the copy of `cartId` has closed: when nothing was saved,
+    // the copy flow ends and its token is dropped.
+    void copyEditorClosed(const QString &cartId);
+
+    // ---- Takeaway cart (order_viewmodel_takeaway.cpp) -------------------------------------------
+    // The takeaway cart's own adds and edits are filled in with the takeaway screens; until then
+    // they leave the cart as it is and only clear the busy flags their dine-in callers raised.
+    QCoro::Task<> quickAddToTakeawayCart(QString productId, std::optional<QString> productSizeId, std::optional<double> weight);
+    QCoro::Task<> addEditedProductToTakeawayCart();
+    void updateEditedTakeawayProduct();
+    // Prices `line` with the back end and stores the price on the cart's line with its cart id
+    // (nothing is stored for a line outside the cart; nothing is asked with an empty cart).
+    QCoro::Task<> calculatePrice(OrderProductModel line);
     QCoro::Task<> getOnHoldTakeAwayOrders();
     Q_INVOKABLE QCoro::QmlTask getOnHoldTakeAwayOrdersAsync();
     // Empties the takeaway cart.
@@ -93,16 +165,6 @@ public:
     // 100 ms later the cart becomes `orders`; nothing is priced.
     QCoro::Task<> setCurrentTakeawayOrders(std::vector<OrderModel> orders);
 
-    // The item count of the selected table: its back-end lines not hidden, plus the local lines
-    // that the back end does not hold yet.
-    Q_INVOKABLE void calculateTableItems();
-    // The local unsent order of `tableId`, if any.
-    const OrderModel *currentOrderOf(const QString &tableId) const;
-    // Changes the line `cartId` wherever the store holds it for the selected table (its local
-    // order and the shown lines); each list that holds it is written anew. False when the local
-    // order does not hold it.
-    bool updateTableLine(const QString &cartId, const std::function<void(OrderProductModel &)> &change);
-
     // --- What the payment store drives (order_viewmodel_payment.cpp) ---
     // Forgets the units chosen for a partial payment.
     Q_INVOKABLE void resetPartialPaymentProducts();
@@ -116,8 +178,34 @@ protected:
     QStringList secretFields() const override { return {QStringLiteral("tempToken")}; }
 
 private:
+    bool takeawayMode() const;
+    // updateTableLine for the table `tableId`, which need not be the selected one any more.
+    bool updateLine(const QString &tableId, const QString &cartId, const std::function<void(OrderProductModel &)> &change);
+    std::optional<QString> selectedTableId() const;
+    // Appends `line` to the local order of `tableId`, making that order when the table has none.
+    void appendToLocalOrder(const QString &tableId, const OrderProductModel &line);
+    // Writes `price` as the line's quoted price when the line `priced.cartId` of the table's local
+    // order is still the one that was priced (a later change asks for its own price).
+    void quotePrice(const QString &tableId, const OrderProductModel &priced, std::optional<double> price);
+    // Takes the lines `cartIds` out of the table's local order; with `dropEmpty` the order leaves
+    // the store when no line is left.
+    void dropSentLines(const QString &tableId, const QStringList &cartIds, bool dropEmpty);
+    static QStringList cartIdsOf(const OrderModel &order, const std::function<bool(const OrderProductModel &)> &which);
+    // After a placement that failed on the way: the unsent lines of `sent` that the back end
+    // holds all the same are placed, and leave the local order.
+    QCoro::Task<> dropLinesTheBackEndHolds(QString tableId, OrderModel sent);
+    // The one-call token is spent (or dropped): gone here and in the shell.
+    void forgetToken();
+    void showActionError();
+
     OrderService m_service;
     TableCategoriesService m_tableService;
     // Table fetches of getOrder still waiting for their answer.
     int m_orderLoads = 0;
+    // A placement, a removal of sent lines or a PIN-confirmed resend is on the way.
+    bool m_placing = false;
+    bool m_removing = false;
+    bool m_sendingWithToken = false;
+    // The table the one-call token was given for.
+    std::optional<QString> m_tokenTable;
 };

@@ -1,0 +1,211 @@
+// PLACE ITEMS and the removal of sent lines under every kind of back-end answer, tapped once and
+// twice: no unsent line may be lost, and each tap sends at most one request (a second tap while
+// the first is on the way sends nothing). The figures are printed at the end of the run.
+#include "core/helpers/json.h"
+#include "core/init/di/locator.h"
+#include "core/models/order/order_lines.h"
+#include "core/network/network_access.h"
+#include "features/app/service/app_service.h"
+#include "features/app/viewmodel/app_viewmodel.h"
+#include "features/order/viewmodel/order_viewmodel.h"
+#include "features/product_categories/viewmodel/product_category_viewmodel.h"
+#include "features/table_categories/service/table_categories_service.h"
+#include "features/table_categories/viewmodel/table_category_viewmodel.h"
+#include "support/sample_backend.h"
+#include "support/test_environment.h"
+
+#include <QTest>
+
+namespace {
+
+// The back end's answer to "DineIn/Order", forced through its test control.
+std::optional<Json> forcedAnswer(const QString &answer)
+{
+    if (answer == "200")
+        return std::nullopt;  // the back end's own answer
+    if (answer == "400")
+        return Json{{"Status", 400}, {"Body", {{"ErrorCode", "InvalidRequest"}}}};
+    if (answer == "403")
+        return Json{{"Status", 403}, {"Body", {{"ErrorCode", "PermissionRequired"}}}};
+    if (answer == "500")
+        return Json{{"Status", 500}, {"Body", {{"ErrorCode", "ServerError"}}}};
+    if (answer == "time-out")
+        return Json{{"Silence", true}};
+    if (answer == "closed")
+        return Json{{"Drop", true}};
+    return Json{{"Status", 200}, {"RawBody", "{\"Id\": \"o-1\", \"OrderProducts\": [{\"Car"}};  // malformed
+}
+
+struct Figures {
+    int cases = 0;
+    int unsentLines = 0;
+    int lost = 0;
+    int doubled = 0;   // both still unsent here and placed on the back end
+    int taps = 0;
+    int requests = 0;  // "DineIn/Order" requests sent
+    int mostPerCase = 0;
+};
+Figures figures;
+
+} // namespace
+
+class TestOrderFaultMatrix : public QObject {
+    Q_OBJECT
+
+    TestEnvironment env;
+    SampleBackend backend;
+
+    AppViewModel &app() { return Locator::get<AppViewModel>(); }
+    OrderViewModel &orders() { return Locator::get<OrderViewModel>(); }
+    TableCategoryViewModel &tables() { return Locator::get<TableCategoryViewModel>(); }
+
+    void settle()
+    {
+        QTRY_VERIFY(!orders().loadingOrder() && !orders().isLoading() && !tables().isServiceRequestLoading());
+        QTest::qWait(20);
+        QTRY_VERIFY(!orders().loadingOrder() && !tables().isServiceRequestLoading());
+    }
+
+    int placementRequests()
+    {
+        int count = 0;
+        for (const auto &request : backend.requests()) {
+            if (json::textAt(request, "Path") == QLatin1String("DineIn/Order"))
+                ++count;
+        }
+        return count;
+    }
+
+private slots:
+    void initTestCase() { QVERIFY2(backend.start(), qPrintable(backend.startError())); }
+
+    void init()
+    {
+        QVERIFY(backend.reset());
+        Locator::resetForTesting();
+        // A silent back end gives up quickly here.
+        network_access::setTransferTimeoutMs(500);
+        app().write_apiUrl(backend.baseUrl());
+        const auto auth = QCoro::waitFor(AppService().login(QStringLiteral("device-1"), QStringLiteral("till"), QStringLiteral("1111")));
+        QVERIFY(auth);
+        app().write_token(auth->accessToken);
+        app().write_initialData(QCoro::waitFor(AppService().getInitialData()));
+        AppSettingsModel settings = app().appSettings();
+        settings.placeOrderRedirectToCategories = false;
+        app().write_appSettings(settings);
+        QCoro::waitFor(Locator::get<ProductCategoryViewModel>().getProductCategories());
+    }
+
+    void cleanup() { network_access::setTransferTimeoutMs(60'000); }
+
+    void cleanupTestCase()
+    {
+        qInfo("fault matrix: %d cases, %d unsent lines, %d lost, %d both unsent and placed; %d taps sent %d requests, "
+              "at most %d request per case",
+              figures.cases, figures.unsentLines, figures.lost, figures.doubled, figures.taps, figures.requests,
+              figures.mostPerCase);
+    }
+
+    void matrix_data()
+    {
+        QTest::addColumn<QString>("flow");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("taps");
+        for (const char *flow : {"place", "remove"}) {
+            for (const char *answer : {"200", "400", "403", "500", "time-out", "closed", "malformed"}) {
+                for (int taps : {1, 2})
+                    QTest::addRow("%s, %s, %d tap%s", flow, answer, taps, taps == 1 ? "" : "s") << flow << answer << taps;
+            }
+        }
+    }
+
+    void matrix()
+    {
+        QFETCH(QString, flow);
+        QFETCH(QString, answer);
+        QFETCH(int, taps);
+        const bool placing = flow == "place";
+        // A free table to place two new lines on; or a table with sent lines, one new line beside
+        // them, and one sent line to remove.
+        const QString tableId = placing ? QStringLiteral("v-3") : QStringLiteral("t-1");
+        tables().write_selectedTable(tableId);
+        QCoro::waitFor(tables().getTableById());
+        QCoro::waitFor(orders().getOrder());
+        for (const char *product : placing ? std::vector<const char *>{"p-bread", "p-cola"} : std::vector<const char *>{"p-bread"})
+            QCoro::waitFor(orders().quickAddToCart(QString::fromLatin1(product), std::nullopt, std::nullopt));
+        settle();
+        QStringList unsent;
+        for (const auto &line : *orders().currentOrderOf(tableId)->orderProducts)
+            unsent.append(*line.cartId);
+        QString removed;
+        if (!placing) {
+            for (const auto &line : *tables().selectedTableData()->dineInOrder->orderProducts) {
+                if (line.orderProductStatus == order_product_status::sent) {
+                    removed = *line.cartId;
+                    break;
+                }
+            }
+        }
+
+        QVERIFY(backend.clearRequests());
+        if (const std::optional<Json> forced = forcedAnswer(answer)) {
+            Json rule = *forced;
+            rule["Path"] = "DineIn/Order";
+            QVERIFY(backend.force(rule));
+        }
+        std::vector<QCoro::Task<>> running;
+        for (int tap = 0; tap < taps; ++tap)
+            running.push_back(placing ? orders().placeOrder() : orders().removeSelectedFromCart({removed}));
+        for (auto &task : running)
+            QCoro::waitFor(std::move(task));
+        settle();
+
+        // Every unsent line is still here or on the back end, never both, never neither.
+        const std::optional<TableModel> table = QCoro::waitFor(TableCategoriesService().fetchTableById(tableId));
+        const auto onBackEnd = [&](const QString &cartId) {
+            return table && table->dineInOrder && order_lines::lineWithCartId(table->dineInOrder->orderProducts, cartId);
+        };
+        const OrderModel *local = orders().currentOrderOf(tableId);
+        int lost = 0;
+        int doubled = 0;
+        for (const QString &cartId : unsent) {
+            const bool here = local && order_lines::lineWithCartId(local->orderProducts, cartId);
+            lost += !here && !onBackEnd(cartId);
+            doubled += here && onBackEnd(cartId);
+        }
+        const int requests = placementRequests();
+        figures.cases += 1;
+        figures.unsentLines += int(unsent.size());
+        figures.lost += lost;
+        figures.doubled += doubled;
+        figures.taps += taps;
+        figures.requests += requests;
+        figures.mostPerCase = std::max(figures.mostPerCase, requests);
+        QCOMPARE(lost, 0);
+        QCOMPARE(doubled, 0);
+        QCOMPARE(requests, 1);
+
+        // What the waiter is left with.
+        if (placing && answer == "200") {
+            QVERIFY(!local);
+        } else if (placing && answer == "403") {
+            QVERIFY(orders().needAccess());
+            QCOMPARE(orders().accessType(), QStringLiteral("removeItem"));
+        } else if (placing) {
+            QVERIFY(local && local->orderProducts->size() == 2u);
+            QCOMPARE(app().snackMessage()->type, QStringLiteral("error"));
+        } else if (answer == "200") {
+            QVERIFY(!orders().needAccess());
+            QVERIFY(order_lines::lineWithCartId(table->dineInOrder->orderProducts, removed)->quantity == 0);
+        } else if (answer == "400") {
+            QVERIFY(!orders().needAccess());
+            QCOMPARE(app().snackMessage()->type, QStringLiteral("error"));
+        } else if (answer != "malformed") {
+            // Refused or not answered: the supervisor's PIN may send it again.
+            QVERIFY(orders().needAccess() && orders().pendingOrder());
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestOrderFaultMatrix)
+#include "tst_order_fault_matrix.moc"
