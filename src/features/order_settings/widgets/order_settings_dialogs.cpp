@@ -1,0 +1,53 @@
+#include "features/order_settings/widgets/order_settings_dialogs.h"
+
+#include "features/widgets/dialog_host.h"
+
+#include <QJSEngine>
+
+namespace {
+
+bool given(const QVariant &value) { return value.isValid() && !value.isNull(); }
+
+// A dialog that only its own buttons close.
+QCoro::Task<QVariant> modal(QString screen, QVariantMap properties)
+{
+    return DialogHost::instance().dialog(std::move(screen), std::move(properties), false);
+}
+
+} // namespace
+
+OrderSettingsDialogs::OrderSettingsDialogs(QObject *parent) : QObject(parent) {}
+
+OrderSettingsDialogs &OrderSettingsDialogs::instance()
+{
+    static OrderSettingsDialogs *dialogs = new OrderSettingsDialogs(nullptr);
+    return *dialogs;
+}
+
+OrderSettingsDialogs *OrderSettingsDialogs::create(QQmlEngine *, QJSEngine *)
+{
+    OrderSettingsDialogs *dialogs = &instance();
+    QJSEngine::setObjectOwnership(dialogs, QJSEngine::CppOwnership);
+    return dialogs;
+}
+
+QCoro::QmlTask OrderSettingsDialogs::persons(const QVariant &persons)
+{
+    return modal(QStringLiteral("PersonsAlert"), {{QStringLiteral("persons"), given(persons) ? persons.toInt() : 0}});
+}
+
+QCoro::QmlTask OrderSettingsDialogs::tableName(const QVariant &tableName)
+{
+    return modal(QStringLiteral("TableNameAlert"), {{QStringLiteral("tableName"), given(tableName) ? tableName.toString() : QString()}});
+}
+
+QCoro::QmlTask OrderSettingsDialogs::comments(const QVariant &comments)
+{
+    return modal(QStringLiteral("OrderCommentsAlert"), {{QStringLiteral("comments"), given(comments) ? comments.toString() : QString()}});
+}
+
+QCoro::QmlTask OrderSettingsDialogs::discount(const QString &discountType)
+{
+    return DialogHost::instance().bottomSheet(QStringLiteral("OrderDiscount"),
+                                              {{QStringLiteral("discountType"), discountType.isEmpty() ? QStringLiteral("order") : discountType}});
+}

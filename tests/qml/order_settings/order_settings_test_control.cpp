@@ -1,0 +1,120 @@
+// Test-only: a user logged in at the sample back end with a table chosen, the requests the back
+// end recorded, and forced answers, for the order dialogs' tests.
+#include "core/helpers/json.h"
+#include "core/init/di/locator.h"
+#include "core/init/routes/app_router.h"
+#include "core/platform/connectivity.h"
+#include "features/app/service/app_service.h"
+#include "features/app/viewmodel/app_viewmodel.h"
+#include "features/order/viewmodel/order_viewmodel.h"
+#include "features/order_settings/viewmodel/order_settings_viewmodel.h"
+#include "features/table_categories/viewmodel/table_category_viewmodel.h"
+#include "support/sample_backend.h"
+
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QQmlEngine>
+
+#include <memory>
+
+class OrderSettingsTestControl : public QObject {
+    Q_OBJECT
+
+public:
+    // Logs the user of `pin` in at the sample back end (started on first use, put back to its
+    // seed), in dine-in mode on the table plan with nothing chosen, the store idle and no
+    // requests recorded; false when any of it fails.
+    Q_INVOKABLE bool logInAtBackend(const QString &pin)
+    {
+        if (!m_backend) {
+            m_backend = std::make_unique<SampleBackend>();
+            if (!m_backend->start()) {
+                qWarning("sample back end: %s", qPrintable(m_backend->startError()));
+                m_backend.reset();
+                return false;
+            }
+        }
+        if (!m_backend->reset())
+            return false;
+        Connectivity::instance().overrideForTesting(false);
+        AppRouter::resetForTesting();
+        auto &app = Locator::get<AppViewModel>();
+        app.write_apiUrl(m_backend->baseUrl());
+        const auto auth = QCoro::waitFor(AppService().login(QStringLiteral("device-1"), QStringLiteral("till"), pin));
+        if (!auth)
+            return false;
+        app.write_token(auth->accessToken);
+        app.write_isAuth(true);
+        app.write_initializeStarted(true);
+        app.write_initialData(QCoro::waitFor(AppService().getInitialData()));
+        app.write_mode(QStringLiteral("dineIn"));
+        app.write_selectedIndex(2);
+        app.write_snackMessage(std::nullopt);
+        auto &store = Locator::get<OrderSettingsViewModel>();
+        store.write_discount(std::nullopt);
+        store.write_isServiceRequestLoading(false);
+        store.write_isLoading(false);
+        auto &tables = Locator::get<TableCategoryViewModel>();
+        tables.resetTableCategory();
+        Locator::get<OrderViewModel>().write_loadingOrder(false);
+        return AppRouter::instance().pushPath(QStringLiteral("/app")) && m_backend->clearRequests();
+    }
+
+    // Chooses `tableId` as a tap on the plan does, with the table as the back end holds it.
+    Q_INVOKABLE bool chooseTable(const QString &tableId)
+    {
+        auto &tables = Locator::get<TableCategoryViewModel>();
+        QCoro::waitFor(tables.getTableCategories());
+        for (const auto &category : tables.tableCategories()) {
+            for (const auto &table : category.tables.value_or(std::vector<TableModel>{})) {
+                if (table.id != tableId)
+                    continue;
+                QCoro::waitFor(tables.setSelectedTableCategory(category.id));
+                tables.setSelectedTable(tableId);
+                QCoro::waitFor(tables.getTableById());
+                return m_backend->clearRequests();
+            }
+        }
+        return false;
+    }
+
+    // The bodies of the recorded requests of `method` to `path` ("DineIn/UpdateCommentsInOrder").
+    Q_INVOKABLE QVariantList bodies(const QString &method, const QString &path)
+    {
+        QVariantList found;
+        for (const auto &request : m_backend->requests()) {
+            if (json::textAt(request, "Method") == method && json::textAt(request, "Path") == path)
+                found.append(toVariant(request.contains("Body") ? request["Body"] : Json(nullptr)));
+        }
+        return found;
+    }
+
+    // How many requests of `method` to `path` the back end recorded.
+    Q_INVOKABLE int count(const QString &method, const QString &path) { return int(bodies(method, path).size()); }
+    Q_INVOKABLE int requestCount() { return int(m_backend->requests().size()); }
+    Q_INVOKABLE bool clearRequests() { return m_backend->clearRequests(); }
+
+    // {"Path", "Status", "Body", "Times", ...} for the next answers of an endpoint.
+    Q_INVOKABLE bool force(const QString &ruleJson)
+    {
+        const auto rule = json::parse(ruleJson.toUtf8());
+        return rule && m_backend->force(*rule);
+    }
+
+private:
+    static QVariant toVariant(const Json &value)
+    {
+        return QJsonDocument::fromJson("[" + json::dump(value) + "]").toVariant().toList().value(0);
+    }
+
+    std::unique_ptr<SampleBackend> m_backend;
+};
+
+static void registerOrderSettingsTestControl()
+{
+    qmlRegisterSingletonType<OrderSettingsTestControl>("PelloryTest", 1, 0, "OrderSettingsTestControl",
+                                                       [](QQmlEngine *, QJSEngine *) { return new OrderSettingsTestControl; });
+}
+Q_COREAPP_STARTUP_FUNCTION(registerOrderSettingsTestControl)
+
+#include "order_settings_test_control.moc"
