@@ -15,6 +15,20 @@
 
 #include <chrono>
 
+bool logInThroughAppStore(const QString &baseUrl, const QString &pin)
+{
+    auto &app = Locator::get<AppViewModel>();
+    app.write_apiUrl(baseUrl);
+    const auto auth = QCoro::waitFor(AppService().login(QStringLiteral("device-1"), QStringLiteral("till"), pin));
+    if (!auth || auth->accessToken.isEmpty())
+        return false;
+    app.write_token(auth->accessToken);
+    app.write_isAuth(true);
+    app.write_initialData(QCoro::waitFor(AppService().getInitialData()));
+    app.write_mode(QStringLiteral("dineIn"));
+    return true;
+}
+
 bool StorePeer::start() { return backend.start(); }
 
 bool StorePeer::resetAndLogIn(const QString &pin)
@@ -24,16 +38,7 @@ bool StorePeer::resetAndLogIn(const QString &pin)
     Locator::resetForTesting();
     AppRouter::resetForTesting();
     env.clearSettings();
-    auto &app = Locator::get<AppViewModel>();
-    app.write_apiUrl(backend.baseUrl());
-    const auto auth = QCoro::waitFor(AppService().login(QStringLiteral("device-1"), QStringLiteral("till"), pin));
-    if (!auth || auth->accessToken.isEmpty())
-        return false;
-    app.write_token(auth->accessToken);
-    app.write_isAuth(true);
-    app.write_initialData(QCoro::waitFor(AppService().getInitialData()));
-    app.write_mode(QStringLiteral("dineIn"));
-    return backend.clearRequests();
+    return logInThroughAppStore(backend.baseUrl(), pin) && backend.clearRequests();
 }
 
 bool StorePeer::chooseTable(const QString &tableId)

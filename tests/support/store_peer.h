@@ -20,6 +20,10 @@
 
 #include <memory>
 
+// Logs `pin` in at the back end of `baseUrl` through the app store, as the PIN entry does: its
+// address, token, login flag and branch data, in dine-in mode. False when the login fails.
+bool logInThroughAppStore(const QString &baseUrl, const QString &pin);
+
 class StorePeer {
 public:
     // Starts the back end; false with the reason in backend.startError().

@@ -4,12 +4,12 @@
 #include "core/init/di/locator.h"
 #include "core/init/routes/app_router.h"
 #include "core/platform/connectivity.h"
-#include "features/app/service/app_service.h"
 #include "features/app/viewmodel/app_viewmodel.h"
 #include "features/order/viewmodel/order_viewmodel.h"
 #include "features/order_settings/viewmodel/order_settings_viewmodel.h"
 #include "features/table_categories/viewmodel/table_category_viewmodel.h"
 #include "support/sample_backend.h"
+#include "support/store_peer.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -38,16 +38,10 @@ public:
             return false;
         Connectivity::instance().overrideForTesting(false);
         AppRouter::resetForTesting();
-        auto &app = Locator::get<AppViewModel>();
-        app.write_apiUrl(m_backend->baseUrl());
-        const auto auth = QCoro::waitFor(AppService().login(QStringLiteral("device-1"), QStringLiteral("till"), pin));
-        if (!auth)
+        if (!logInThroughAppStore(m_backend->baseUrl(), pin))
             return false;
-        app.write_token(auth->accessToken);
-        app.write_isAuth(true);
+        auto &app = Locator::get<AppViewModel>();
         app.write_initializeStarted(true);
-        app.write_initialData(QCoro::waitFor(AppService().getInitialData()));
-        app.write_mode(QStringLiteral("dineIn"));
         app.write_selectedIndex(2);
         app.write_snackMessage(std::nullopt);
         auto &store = Locator::get<OrderSettingsViewModel>();
