@@ -13,6 +13,7 @@
 #include "features/table_categories/viewmodel/table_category_viewmodel.h"
 #include "support/backend_calls.h"
 #include "support/sample_backend.h"
+#include "support/store_driving.h"
 #include "support/test_environment.h"
 
 #include <QSignalSpy>
@@ -43,11 +44,7 @@ class TestDineInOrder : public QObject {
 
     void logIn(const QString &pin = QStringLiteral("1111"))
     {
-        app().write_apiUrl(backend.baseUrl());
-        const auto auth = QCoro::waitFor(AppService().login(QStringLiteral("device-1"), QStringLiteral("till"), pin));
-        QVERIFY(auth);
-        app().write_token(auth->accessToken);
-        app().write_isAuth(true);
+        QVERIFY(store_driving::logIn(backend.baseUrl(), pin));
         app().write_initialData(QCoro::waitFor(AppService().getInitialData()));
         QCoro::waitFor(Locator::get<ProductCategoryViewModel>().getProductCategories());
         QVERIFY(Locator::get<ProductCategoryViewModel>().productList());

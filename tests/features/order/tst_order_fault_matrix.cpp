@@ -12,6 +12,7 @@
 #include "features/table_categories/service/table_categories_service.h"
 #include "features/table_categories/viewmodel/table_category_viewmodel.h"
 #include "support/sample_backend.h"
+#include "support/store_driving.h"
 #include "support/test_environment.h"
 
 #include <QTest>
@@ -85,10 +86,7 @@ private slots:
         Locator::resetForTesting();
         // A silent back end gives up quickly here.
         network_access::setTransferTimeoutMs(500);
-        app().write_apiUrl(backend.baseUrl());
-        const auto auth = QCoro::waitFor(AppService().login(QStringLiteral("device-1"), QStringLiteral("till"), QStringLiteral("1111")));
-        QVERIFY(auth);
-        app().write_token(auth->accessToken);
+        QVERIFY(store_driving::logIn(backend.baseUrl()));
         app().write_initialData(QCoro::waitFor(AppService().getInitialData()));
         AppSettingsModel settings = app().appSettings();
         settings.placeOrderRedirectToCategories = false;

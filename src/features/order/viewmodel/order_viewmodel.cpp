@@ -113,18 +113,24 @@ void OrderViewModel::appendToLocalOrder(const QString &tableId, const OrderProdu
             local->orderProducts.emplace();
         local->orderProducts->push_back(line);
     } else {
-        OrderModel fresh;
-        fresh.offline = false;
-        fresh.orderOrigin = order_origin::dineIn;
-        fresh.orderStatus = order_status::open;
-        fresh.language = 2;
-        fresh.dineInData.emplace();
-        fresh.dineInData->tableId = tableId;
-        fresh.dineInData->numberOfPersons = 0;
+        OrderModel fresh = newLocalOrder(tableId);
         fresh.orderProducts = std::vector<OrderProductModel>{line};
         orders.push_back(std::move(fresh));
     }
     write_currentOrders(orders);
+}
+
+OrderModel OrderViewModel::newLocalOrder(const QString &tableId)
+{
+    OrderModel fresh;
+    fresh.offline = false;
+    fresh.orderOrigin = order_origin::dineIn;
+    fresh.orderStatus = order_status::open;
+    fresh.language = 2;
+    fresh.dineInData.emplace();
+    fresh.dineInData->tableId = tableId;
+    fresh.dineInData->numberOfPersons = 0;
+    return fresh;
 }
 
 void OrderViewModel::quotePrice(const QString &tableId, const OrderProductModel &priced, std::optional<double> price)

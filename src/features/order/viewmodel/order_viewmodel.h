@@ -182,6 +182,8 @@ private:
     // updateTableLine for the table `tableId`, which need not be the selected one any more.
     bool updateLine(const QString &tableId, const QString &cartId, const std::function<void(OrderProductModel &)> &change);
     std::optional<QString> selectedTableId() const;
+    // A new local order of `tableId`, without lines.
+    static OrderModel newLocalOrder(const QString &tableId);
     // Appends `line` to the local order of `tableId`, making that order when the table has none.
     void appendToLocalOrder(const QString &tableId, const OrderProductModel &line);
     // Writes `price` as the line's quoted price when the line `priced.cartId` of the table's local

@@ -277,18 +277,7 @@ QCoro::Task<> OrderViewModel::updateEditedProductDineIn()
         // The table's back-end order becomes its local order, so that placing it cancels the
         // edited sent line; a table without one gets a new local order.
         const auto &table = Locator::get<TableCategoryViewModel>().selectedTableData();
-        if (table && table->dineInOrder && table->id == tableId) {
-            orders.push_back(*table->dineInOrder);
-        } else {
-            OrderModel fresh;
-            fresh.offline = false;
-            fresh.orderOrigin = order_origin::dineIn;
-            fresh.orderStatus = order_status::open;
-            fresh.language = 2;
-            fresh.dineInData = DineInDataModel{};
-            fresh.dineInData->numberOfPersons = 0;
-            orders.push_back(fresh);
-        }
+        orders.push_back(table && table->dineInOrder && table->id == tableId ? *table->dineInOrder : newLocalOrder(*tableId));
         local = &orders.back();
         if (!local->dineInData)
             local->dineInData = DineInDataModel{};
