@@ -23,10 +23,24 @@ TableCategoryViewModel::TableCategoryViewModel(QObject *parent)
     connect(this, &TableCategoryViewModel::searchResultsChanged, this, &TableCategoryViewModel::updateShownTables);
     connect(this, &TableCategoryViewModel::selectedTableCategoryTablesChanged, this, &TableCategoryViewModel::updateShownTables);
     connect(this, &TableCategoryViewModel::selectedTableChanged, this, &TableCategoryViewModel::followSelectedTable);
+    const auto whenIdle = [this] {
+        if (m_shownTablesStale)
+            updateShownTables();
+    };
+    connect(this, &TableCategoryViewModel::isServiceRequestLoadingChanged, this, whenIdle);
+    connect(this, &TableCategoryViewModel::loadingTablesChanged, this, whenIdle);
 }
 
 void TableCategoryViewModel::updateShownTables()
 {
+    // While both flags are set the plan shows only its busy indicator: the grid follows once
+    // they clear, rather than through every passing state (a reload turns the search flag on
+    // and off again meanwhile), each of which would make its cards anew.
+    if (isServiceRequestLoading() && loadingTables()) {
+        m_shownTablesStale = true;
+        return;
+    }
+    m_shownTablesStale = false;
     m_shownTables.setTables(isSearching() ? searchResults() : selectedTableCategoryTables());
 }
 
@@ -142,7 +156,6 @@ void TableCategoryViewModel::tableSearch(const QString &text)
         write_isSearching(false);
         return;
     }
-    write_isSearching(true);
     const QString query = text.toLower();
     std::vector<TableModel> results;
     for (const auto &category : tableCategories()) {
@@ -159,7 +172,9 @@ void TableCategoryViewModel::tableSearch(const QString &text)
                 results.push_back(table);
         }
     }
+    // The results before the flag, so that the grid changes once, to the new results.
     write_searchResults(results);
+    write_isSearching(true);
 }
 
 void TableCategoryViewModel::addTagToTable(const QString &tag)

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Pellory
 
 // One table of the plan on its own colour. A free table shows its icon and name; a table in use
@@ -7,6 +6,9 @@ import Pellory
 // the course reached and the amount due. A temporary name takes the name's place, in the regular
 // weight. Every text is white on a dark colour and black on a light one, free tables included:
 // the back end colours free tables too, often darkly.
+//
+// A plan shows hundreds of these, so the card is flat: plain texts placed by anchors, no nested
+// layouts, no clipping.
 Item {
     id: card
 
@@ -23,6 +25,8 @@ Item {
     property real fontSize: 13
 
     readonly property color textColor: isDark ? "white" : "black"
+    // Room for two lines of name between the top and bottom lines only on larger cards.
+    readonly property bool roomy: isFree || height >= 120
 
     signal tapped()
 
@@ -30,100 +34,85 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        radius: 4
         color: StringHelper.colorFromHex(card.color)
         border.color: "#E0E0E0"
         border.width: 1
     }
 
-    // Top line: the time since the order was opened.
-    Label {
-        id: elapsedLabel
-
+    Text {
         objectName: "tableElapsed"
         visible: !card.isFree
         anchors.top: parent.top
         anchors.right: parent.right
         anchors.topMargin: 3
         anchors.rightMargin: 5
-        height: card.isFree ? 0 : implicitHeight
         text: card.elapsed
+        textFormat: Text.PlainText
         color: card.textColor
         font.pixelSize: 12
     }
 
-    // Bottom line: the course at the left, the amount at the right.
-    Item {
-        id: bottomLine
+    Text {
+        id: icon
 
-        visible: !card.isFree
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.leftMargin: 5
-        anchors.rightMargin: 5
-        anchors.bottomMargin: 3
-        height: card.isFree ? 0 : 16
-
-        Label {
-            objectName: "tableCourse"
-            anchors.left: parent.left
-            anchors.right: amountLabel.left
-            anchors.rightMargin: 4
-            anchors.verticalCenter: parent.verticalCenter
-            text: card.course
-            color: card.textColor
-            font.pixelSize: card.width < 110 ? 10 : 11
-            elide: Text.ElideRight
-        }
-
-        Label {
-            id: amountLabel
-
-            objectName: "tableAmount"
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
-            text: card.amount
-            color: card.textColor
-            font.pixelSize: 12
-            font.weight: Font.DemiBold
-        }
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Math.round((card.height - height - nameText.height) / 2)
+        text: "table_restaurant"
+        textFormat: Text.PlainText
+        font.family: "Material Icons"
+        font.pixelSize: card.roomy ? 28 : 22
+        color: card.textColor
     }
 
-    // Centre: the icon over the name, between the two lines.
-    Item {
+    Text {
+        id: nameText
+
+        objectName: "tableName"
+        anchors.top: icon.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.top: elapsedLabel.bottom
-        anchors.bottom: bottomLine.top
-        anchors.margins: 2
-        clip: true
+        anchors.leftMargin: 4
+        anchors.rightMargin: 4
+        text: card.name
+        textFormat: Text.PlainText
+        color: card.textColor
+        font.pixelSize: card.fontSize
+        font.weight: card.hasTempName ? Font.Normal : Font.Bold
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        maximumLineCount: card.roomy ? 2 : 1
+        elide: Text.ElideRight
+    }
 
-        Column {
-            anchors.centerIn: parent
-            width: parent.width - 4
-            spacing: 0
+    Text {
+        objectName: "tableCourse"
+        visible: !card.isFree
+        anchors.left: parent.left
+        anchors.right: amountText.left
+        anchors.leftMargin: 5
+        anchors.rightMargin: 4
+        anchors.verticalCenter: amountText.verticalCenter
+        text: card.course
+        textFormat: Text.PlainText
+        color: card.textColor
+        font.pixelSize: card.width < 110 ? 10 : 11
+        elide: Text.ElideRight
+    }
 
-            MaterialIcon {
-                anchors.horizontalCenter: parent.horizontalCenter
-                name: "table_restaurant"
-                size: card.isFree || card.height >= 120 ? 28 : 22
-                color: card.textColor
-            }
+    Text {
+        id: amountText
 
-            Label {
-                objectName: "tableName"
-                width: parent.width
-                text: card.name
-                color: card.textColor
-                font.pixelSize: card.fontSize
-                font.weight: card.hasTempName ? Font.Normal : Font.Bold
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.WordWrap
-                maximumLineCount: 2
-                elide: Text.ElideRight
-            }
-        }
+        objectName: "tableAmount"
+        visible: !card.isFree
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.rightMargin: 5
+        anchors.bottomMargin: 3
+        text: card.amount
+        textFormat: Text.PlainText
+        color: card.textColor
+        font.pixelSize: 12
+        font.weight: Font.DemiBold
     }
 
     MouseArea {

@@ -53,6 +53,9 @@ Item {
         boundsBehavior: Flickable.DragOverBounds
         visible: !details.busy && count > 0
         model: details.tables
+        // Cards go back to a pool when the shown tables change and are refilled from the next
+        // list, rather than made anew for every category tap or search.
+        reuseItems: true
         cellWidth: (details.width + StringHelper.gridSpacing) / StringHelper.gridColumns(details.width, details.maxExtent)
         cellHeight: cellWidth
 

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Pellory
 
 // One category of the plan: its colour, a restaurant icon, its name and how many of its tables
@@ -43,10 +42,11 @@ Item {
                 color: tile.isDark ? "white" : "#424242"
             }
 
-            Label {
+            Text {
                 objectName: "categoryName"
                 width: parent.width
                 text: tile.name
+                textFormat: Text.PlainText
                 color: tile.textColor
                 font.pixelSize: tile.fontSize
                 horizontalAlignment: Text.AlignHCenter
@@ -55,10 +55,11 @@ Item {
                 elide: Text.ElideRight
             }
 
-            Label {
+            Text {
                 objectName: "categoryAvailable"
                 width: parent.width
                 text: Lang.table_available + " " + tile.freeCount + "/" + tile.tableCount
+                textFormat: Text.PlainText
                 color: tile.textColor
                 font.pixelSize: card.width < 110 ? 11 : 12
                 horizontalAlignment: Text.AlignHCenter
