@@ -1,37 +1,31 @@
 #include "features/widgets/tag_input_controller.h"
 
+#include "core/init/di/store.h"
+
 TagInputController::TagInputController(QObject *parent) : QObject(parent) {}
 
 void TagInputController::setTags(const QStringList &tags)
 {
-    if (m_tags == tags)
-        return;
-    m_tags = tags;
-    Q_EMIT tagsChanged();
+    if (store_state::assignIfChanged(m_tags, tags))
+        Q_EMIT tagsChanged();
 }
 
 void TagInputController::setSeparators(const QStringList &separators)
 {
-    if (m_separators == separators)
-        return;
-    m_separators = separators;
-    Q_EMIT separatorsChanged();
+    if (store_state::assignIfChanged(m_separators, separators))
+        Q_EMIT separatorsChanged();
 }
 
 void TagInputController::setText(const QString &text)
 {
-    if (m_text == text)
-        return;
-    m_text = text;
-    Q_EMIT textChanged();
+    if (store_state::assignIfChanged(m_text, text))
+        Q_EMIT textChanged();
 }
 
 void TagInputController::setErrorText(const QString &text)
 {
-    if (m_errorText == text)
-        return;
-    m_errorText = text;
-    Q_EMIT errorTextChanged();
+    if (store_state::assignIfChanged(m_errorText, text))
+        Q_EMIT errorTextChanged();
 }
 
 bool TagInputController::take(const QString &piece)

@@ -8,6 +8,7 @@
 #include "support/scripted_server.h"
 #include "support/test_environment.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -127,6 +128,27 @@ private slots:
         QCOMPARE(tables().tableCategories().front().tables->size(), std::size_t(4));
         QCOMPARE(tables().categoryList()->count(), 3);
         QVERIFY(!tables().isServiceRequestLoading() && !tables().loadingTables());
+    }
+
+    // A reload passes through a search state and back; the grid changes once, to where it ends.
+    void aReloadChangesTheGridOnce()
+    {
+        loadPlan();
+        server.enqueue(ScriptedResponse::json(200, plan()[1]));
+        QCoro::waitFor(tables().setSelectedTableCategory(QStringLiteral("terrace")));
+        tables().tableSearch(QStringLiteral("t"));
+        tables().tableSearch(QString());
+        QCOMPARE(tables().shownTables()->count(), 2);
+
+        QSignalSpy resets(tables().shownTables(), &QAbstractItemModel::modelReset);
+        Json terrace = plan()[1];
+        terrace["Tables"].push_back(table("v3", "terrace", "V3"));
+        server.enqueue(ScriptedResponse::json(200, plan()));
+        server.enqueue(ScriptedResponse::json(200, terrace));
+        QCoro::waitFor(tables().getTableCategories());
+        QTRY_COMPARE(tables().selectedTableCategory(), QStringLiteral("terrace"));
+        QCOMPARE(tables().shownTables()->count(), 3);
+        QCOMPARE(resets.size(), 1);
     }
 
     void aFailedOrEmptyCategoryListKeepsTheCategories_data()

@@ -10,6 +10,7 @@
 #include "features/order_settings/service/order_settings_service.h"
 #include "features/table_categories/viewmodel/table_category_viewmodel.h"
 #include "support/sample_backend.h"
+#include "support/store_driving.h"
 
 #include <QCoreApplication>
 #include <QQmlEngine>
@@ -32,13 +33,9 @@ public:
         if (!m_backend.reset())
             return false;
         loadLanguage(QStringLiteral("en"));
-        auto &app = Locator::get<AppViewModel>();
-        app.write_apiUrl(m_backend.baseUrl());
-        const auto auth = QCoro::waitFor(AppService().login(QStringLiteral("device-1"), QStringLiteral("till"), QStringLiteral("1111")));
-        if (!auth)
+        if (!store_driving::logIn(m_backend.baseUrl()))
             return false;
-        app.write_token(auth->accessToken);
-        app.write_isAuth(true);
+        auto &app = Locator::get<AppViewModel>();
         app.write_initializeStarted(true);
         app.write_initialData(QCoro::waitFor(AppService().getInitialData()));
         app.write_mode(QStringLiteral("dineIn"));

@@ -27,16 +27,16 @@ TableCategoryViewModel::TableCategoryViewModel(QObject *parent)
         if (m_shownTablesStale)
             updateShownTables();
     };
-    connect(this, &TableCategoryViewModel::isServiceRequestLoadingChanged, this, whenIdle);
     connect(this, &TableCategoryViewModel::loadingTablesChanged, this, whenIdle);
 }
 
 void TableCategoryViewModel::updateShownTables()
 {
-    // While both flags are set the plan shows only its busy indicator: the grid follows once
-    // they clear, rather than through every passing state (a reload turns the search flag on
-    // and off again meanwhile), each of which would make its cards anew.
-    if (isServiceRequestLoading() && loadingTables()) {
+    // While tables are being fetched the plan shows its busy indicator (the flag is never left on
+    // otherwise): the grid follows once the fetch is over, rather than through every passing
+    // state (a reload turns the search flag on and off again meanwhile), each of which would
+    // make its cards anew.
+    if (loadingTables()) {
         m_shownTablesStale = true;
         return;
     }

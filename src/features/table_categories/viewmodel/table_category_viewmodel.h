@@ -35,7 +35,7 @@ class TableCategoryViewModel : public Store {
 
     // The plan's grids read these models rather than the lists above, which reach QML as whole
     // copies: the categories, and the tables shown (the search results while a search is on, else
-    // the chosen category's tables; held back while the plan shows only its busy indicator).
+    // the chosen category's tables; held back while tables are being fetched).
     Q_PROPERTY(TableCategoryListModel *categoryList READ categoryList CONSTANT STORED false)
     Q_PROPERTY(TableListModel *shownTables READ shownTables CONSTANT STORED false)
     // Whether the chosen category's tables are held (selectedTableCategoryTables is set).
