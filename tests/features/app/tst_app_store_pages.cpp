@@ -15,10 +15,10 @@
 #include "features/table_categories/viewmodel/table_category_viewmodel.h"
 #include "features/widgets/dialog_host.h"
 #include "support/sample_backend.h"
+#include "support/test_clock.h"
 #include "support/test_environment.h"
 
 #include <QCoroTimer>
-#include <QElapsedTimer>
 #include <QTimer>
 #include <QSettings>
 #include <QTest>
@@ -220,14 +220,18 @@ private slots:
 
     void modes()
     {
-        QElapsedTimer clock;
-        clock.start();
-        auto running = app().setMode(QStringLiteral("dineIn"));
-        QVERIFY(app().isLoading());
-        QCOMPARE(app().mode(), QStringLiteral("dineIn"));
-        QCoro::waitFor(std::move(running));
-        QVERIFY(clock.elapsed() >= 95);
-        QVERIFY(!app().isLoading());
+        {
+            // The mode is set at once; the busy flag stays up for the 100 ms pause.
+            TestClock clock;
+            auto running = app().setMode(QStringLiteral("dineIn"));
+            QVERIFY(app().isLoading());
+            QCOMPARE(app().mode(), QStringLiteral("dineIn"));
+            clock.advance(std::chrono::milliseconds(99));
+            QVERIFY(app().isLoading());
+            clock.advance(std::chrono::milliseconds(1));
+            QVERIFY(!app().isLoading());
+            QCoro::waitFor(std::move(running));
+        }
         QCOMPARE(app().breadcrumbs(), QStringList{"Dine in"});
 
         QCoro::waitFor(app().setMode(QStringLiteral("Takeaway")));
