@@ -9,6 +9,10 @@ struct TextModel {
     PELLORY_QML_PROPERTY(language)
     PELLORY_QML_PROPERTY(text)
     PELLORY_QML_PROPERTY(abbreviation)
+    PELLORY_QML_PROPERTY(shortDescription)
+    PELLORY_QML_PROPERTY(longDescription)
+    PELLORY_QML_PROPERTY(allergens)
+    PELLORY_QML_PROPERTY(mayContain)
 
 public:
     std::optional<QString> id;

@@ -196,10 +196,17 @@ Item {
             currentIndex: AppViewModel.selectedIndex
 
             TableCategoriesView {}                             // 0 table plan
-            PageStandIn { pageName: "ProductCategoriesView" }  // 1 catalogue
+            // The catalogue pages are made when shown: each opening starts them afresh.
+            Loader {                                           // 1 catalogue
+                active: StackLayout.isCurrentItem
+                sourceComponent: Component { ProductCategoriesView {} }
+            }
             PageStandIn { pageName: "OrderView" }              // 2 dine-in order
             PageStandIn { pageName: "OrderSettingsView" }      // 3 order actions, type "main"
-            PageStandIn { pageName: "Takeaway" }               // 4 takeaway catalogue
+            Loader {                                           // 4 takeaway catalogue
+                active: StackLayout.isCurrentItem
+                sourceComponent: Component { Takeaway {} }
+            }
             PageStandIn { pageName: "Delivery" }               // 5
             PageStandIn { pageName: "Receipts" }               // 6
             PageStandIn { pageName: "OrderList" }              // 7
