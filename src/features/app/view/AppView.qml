@@ -201,7 +201,10 @@ Item {
                 active: StackLayout.isCurrentItem
                 sourceComponent: Component { ProductCategoriesView {} }
             }
-            PageStandIn { pageName: "OrderView" }              // 2 dine-in order
+            Loader {                                           // 2 dine-in order
+                active: StackLayout.isCurrentItem
+                sourceComponent: Component { OrderView {} }
+            }
             PageStandIn { pageName: "OrderSettingsView" }      // 3 order actions, type "main"
             Loader {                                           // 4 takeaway catalogue
                 active: StackLayout.isCurrentItem

@@ -212,6 +212,10 @@ QCoro::Task<> AppViewModel::grantPermission(QString permissionToken)
 
     const QString accessType = orders.accessType().value_or(QString());
     if (accessType == QLatin1String("copyItem")) {
+        // Marked before the editor opens (on a phone only once its product has loaded), so that
+        // the order page, which opens the editor after a copy granted without a PIN, does not
+        // open it a second time.
+        orders.setIsNavigate();
         orders.changeNeedAccess(false);
         const QString productId = orders.productToCopy().value_or(QString());
         if (isMobile()) {
@@ -221,7 +225,6 @@ QCoro::Task<> AppViewModel::grantPermission(QString permissionToken)
             // The sheet stays open after the login has ended; nobody waits for it to close.
             Locator::get<ProductViewModel>().openProductEditor(productId, orders.cartIdToCopy());
         }
-        orders.setIsNavigate();
     } else if (accessType == QLatin1String("removeItem") || accessType == QLatin1String("updateOrderType")) {
         startDetached(orders.placeOrderWithToken(permissionToken));
     }

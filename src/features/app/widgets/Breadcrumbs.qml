@@ -167,6 +167,7 @@ Item {
                 Layout.fillWidth: crumbs.dineIn
                 Layout.preferredWidth: crumbs.dineIn ? -1 : 0
                 reservedHeight: crumbs.dineIn && crumbs.tableShown ? 40 : 0
+                sourceComponent: Component { OrderTopHeader {} }
             }
 
             ToolButton {

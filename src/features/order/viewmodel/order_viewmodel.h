@@ -141,6 +141,27 @@ public:
     // the copy flow ends and its token is dropped.
     void copyEditorClosed(const QString &cartId);
 
+    // ---- What the dine-in order page drives (order_viewmodel_page.cpp) --------------------------
+    // The page's sort choice, kept for the page made next: "-" is kept as "time" (the same order).
+    Q_INVOKABLE void setGroupType(const QString &choice);
+    // A tap on the shown line `cartId` outside select mode: an unsent line opens in the product
+    // editor; any other but a paid one asks for the right to copy it.
+    Q_INVOKABLE void openLine(const QString &cartId);
+    // Whether the page is to open the product editor for a copy that was granted (a one-call
+    // token, the line to copy, no permission pending, not opened yet). True at most once per
+    // granted copy: a true answer marks the editor as opened.
+    Q_INVOKABLE bool takeCopyEditorTurn();
+    // How many of the lines `cartIds` are sent lines of the selected table's back-end order (the
+    // page asks before removing those).
+    Q_INVOKABLE int sentLinesAmong(const QStringList &cartIds) const;
+    // The ACTIONS sheet's DELETE: the lines `cartIds` go as removeSelectedFromCart removes them
+    // when the user may remove sent lines (or none is sent). Without that right the unsent ones go
+    // and the sent ones wait for a supervisor's PIN, nothing being sent before it.
+    QCoro::Task<> deleteSelectedLines(QStringList cartIds);
+    Q_INVOKABLE QCoro::QmlTask deleteSelectedLinesAsync(const QStringList &cartIds);
+    // The customer of an order with the statistics of their visits; none on an error.
+    QCoro::Task<std::optional<CustomerOrderModel>> getOrderCustomer(QString customerId);
+
     // ---- Takeaway cart (order_viewmodel_takeaway.cpp) -------------------------------------------
     // The takeaway cart's own adds and edits are filled in with the takeaway screens; until then
     // they leave the cart as it is and only clear the busy flags their dine-in callers raised.
@@ -203,6 +224,10 @@ private:
     // the store when no line is left.
     void dropSentLines(const QString &tableId, const QStringList &cartIds, bool dropEmpty);
     static QStringList cartIdsOf(const OrderModel &order, const std::function<bool(const OrderProductModel &)> &which);
+    // The back-end order `backEnd` holding only its sent lines among `cartIds`, each at quantity 0:
+    // sending it cancels them.
+    static OrderModel cancellationOf(const OrderModel &backEnd, const QStringList &cartIds);
+
     // After a placement that failed on the way: the unsent lines of `sent` that the back end
     // holds all the same are placed, and leave the local order.
     QCoro::Task<> dropLinesTheBackEndHolds(QString tableId, OrderModel sent);
@@ -214,6 +239,8 @@ private:
     TableCategoriesService m_tableService;
     // Table fetches of getOrder still waiting for their answer.
     int m_orderLoads = 0;
+    // Customer loads of the customer panel still waiting for their answer.
+    int m_customerLoads = 0;
     // A placement, a removal of sent lines or a PIN-confirmed resend is on the way.
     bool m_placing = false;
     bool m_removing = false;

@@ -435,16 +435,8 @@ QCoro::Task<> OrderViewModel::removeSelectedFromCart(QStringList cartIds)
             noted.append(cartId);
     }
     if (!noted.isEmpty()) {
-        // The back-end order with only the noted lines, each at quantity 0: sending it cancels them.
-        OrderModel request = *backEnd;
-        std::vector<OrderProductModel> zeroed;
-        for (const auto &line : *backEnd->orderProducts) {
-            if (line.cartId && noted.contains(*line.cartId)) {
-                zeroed.push_back(line);
-                zeroed.back().quantity = 0;
-            }
-        }
-        request.orderProducts = zeroed;
+        const OrderModel request = cancellationOf(*backEnd, noted);
+        const std::size_t zeroedCount = request.orderProducts->size();
         const QString tableId = record->id.value_or(QString());
         m_removing = true;
         const Either<OrderModel, QString> answer = co_await m_service.placeOrder(request, std::nullopt);
@@ -462,7 +454,7 @@ QCoro::Task<> OrderViewModel::removeSelectedFromCart(QStringList cartIds)
             const bool onlySent = std::all_of(shown.begin(), shown.end(), [](const OrderProductModel &line) {
                 return line.orderProductStatus == order_product_status::sent;
             });
-            if (zeroed.size() == 1 && onlySent) {
+            if (zeroedCount == 1 && onlySent) {
                 startDetached(app.setSelectedIndex(0));
                 co_return;
             }

@@ -213,6 +213,8 @@ Item {
                         visible: view.dineIn && !OrderViewModel.isLoading
                         slotName: "OrderMobileView"
                         reservedHeight: parent.height
+                        active: view.dineIn && !OrderViewModel.isLoading
+                        sourceComponent: Component { OrderMobileView {} }
                     }
 
                     FrameSlot {
@@ -230,6 +232,8 @@ Item {
                         visible: view.dineIn
                         slotName: "DineInOrderInfo"
                         reservedHeight: parent.height
+                        active: view.dineIn
+                        sourceComponent: Component { DineInOrderInfo {} }
                     }
 
                     FrameSlot {
@@ -247,10 +251,19 @@ Item {
                         visible: view.customerId !== ""
                         slotName: "CustomerData"
                         reservedHeight: parent.height
+                        active: view.customerId !== ""
+                        // Made anew for each customer: a panel loads the customer it was made with.
+                        sourceComponent: view.customerId !== "" ? customerPanel : null
                     }
                 }
             }
         }
+    }
+
+    Component {
+        id: customerPanel
+
+        CustomerData { customerId: view.customerId }
     }
 
     Component {

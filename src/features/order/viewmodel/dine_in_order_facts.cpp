@@ -1,0 +1,202 @@
+#include "features/order/viewmodel/dine_in_order_facts.h"
+
+#include "core/constants/app/main_pages.h"
+#include "core/helpers/money.h"
+#include "core/helpers/number_format.h"
+#include "core/helpers/record_text.h"
+#include "core/init/di/locator.h"
+#include "core/localization/lang.h"
+#include "features/app/viewmodel/app_viewmodel.h"
+#include "features/order/viewmodel/order_page_rules.h"
+#include "features/order/viewmodel/order_viewmodel.h"
+#include "features/payment/viewmodel/payment_viewmodel.h"
+#include "features/table_categories/viewmodel/table_category_viewmodel.h"
+
+#include <algorithm>
+
+namespace {
+
+AppViewModel &app() { return Locator::get<AppViewModel>(); }
+OrderViewModel &orders() { return Locator::get<OrderViewModel>(); }
+PaymentViewModel &payments() { return Locator::get<PaymentViewModel>(); }
+TableCategoryViewModel &tables() { return Locator::get<TableCategoryViewModel>(); }
+
+QString numberOrDash(const std::optional<int> &number) { return number ? QString::number(*number) : QStringLiteral("-"); }
+
+} // namespace
+
+DineInOrderFacts::DineInOrderFacts(QObject *parent) : QObject(parent)
+{
+    const auto redraw = [this] { Q_EMIT changed(); };
+    connect(&tables(), &TableCategoryViewModel::selectedTableDataChanged, this, redraw);
+    connect(&app(), &AppViewModel::modeChanged, this, redraw);
+    for (const auto signal : {&OrderViewModel::isLoadingChanged, &OrderViewModel::currentOrdersChanged, &OrderViewModel::orderProductsChanged})
+        connect(&orders(), signal, this, redraw);
+    connect(&payments(), &PaymentViewModel::cardPaymentStatusChanged, this, redraw);
+    // Money texts follow the language.
+    connect(LangNotifier::instance(), &LangNotifier::languageChanged, this, redraw);
+}
+
+const TableModel *DineInOrderFacts::table() const
+{
+    const std::optional<TableModel> &table = tables().selectedTableData();
+    return table ? &*table : nullptr;
+}
+
+const OrderModel *DineInOrderFacts::order() const
+{
+    const TableModel *selected = table();
+    return selected && selected->dineInOrder ? &*selected->dineInOrder : nullptr;
+}
+
+bool DineInOrderFacts::hasTable() const { return table() != nullptr; }
+bool DineInOrderFacts::hasOrder() const { return order() != nullptr; }
+
+bool DineInOrderFacts::hasLines() const
+{
+    const OrderModel *open = order();
+    return open && open->orderProducts && !open->orderProducts->empty();
+}
+
+bool DineInOrderFacts::hasShownLines() const { return !orders().orderProducts().empty(); }
+
+bool DineInOrderFacts::showTopHeader() const { return app().mode() == app_mode::dineIn && hasLines(); }
+
+QString DineInOrderFacts::tableName() const
+{
+    const TableModel *selected = table();
+    if (!selected || !selected->text || selected->text->empty())
+        return QString();
+    return selected->text->front().text.value_or(QString());
+}
+
+QString DineInOrderFacts::tempText() const
+{
+    const TableModel *selected = table();
+    return selected ? selected->tempText.value_or(QString()) : QString();
+}
+
+bool DineInOrderFacts::hasTempText() const
+{
+    const TableModel *selected = table();
+    return selected && selected->tempText;
+}
+
+QString DineInOrderFacts::orderNumberText() const
+{
+    const OrderModel *open = order();
+    return numberOrDash(open && open->dineInData ? open->dineInData->orderNumber : std::nullopt);
+}
+
+QString DineInOrderFacts::dailyOrderNumberText() const
+{
+    const OrderModel *open = order();
+    return numberOrDash(open && open->dineInData ? open->dineInData->dailyOrderNumber : std::nullopt);
+}
+
+int DineInOrderFacts::persons() const
+{
+    const TableModel *selected = table();
+    return selected ? selected->numberOfPersons.value_or(0) : 0;
+}
+
+QString DineInOrderFacts::personsText() const { return persons() > 0 ? QString::number(persons()) : QStringLiteral("-"); }
+
+QString DineInOrderFacts::comments() const
+{
+    const OrderModel *open = order();
+    return open ? open->comments.value_or(QString()) : QString();
+}
+
+QString DineInOrderFacts::totalText() const
+{
+    const OrderModel *open = order();
+    return open && open->totalPrice ? string_helper::formatCurrency(*open->totalPrice) : QStringLiteral("-");
+}
+
+QString DineInOrderFacts::totalBeforeDiscountsText() const
+{
+    const OrderModel *open = order();
+    if (!open || !open->totalPriceBeforeDiscounts)
+        return QString();
+    const Money before = Money::fromDouble(*open->totalPriceBeforeDiscounts);
+    const Money total = Money::fromDouble(open->totalPrice.value_or(0));
+    return before.cents() > 0 && before != total ? string_helper::formatCurrency(before) : QString();
+}
+
+bool DineInOrderFacts::discountSet() const
+{
+    const OrderModel *open = order();
+    return open && open->totalDiscountAmount;
+}
+
+QString DineInOrderFacts::discountText() const
+{
+    if (!discountSet())
+        return string_helper::formatCurrency(0.0);
+    const OrderModel *open = order();
+    QString text = string_helper::formatCurrency(*open->totalDiscountAmount);
+    if (open->totalDiscountPercentage)
+        text += QStringLiteral(" (") + *open->totalDiscountPercentage + QLatin1Char(')');
+    return text;
+}
+
+bool DineInOrderFacts::hasCustomer() const
+{
+    const OrderModel *open = order();
+    return open && open->customer;
+}
+
+bool DineInOrderFacts::customerIsCompany() const { return hasCustomer() && order()->customer->isCompany; }
+
+QString DineInOrderFacts::customerName() const
+{
+    if (!hasCustomer())
+        return QString();
+    const CustomerModel &customer = *order()->customer;
+    return customer.lastName + QLatin1Char(' ') + customer.firstName;
+}
+
+QString DineInOrderFacts::customerInitials() const { return hasCustomer() ? order_page::customerInitials(*order()->customer) : QString(); }
+
+QString DineInOrderFacts::customerId() const
+{
+    const OrderModel *open = order();
+    return open ? open->customerId.value_or(QString()) : QString();
+}
+
+bool DineInOrderFacts::showFooter() const
+{
+    const std::optional<CardPaymentEnum> &card = payments().cardPaymentStatus();
+    const bool cardAllows = !card || *card == CardPaymentEnum::success;
+    return !orders().isLoading() && cardAllows && hasOrder();
+}
+
+double DineInOrderFacts::orderTotal() const
+{
+    const OrderModel *open = order();
+    return open ? open->totalPrice.value_or(0) : 0;
+}
+
+double DineInOrderFacts::orderDue() const
+{
+    const OrderModel *open = order();
+    return open ? open->remainingPrice.value_or(0) : 0;
+}
+
+double DineInOrderFacts::paid() const
+{
+    const OrderModel *open = order();
+    return open && open->paymentTypeHistories ? string_helper::calculatePaid(*open->paymentTypeHistories).toDouble() : 0;
+}
+
+double DineInOrderFacts::unsentTotal() const { return orders().calculateDineInOrder(); }
+
+bool DineInOrderFacts::showPaymentInfo() const
+{
+    const OrderModel *open = order();
+    if (!open || !open->paymentTypeHistories || open->paymentTypeHistories->empty())
+        return false;
+    const auto &history = *open->paymentTypeHistories;
+    return std::none_of(history.begin(), history.end(), [](const PaymentHistoryModel &payment) { return payment.isPartialPayment.value_or(false); });
+}

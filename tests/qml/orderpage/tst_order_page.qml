@@ -1,0 +1,228 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtTest
+import Pellory
+import PelloryOrderPageTest
+
+// The dine-in order page as a waiter meets it, against the sample back end: T3 is held for five
+// with comments, a temporary name and the customer Παπαδόπουλος Γιώργος; T1 has sent lines with
+// courses and tags; T6 is free.
+Item {
+    id: root
+    width: 1280
+    height: 800
+    Material.theme: AppViewModel.isDark ? Material.Dark : Material.Light
+
+    Component {
+        id: frameComponent
+        AppView {}
+    }
+
+    DialogLayer { anchors.fill: parent; z: 10 }
+
+    OrderPageCase {
+        id: page
+
+        name: "OrderPage"
+        host: root
+        frameComponent: frameComponent
+
+        function init() {
+            verify(OrderPageTestControl.reset())
+        }
+
+        function cleanup() {
+            cleanupFrame()
+        }
+
+        function comboChoose(combo, text) {
+            mouseClick(combo)
+            tryVerify(() => combo.popup.opened)
+            const list = combo.popup.contentItem
+            for (let i = 0; i < list.count; ++i) {
+                const item = list.itemAtIndex(i)
+                if (item && item.text === text) {
+                    mouseClick(item)
+                    tryVerify(() => !combo.popup.visible)
+                    return
+                }
+            }
+            fail("no choice " + text)
+        }
+
+        // Leaves the page for the catalogue and comes back: the page is made anew.
+        function reopenPage() {
+            AppViewModel.setSelectedIndexAsync(1)
+            tryCompare(AppViewModel, "selectedIndex", 1)
+            settle()
+            AppViewModel.setSelectedIndexAsync(2)
+            tryCompare(AppViewModel, "selectedIndex", 2)
+            settle()
+        }
+
+        function test_headerTilesShowPersonsCommentsAndCustomer() {
+            verify(OrderPageTestControl.openTable("t-3"))
+            open(400, 800)
+            const persons = one("personsTile")
+            compare(persons.caption, "5 ")
+            compare(Qt.colorEqual(persons.color, Theme.tertiary), true)
+            verify(Qt.colorEqual(one("commentsTile").color, Theme.tertiary))
+            const customer = one("customerTile")
+            verify(Qt.colorEqual(customer.color, Theme.tertiary))
+            compare(customer.glyph, "person")
+            compare(customer.caption, "Π. Γ.")
+
+            mouseClick(persons)
+            tryVerify(() => one("personsAlert") !== null)
+        }
+
+        function test_aTableWithoutAnOrderShowsGreyTilesThatOpenNothing() {
+            verify(OrderPageTestControl.openTable("t-6"))
+            open(1280, 800)
+            for (const name of ["personsTile", "commentsTile", "customerTile"]) {
+                const tile = one(name)
+                verify(!Qt.colorEqual(tile.color, Theme.tertiary), name)
+                mouseClick(tile)
+            }
+            wait(50)
+            compare(DialogHost.openCount, 0)
+            compare(one("orderFooter"), null)
+        }
+
+        // "by plate order" sorts by course with its headings and is kept for the page made next;
+        // "SORTING" shows the newest first without headings, and comes back as "by time".
+        function test_theSortChoiceGroupsAndIsKept() {
+            verify(OrderPageTestControl.openTable("t-1"))
+            open(400, 800)
+            const combo = one("sortChoice")
+            compare(combo.displayText, "SORTING")
+            compare(texts("groupTitle"), [])
+            // The table's tags are longer than one character: "by tag" is offered.
+            verify(combo.model.map(c => c.text).indexOf("by tag") >= 0, JSON.stringify(combo.model))
+
+            comboChoose(combo, "by plate order")
+            compare(OrderViewModel.groupType, "plate")
+            tryVerify(() => texts("groupTitle").length > 0)
+            for (const heading of texts("groupTitle"))
+                compare(heading, heading.toUpperCase())
+            verify(texts("groupTitle").indexOf("FIRST") >= 0)
+
+            reopenPage()
+            compare(one("sortChoice").displayText, "by plate order")
+            tryVerify(() => texts("groupTitle").indexOf("FIRST") >= 0, 3000, JSON.stringify(texts("groupTitle")))
+
+            comboChoose(one("sortChoice"), "SORTING")
+            compare(OrderViewModel.groupType, "time")
+            tryVerify(() => texts("groupTitle").length === 0)
+            reopenPage()
+            compare(one("sortChoice").displayText, "by time")
+            compare(texts("groupTitle"), [])
+        }
+
+        function test_courseHeadingsInGreekHaveNoAccents() {
+            OrderPageTestControl.loadLanguage("el")
+            verify(OrderPageTestControl.openTable("t-1"))
+            open(1280, 800)
+            comboChoose(one("sortChoice"), Lang.sorting_plate)
+            tryVerify(() => texts("groupTitle").indexOf("ΠΡΩΤΑ") >= 0)
+        }
+
+        function test_theFooterHidesWhileACardPaymentIsPending() {
+            verify(OrderPageTestControl.openTable("t-1"))
+            open(1280, 800)
+            verify(one("orderFooter") !== null)
+            OrderPageTestControl.setCardPayment("pending")
+            tryVerify(() => one("orderFooter") === null)
+            OrderPageTestControl.setCardPayment("success")
+            tryVerify(() => one("orderFooter") !== null)
+        }
+
+        function test_paymentClearsChosenUnitsAndOpensThePaymentScreen_data() {
+            return [{ tag: "phone", w: 400, h: 800 }, { tag: "wide", w: 1280, h: 800 }]
+        }
+
+        function test_paymentClearsChosenUnitsAndOpensThePaymentScreen(data) {
+            verify(OrderPageTestControl.openTable("t-1"))
+            OrderPageTestControl.chooseUnits(["line-1"])
+            open(data.w, data.h)
+            compare(one("placeItemsButton"), null)
+            mouseClick(one("paymentButton"))
+            compare(OrderViewModel.partialPaymentProducts.length, 0)
+            tryVerify(() => PaymentScreen.isOpen)
+            if (data.w < 850)
+                verify(OrderPageTestControl.routes().indexOf("/payment") >= 0)
+            else
+                compare(DialogHost.openCount, 1)
+            PaymentScreen.close()
+            tryVerify(() => !PaymentScreen.isOpen)
+        }
+
+        // A second press while the order is on its way sends nothing.
+        function test_placeItemsTwiceSendsOnce() {
+            verify(OrderPageTestControl.openTable("t-1"))
+            open(1280, 800)
+            OrderViewModel.quickAddToCartAsync("p-water")
+            settle()
+            const place = one("placeItemsButton")
+            verify(place !== null)
+            compare(one("paymentButton"), null)
+            verify(OrderPageTestControl.force("DineIn/Order", { DelayMs: 600, Times: 1 }))
+            verify(OrderPageTestControl.clearRequests())
+            // The second tap lands where the button was, on whatever shows there meanwhile.
+            const spot = place.mapToItem(frame, place.width / 2, place.height / 2)
+            mouseClick(frame, spot.x, spot.y)
+            mouseClick(frame, spot.x, spot.y)
+            settle()
+            compare(OrderPageTestControl.requestCount("DineIn/Order"), 1)
+            // Placed: the new line shows as sent.
+            tryVerify(() => one("placeItemsButton") === null && one("paymentButton") !== null)
+        }
+
+        // The back end does not grant the copy of a sent line at once: the permission's title and
+        // the PIN panel stand in place of the sort header, the lines and the actions bar.
+        function test_aRefusedCopyAsksForAPin() {
+            verify(OrderPageTestControl.reset("2222"))
+            verify(OrderPageTestControl.openTable("t-1"))
+            open(400, 800)
+            mouseClick(shown("lineName")[0])
+            tryCompare(OrderViewModel, "needAccess", true)
+            compare(one("accessTitle").text, "Product update request")
+            verify(one("pinPanel") !== null)
+            compare(one("orderHeader"), null)
+            compare(one("orderLines"), null)
+            compare(one("orderActions"), null)
+            mouseClick(one("accessClose"))
+            tryCompare(OrderViewModel, "needAccess", false)
+            verify(one("orderLines") !== null && one("orderHeader") !== null)
+        }
+
+        function pressPin(pin) {
+            for (const digit of pin) {
+                const key = one("key" + digit)
+                verify(key, "key " + digit)
+                mouseClick(key)
+            }
+        }
+
+        function test_aGoodSupervisorPinOpensTheEditorOnce_data() {
+            return [{ tag: "phone", w: 400, h: 800 }, { tag: "wide", w: 1280, h: 800 }]
+        }
+
+        function test_aGoodSupervisorPinOpensTheEditorOnce(data) {
+            verify(OrderPageTestControl.reset("2222"))
+            verify(OrderPageTestControl.openTable("t-1"))
+            open(data.w, data.h)
+            mouseClick(shown("lineName")[0])
+            tryCompare(OrderViewModel, "needAccess", true)
+            pressPin("9999")
+            tryCompare(OrderViewModel, "needAccess", false, 5000)
+            settle()
+            wait(100)
+            if (data.w < 850)
+                compare(OrderPageTestControl.routes().filter(r => r === "/product").length, 1)
+            else
+                compare(DialogHost.openCount, 1)
+        }
+    }
+}
