@@ -10,6 +10,7 @@
 #include "features/app/service/app_service.h"
 #include "features/app/viewmodel/app_viewmodel.h"
 #include "features/order/viewmodel/order_viewmodel.h"
+#include "features/order_settings/service/order_settings_service.h"
 #include "features/order_settings/viewmodel/order_settings_viewmodel.h"
 #include "features/payment/viewmodel/payment_screen.h"
 #include "features/payment/viewmodel/payment_viewmodel.h"
@@ -115,6 +116,18 @@ public:
             return false;
         QCoro::waitFor(Locator::get<OrderViewModel>().getOrder());
         return store_driving::quiesceNetwork();
+    }
+
+    // Links the back end's customer `customerId` to the order of table `tableId`, then opens the
+    // table again; false when the back end refuses.
+    Q_INVOKABLE bool linkCustomer(const QString &tableId, const QString &customerId)
+    {
+        if (!openTable(tableId))
+            return false;
+        const auto &order = Locator::get<TableCategoryViewModel>().selectedTableData()->dineInOrder;
+        if (!order || !QCoro::waitFor(OrderSettingsService().assignCustomer(order->id, tableId, customerId)))
+            return false;
+        return openTable(tableId);
     }
 
     // The screen's language, and the back end's names in it (the seed's ids: 1 English, 2 Greek).

@@ -4,6 +4,7 @@ import QtQuick.Controls.Material
 import QtTest
 import Pellory
 import PelloryOrderPageTest
+import PelloryTestSupport
 
 // The dine-in order page as a waiter meets it, against the sample back end: T3 is held for five
 // with comments, a temporary name and the customer Παπαδόπουλος Γιώργος; T1 has sent lines with
@@ -223,6 +224,117 @@ Item {
                 compare(OrderPageTestControl.routes().filter(r => r === "/product").length, 1)
             else
                 compare(DialogHost.openCount, 1)
+        }
+
+        // ---- the information tab ----
+
+        function card(name) {
+            return one(name)
+        }
+
+        function cardText(name) {
+            return findChild(card(name), "cardBelow").text
+        }
+
+        function test_theInfoTabShowsTheOrdersFactsAndClearsThem() {
+            verify(OrderPageTestControl.openTable("t-3"))
+            open(400, 800)
+            mouseClick(shown("orderPageTab")[1])
+            tryVerify(() => one("dineInOrderInfo") !== null)
+            compare(cardText("tableCard"), "(Οικογένεια Παπαδόπουλου)")
+            compare(one("tableNameButton").glyph, "refresh")
+            verify(one("personsButton").removes)
+            verify(one("commentsButton").removes)
+            verify(one("customerButton").removes)
+            compare(cardText("customerCard"), "Παπαδόπουλος Γιώργος")
+
+            // Removing the persons sets them to 0: "-" and an add button after the reload.
+            mouseClick(one("personsButton"))
+            settle()
+            tryVerify(() => !one("personsButton").removes, 5000)
+            const persons = OrderPageTestControl.backendState("t-3").Tables[0].NumberOfPersons
+            verify(persons === 0 || persons === null || persons === undefined, "" + persons)
+            mouseClick(one("personsButton"))
+            tryVerify(() => one("personsAlert") !== null)
+        }
+
+        function test_theInfoTabOfAFreeTableOffersNothing() {
+            verify(OrderPageTestControl.openTable("t-6"))
+            open(1280, 800)
+            mouseClick(shown("orderPageTab")[1])
+            tryVerify(() => one("dineInOrderInfo") !== null)
+            for (const button of ["tableNameButton", "personsButton", "commentsButton", "discountButton", "customerButton"])
+                compare(one(button), null, button)
+            compare(one("orderNumberCard").value, "-")
+        }
+
+        function test_withoutATableTheInfoTabSaysSo() {
+            open(1280, 800)
+            mouseClick(shown("orderPageTab")[1])
+            tryVerify(() => one("noInfo") !== null)
+        }
+
+        // ---- the breadcrumbs' top header ----
+
+        function test_theTopHeaderShowsForADineInOrderWithLines() {
+            verify(OrderPageTestControl.linkCustomer("t-3", "c-2"))
+            open(1280, 800)
+            const customer = one("topCustomerCard")
+            compare(customer.glyph, "business")
+            compare(customer.caption, "Α.")
+            verify(Qt.colorEqual(customer.color, Theme.tertiary))
+            compare(one("topPersonsCard").caption, "5 ")
+            // With a customer linked it opens the link sheet all the same.
+            mouseClick(customer)
+            tryVerify(() => one("linkCustomer") !== null)
+            DialogHost.closeTop()
+            tryCompare(DialogHost, "openCount", 0)
+            compare(OrderPageTestControl.backendState("t-3").Orders[0].CustomerId, "c-2")
+
+            AppStoreControl.set("mode", "Takeaway")
+            tryVerify(() => one("topCustomerCard") === null)
+        }
+
+        function test_noTopHeaderWithoutLines() {
+            verify(OrderPageTestControl.openTable("t-6"))
+            open(1280, 800)
+            compare(one("topPersonsCard"), null)
+        }
+
+        // ---- the customer panel ----
+
+        Component {
+            id: customerPanel
+
+            CustomerData { width: 340; height: 500 }
+        }
+
+        function test_theCustomerPanelListsTheCustomerAndReloadsAfterASave() {
+            const panel = createTemporaryObject(customerPanel, root, { customerId: "c-1" })
+            tryVerify(() => findChild(panel, "customerLastName") !== null && findChild(panel, "customerLastName").text === "Παπαδόπουλος", 5000)
+            const rows = () => shown("rowTitle", panel).map(t => t.text)
+            // No phone; no visit recorded yet, so no date or branch, the amounts 0.
+            compare(rows(), ["EMAIL", "MOBILE", "LAST VISIT AMOUNT", "NUMBER OF VISITS", "AVERAGE SPENT AMOUNT"])
+            compare(shown("rowValue", panel)[2].text, "€0.00")
+
+            OrderPageTestControl.clearRequests()
+            OrderPageTestControl.setShouldRefresh(true)
+            verify(findChild(panel, "customerBusy").visible)
+            tryVerify(() => !OrderSettingsViewModel.shouldRefresh, 5000)
+            tryVerify(() => !findChild(panel, "customerBusy").visible)
+            compare(OrderPageTestControl.requestCount("customer/GetCustomerInfo/c-1"), 1)
+
+            mouseClick(findChild(panel, "editCustomerButton"))
+            tryVerify(() => one("editCustomer") !== null)
+            compare(one("editCustomer").customerType, "individual")
+        }
+
+        function test_aCompanyOpensTheEditorInItsCompanyForm() {
+            const panel = createTemporaryObject(customerPanel, root, { customerId: "c-2" })
+            tryVerify(() => findChild(panel, "editCustomerButton").visible, 5000)
+            mouseClick(findChild(panel, "editCustomerButton"))
+            tryVerify(() => one("editCustomer") !== null)
+            compare(one("editCustomer").customerType, "company")
         }
     }
 }

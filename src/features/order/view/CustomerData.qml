@@ -86,7 +86,7 @@ Item {
             text: Lang.customer_edit
             fillColor: Theme.primary
             textColor: Theme.onPrimary
-            onClicked: openers.editCustomer(panelState.isCompany, panelState.customer, panelState.loadedCustomerId)
+            onClicked: openers.editCustomer(panelState.customer)
         }
     }
 }

@@ -7,7 +7,8 @@ import Pellory
 // The dine-in order page (page 2 of the main screen): three header tiles (persons, comments,
 // customer) with the order-settings button, then two tabs, the lines and the order information.
 // Made each time the page is shown: it loads the table's order and ends a permission request
-// left from before. While the store loads with lines shown, only the busy indicator shows.
+// left from before. While the store loads with lines shown, only the busy indicator shows; the
+// lines tab then comes back made anew (out of select mode), on the tab that was shown.
 Item {
     id: view
 
@@ -16,6 +17,10 @@ Item {
     DineInOrderFacts { id: facts }
     OrderScreenOpeners { id: openers }
     CopyEditorOpener {}
+
+    // The tab shown; kept while the busy indicator stands in for the page, so that a change made
+    // from the information tab comes back to it.
+    property int currentTab: 0
 
     readonly property bool busy: facts.hasShownLines && (OrderViewModel.loadingOrder || OrderViewModel.isLoading)
     readonly property bool waitingWithoutLines: OrderViewModel.needAccess && !facts.hasShownLines
@@ -134,6 +139,8 @@ Item {
 
                 objectName: "orderPageTabs"
                 Layout.fillWidth: true
+                currentIndex: view.currentTab
+                onCurrentIndexChanged: view.currentTab = currentIndex
                 Material.accent: Theme.primary
                 background: Rectangle { color: Theme.surface }
 

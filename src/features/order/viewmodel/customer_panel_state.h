@@ -43,13 +43,11 @@ class CustomerPanelState : public QObject, public QQmlParserStatus {
     // A load has finished with a customer record.
     Q_PROPERTY(bool hasCustomer READ hasCustomer NOTIFY changed)
     Q_PROPERTY(QString lastName READ lastName NOTIFY changed)
-    Q_PROPERTY(bool isCompany READ isCompany NOTIFY changed)
     // [{title, value}]
     Q_PROPERTY(QVariantList rows READ rowsForQml NOTIFY changed)
-    // What EDIT CUSTOMER opens the editor with: the customer record (customerModel) and the id
-    // of the loaded answer.
+    // What EDIT CUSTOMER opens the editor with: the customer record (customerModel); its form
+    // follows the record's isCompany.
     Q_PROPERTY(QVariant customer READ customer NOTIFY changed)
-    Q_PROPERTY(QString loadedCustomerId READ loadedCustomerId NOTIFY changed)
 
 public:
     explicit CustomerPanelState(QObject *parent = nullptr);
@@ -60,10 +58,8 @@ public:
     bool busy() const;
     bool hasCustomer() const { return m_loaded && m_loaded->customer; }
     QString lastName() const { return hasCustomer() ? m_loaded->customer->lastName : QString(); }
-    bool isCompany() const { return hasCustomer() && m_loaded->customer->isCompany; }
     QVariantList rowsForQml() const;
     QVariant customer() const;
-    QString loadedCustomerId() const { return m_loaded ? m_loaded->customerId.value_or(QString()) : QString(); }
 
 Q_SIGNALS:
     void customerIdChanged();

@@ -1,9 +1,9 @@
 import QtQuick
 import Pellory
 
-// The sheets the dine-in order screens open that belong to other screens still to come: the
-// customer link and edit sheets and the order-settings sheet. Each opens its screen in the shared
-// bottom sheet once the build has it, else a stand-in that names it.
+// The sheets and dialogs of other screens that the dine-in order screens open: the customer link
+// and edit dialogs, the bulk edits of the ticked lines and the order-settings sheet. A screen the
+// build does not have yet opens as a stand-in that names it.
 QtObject {
     function sheet(screen, properties, enableDrag) {
         if (Qt.createComponent("qrc:/Pellory/" + screen + ".qml").status === Component.Ready)
@@ -13,13 +13,12 @@ QtObject {
 
     // Links a customer to the selected table's order (also when one is linked already).
     function linkCustomer() {
-        return sheet("LinkCustomer", {}, true)
+        return CustomerDialogs.link()
     }
 
-    // The editor of a linked customer, in its company or individual form; not draggable.
-    function editCustomer(isCompany, customer, customerId) {
-        return sheet("EditCustomer", { customerType: isCompany ? "company" : "individual", customer: customer,
-                                       customerId: customerId }, false)
+    // The editor of a linked customer (a customerModel value), in its company or individual form.
+    function editCustomer(customer) {
+        return CustomerDialogs.edit(customer)
     }
 
     // The bulk edit of the ticked lines chosen in the ACTIONS sheet: "plate", "orderType" or "tag".
