@@ -88,6 +88,48 @@ public:
     Q_INVOKABLE int requestCount() { return int(m_backend->requests().size()); }
     Q_INVOKABLE bool clearRequests() { return m_backend->clearRequests(); }
 
+    // The partial-payment setting, as the app settings panel stores it.
+    Q_INVOKABLE void setPartialPayment(bool enabled)
+    {
+        auto &app = Locator::get<AppViewModel>();
+        AppSettingsModel settings = app.appSettings();
+        settings.enablePartialPayment = enabled;
+        app.write_appSettings(settings);
+    }
+
+    // Branch data without order types or languages (an empty list, or none with `absent`).
+    Q_INVOKABLE void dropInitialDataLists(bool absent)
+    {
+        auto &app = Locator::get<AppViewModel>();
+        InitialDataModel data = app.initialData().value_or(InitialDataModel{});
+        data.orderTypes = absent ? std::nullopt : std::optional(std::vector<OrderTypesModel>{});
+        data.languages = absent ? std::nullopt : std::optional(std::vector<LanguagesModel>{});
+        app.write_initialData(data);
+    }
+
+    // The table as the back end holds it: {Status (1 free), OrderId ("" without an order), Units
+    // (of its order's lines)}.
+    Q_INVOKABLE QVariantMap tableState(const QString &tableId)
+    {
+        const Json state = m_backend->state(tableId);
+        QString orderId;
+        int status = 0;
+        for (const auto &table : state.value("Tables", Json::array())) {
+            if (json::textAt(table, "Id") == tableId) {
+                status = table.value("Status", 0);
+                orderId = json::textAt(table, "OrderId").value_or(QString());
+            }
+        }
+        int units = 0;
+        for (const auto &order : state.value("Orders", Json::array())) {
+            if (!orderId.isEmpty() && json::textAt(order, "Id") == orderId) {
+                for (const auto &line : order.value("OrderProducts", Json::array()))
+                    units += line.value("Quantity", 0);
+            }
+        }
+        return {{QStringLiteral("Status"), status}, {QStringLiteral("OrderId"), orderId}, {QStringLiteral("Units"), units}};
+    }
+
     // {"Path", "Status", "Body", "Times", ...} for the next answers of an endpoint.
     Q_INVOKABLE bool force(const QString &ruleJson)
     {
