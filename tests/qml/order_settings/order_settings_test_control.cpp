@@ -130,6 +130,16 @@ public:
         return {{QStringLiteral("Status"), status}, {QStringLiteral("OrderId"), orderId}, {QStringLiteral("Units"), units}};
     }
 
+    // The units the order store holds for a partial payment: [{orderProductId, quantity}].
+    Q_INVOKABLE QVariantList partialPaymentUnits()
+    {
+        QVariantList units;
+        for (const auto &unit : Locator::get<OrderViewModel>().partialPaymentProducts())
+            units.append(QVariantMap{{QStringLiteral("orderProductId"), unit.orderProductId.value_or(QString())},
+                                     {QStringLiteral("quantity"), unit.quantity.value_or(0)}});
+        return units;
+    }
+
     // {"Path", "Status", "Body", "Times", ...} for the next answers of an endpoint.
     Q_INVOKABLE bool force(const QString &ruleJson)
     {

@@ -43,7 +43,7 @@ ListView {
             spacing: 0
 
             UnitLineTile {
-                objectName: "unitLine"
+                objectName: "unitLine_" + row.position
                 Layout.fillWidth: true
                 Layout.rightMargin: row.hasCheckBox ? 0 : 5
                 item: row.item
@@ -57,7 +57,7 @@ ListView {
             }
 
             ToolButton {
-                objectName: "unitCheckBox"
+                objectName: "unitCheckBox_" + row.position
                 visible: row.hasCheckBox
                 Layout.preferredWidth: 44
                 contentItem: MaterialIcon {
@@ -77,7 +77,7 @@ ListView {
 
                 required property var modelData
 
-                objectName: "unitRow"
+                objectName: "unitRow_" + row.position + "_" + (modelData.unit - 1)
                 width: row.width
                 height: 44
 

@@ -40,7 +40,7 @@ ListView {
         bottomPadding: opened ? 10 : 0
 
         Item {
-            objectName: "pickerCategory"
+            objectName: "pickerCategory_" + row.categoryId
             width: row.width
             height: 48
 
@@ -52,6 +52,7 @@ ListView {
             }
 
             Label {
+                objectName: "pickerCategoryName"
                 anchors.left: parent.left
                 anchors.leftMargin: 22
                 anchors.right: countText.left
@@ -101,7 +102,7 @@ ListView {
                                                        : isCurrent ? Theme.onSurface
                                                        : StringHelper.isBackgroundDark(modelData.color) ? "white" : "black"
 
-                    objectName: "pickerTable"
+                    objectName: "pickerTable_" + modelData.tableId
                     width: row.tile.width
                     height: row.tile.height
                     radius: 8
