@@ -437,6 +437,12 @@ private slots:
         QVERIFY(!split.error().isEmpty());
         clock.advance(1000ms);
         QVERIFY(split.error().isEmpty());
+        // Refused, then one unit fewer passes: the refusal goes with it.
+        split.selectTable();
+        split.units()->tapLine(0);
+        split.selectTable();
+        QCOMPARE(split.step(), SplitSheetState::selectTableStep);
+        QVERIFY(split.error().isEmpty());
     }
 
     // Closing the sheet while the refusal shows: its wait finds nothing to clear.

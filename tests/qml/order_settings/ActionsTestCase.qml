@@ -108,6 +108,7 @@ DialogTestCase {
         for (const dark of [false, true]) {
             AppStoreControl.set("isDark", dark)
             const frame = atWork("1111", "t-1")
+            verify(OrderSettingsTestControl.loadCatalogue())
             OrderSettingsTestControl.setPartialPayment(true)
 
             let view = openActions()

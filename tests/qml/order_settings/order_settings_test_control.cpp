@@ -7,6 +7,7 @@
 #include "features/app/viewmodel/app_viewmodel.h"
 #include "features/order/viewmodel/order_viewmodel.h"
 #include "features/order_settings/viewmodel/order_settings_viewmodel.h"
+#include "features/product_categories/viewmodel/product_category_viewmodel.h"
 #include "features/table_categories/viewmodel/table_category_viewmodel.h"
 #include "support/sample_backend.h"
 #include "support/store_peer.h"
@@ -87,6 +88,14 @@ public:
     Q_INVOKABLE int count(const QString &method, const QString &path) { return int(bodies(method, path).size()); }
     Q_INVOKABLE int requestCount() { return int(m_backend->requests().size()); }
     Q_INVOKABLE bool clearRequests() { return m_backend->clearRequests(); }
+
+    // The catalogue as the login loads it; false when it did not load.
+    Q_INVOKABLE bool loadCatalogue()
+    {
+        auto &catalogue = Locator::get<ProductCategoryViewModel>();
+        QCoro::waitFor(catalogue.getProductCategories());
+        return catalogue.productList().has_value();
+    }
 
     // The partial-payment setting, as the app settings panel stores it.
     Q_INVOKABLE void setPartialPayment(bool enabled)

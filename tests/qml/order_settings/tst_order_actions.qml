@@ -141,10 +141,14 @@ Item {
         // the rest and V3 shows as in use.
         function test_splitTwoUnitsOff() {
             const frame = atWork("1111", "t-1")
+            verify(OrderSettingsTestControl.loadCatalogue())
             tapTile(openActions(), "split")
             const sheet = overlayItem("actionSplit")
             compare(find(find(sheet, "splitUnits"), "routeText").text, "0 / 11")
             tap("unitLine_1")
+            // The units carry the catalogue's first name of the product.
+            verify(find(overlayItem("unitRow_1_3"), "unitLabel").text.startsWith("4 - "))
+            verify(!find(overlayItem("unitRow_1_3"), "unitLabel").text.endsWith(Lang.product_unknown))
             tap("unitRow_1_0")
             tap("unitRow_1_3")
             compare(find(find(sheet, "splitUnits"), "routeText").text, "2 / 11")

@@ -56,6 +56,8 @@ Item {
 
         TablePickerList {
             Layout.fillWidth: true
+            Layout.leftMargin: 8
+            Layout.rightMargin: 8
             Layout.fillHeight: true
             picker: picker
             idleBarColor: "grey"

@@ -41,7 +41,7 @@ Item {
             Layout.fillWidth: true
             source.objectName: "splitUnits"
             source.color: split.units.selectedCount > 0 ? Theme.secondary : "grey"
-            source.icon: "dinner_dining"
+            source.icon: "restaurant"
             source.text: split.units.selectedCount + " / " + split.units.totalProducts
             middleColor: sheet.tableStep ? Theme.secondary : "grey"
             hasTarget: split.tables.hasTarget

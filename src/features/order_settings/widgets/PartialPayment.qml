@@ -56,7 +56,7 @@ Item {
                 objectName: "partialCounter"
                 anchors.centerIn: parent
                 color: picker.selectedCount > 0 ? Theme.secondary : "grey"
-                icon: "dinner_dining"
+                icon: "restaurant"
                 text: picker.selectedCount + " / " + picker.totalProducts
             }
         }

@@ -51,6 +51,8 @@ void SplitSheetState::selectTable()
         startDetached(clearErrorLater(++m_refusals));
         return;
     }
+    // An earlier refusal no longer applies to the units chosen now.
+    setError(QString());
     setStep(selectTableStep);
 }
 

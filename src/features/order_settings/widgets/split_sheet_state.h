@@ -1,7 +1,8 @@
 #pragma once
 // The split sheet's two steps: first the units to move (the unit picker), then the table to move
 // them to (the table picker). Moving every sent unit is refused here, since that is a move: the
-// refusal shows for 3 s on the stores' clock, a new refusal showing it for 3 s from then.
+// refusal shows for 3 s on the stores' clock (a new refusal shows it for 3 s from then) or until
+// SELECT TABLE passes.
 #include "features/order_settings/widgets/table_picker.h"
 #include "features/order_settings/widgets/unit_selection.h"
 
