@@ -61,6 +61,21 @@ Item {
             tryVerify(() => tileNames(view).indexOf("partialPayment") < 0)
         }
 
+        // The customer tiles open their dialogs over the sheet and leave it open beneath.
+        function test_customerTilesOpenOverTheSheet_data() {
+            return [ { tag: "link", tile: "linkCustomer", dialog: "linkCustomer" },
+                     { tag: "create", tile: "createCustomer", dialog: "createCustomer" } ]
+        }
+
+        function test_customerTilesOpenOverTheSheet(data) {
+            atWork("1111", "t-1")
+            tapTile(openActions(), data.tile)
+            tap(data.dialog + "Close")
+            gone(data.dialog)
+            wait(300)
+            verify(shown("orderSettingsMobileView"))
+        }
+
         function test_closeButtonAndAnalysis() {
             atWork("1111", "t-1")
             let view = openActions()

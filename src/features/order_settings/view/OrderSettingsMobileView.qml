@@ -26,10 +26,9 @@ Item {
     }
 
     // Opens `screen` in a sheet over this one; when it reports that it acted, this sheet closes
-    // too. A panel this build does not hold yet shows its stand-in.
+    // too.
     function openOver(screen) {
-        const ready = Qt.createComponent("qrc:/Pellory/" + screen + ".qml").status === Component.Ready
-        DialogHost.bottomSheetAsync(ready ? screen : "SheetStandIn", ready ? {} : { screenName: screen }).then(result => {
+        DialogHost.bottomSheetAsync(screen, {}).then(result => {
             if (result === "acted")
                 view.closeSheet()
         })
@@ -163,11 +162,11 @@ Item {
     }
     Component {
         id: linkTile
-        InkWellWidget { hexColor: "#b66b3e"; label: Lang.action_customer_link; icon: "link"; iconSize: 30; onTapped: view.openOver("LinkCustomer") }
+        InkWellWidget { hexColor: "#b66b3e"; label: Lang.action_customer_link; icon: "link"; iconSize: 30; onTapped: CustomerDialogs.link() }
     }
     Component {
         id: createTile
-        InkWellWidget { hexColor: "#9A9747"; label: Lang.action_customer_create; icon: "person_add"; iconSize: 30; onTapped: view.openOver("CreateCustomer") }
+        InkWellWidget { hexColor: "#9A9747"; label: Lang.action_customer_create; icon: "person_add"; iconSize: 30; onTapped: CustomerDialogs.create() }
     }
     Component {
         id: languageTile
