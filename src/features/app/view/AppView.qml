@@ -205,7 +205,7 @@ Item {
                 active: StackLayout.isCurrentItem
                 sourceComponent: Component { OrderView {} }
             }
-            PageStandIn { pageName: "OrderSettingsView" }      // 3 order actions, type "main"
+            OrderSettingsView { type: "main" }                 // 3 order actions
             Loader {                                           // 4 takeaway catalogue
                 active: StackLayout.isCurrentItem
                 sourceComponent: Component { Takeaway {} }
