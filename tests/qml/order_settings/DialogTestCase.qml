@@ -75,6 +75,7 @@ TestCase {
             verify(OrderSettingsTestControl.chooseTable(tableId))
         frame = createTemporaryObject(frameComponent, root)
         waitForRendering(frame)
+        verify(OrderSettingsTestControl.settleScreens())
         return frame
     }
 

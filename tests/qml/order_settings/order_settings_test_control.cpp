@@ -11,6 +11,7 @@
 #include "features/product_categories/viewmodel/product_category_viewmodel.h"
 #include "features/table_categories/viewmodel/table_category_viewmodel.h"
 #include "support/sample_backend.h"
+#include "support/store_driving.h"
 #include "support/store_peer.h"
 
 #include <QCoreApplication>
@@ -89,6 +90,16 @@ public:
     Q_INVOKABLE int count(const QString &method, const QString &path) { return int(bodies(method, path).size()); }
     Q_INVOKABLE int requestCount() { return int(m_backend->requests().size()); }
     Q_INVOKABLE bool clearRequests() { return m_backend->clearRequests(); }
+    // The loads the screens start of their own (the order page behind the dialogs loads the
+    // table's order and the discount choices) are over, and forgotten: the dialogs load the
+    // discount choices again.
+    Q_INVOKABLE bool settleScreens()
+    {
+        if (!store_driving::quiesceNetwork())
+            return false;
+        Locator::get<OrderSettingsViewModel>().write_discount(std::nullopt);
+        return m_backend->clearRequests();
+    }
 
     // The screens' texts in `code` ("en", "el" or "es").
     Q_INVOKABLE void loadLanguage(const QString &code) { Lang::load(LangLocale{code, std::nullopt, std::nullopt}); }

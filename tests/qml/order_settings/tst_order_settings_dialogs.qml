@@ -211,13 +211,18 @@ Item {
             mouseClick(entries.itemAtIndex(0))
             tryVerify(() => !choice.popup.visible)
             compare(choice.displayText, "10%")
+            // The order page behind loads the list again when it comes back after the reload.
+            let forgotten = false
+            const watch = () => { if (OrderSettingsViewModel.discount === undefined) forgotten = true }
+            OrderSettingsViewModel.discountChanged.connect(watch)
             mouseClick(overlayItem("discountApply"))
             gone("orderDiscount")
             tryVerify(() => OrderSettingsTestControl.count("POST", "Discount/SetDiscount") === 1, 5000)
             const sent = OrderSettingsTestControl.bodies("POST", "Discount/SetDiscount")[0]
             compare([sent.DiscountOnTotalOrder, sent.DiscountPercentage, sent.DiscountAmount, sent.OrderProductsIds], [true, 10, 0, null])
             tryVerify(() => !OrderViewModel.loadingOrder, 5000)
-            compare(OrderSettingsViewModel.discount, undefined)
+            OrderSettingsViewModel.discountChanged.disconnect(watch)
+            verify(forgotten, "the list is forgotten once applied")
         }
 
         function test_discountWithoutRights() {
