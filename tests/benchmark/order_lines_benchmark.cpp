@@ -12,8 +12,9 @@
 //                        rows in place; to the frame
 //   ungrouped/refresh    the ungrouped list's rows all take new data (the same kind of change
 //                        for every row on screen); to the frame
-//   grouped/addLine      one new line joins the store's list: the model sorts again and
-//                        inserts the one row where it shows (first, under TO BE SENT); to the frame
+//   grouped/addLine      one new line joins the store's list, grouped by tag: the model sorts
+//                        again and inserts the one row where it shows (first, under a heading
+//                        of its own tag); to the frame
 //   ungrouped/addLine    the ungrouped list inserts one row first; to the frame
 //   model/sortChange and model/addLine   the lines model's own work for the two changes, no view
 //
@@ -171,7 +172,7 @@ Item {
                 title: cell.groupTitle
             }
 
-            OrderLineRow {
+            ListProduct {
                 width: parent.width
                 item: cell.line
                 product: cell.product
@@ -239,6 +240,7 @@ public:
         waitForFrame();
         m_newLine = *OrderProductModel::fromJson(Json{{"CartId", "new-line"}, {"ProductId", "p-3"}, {"Quantity", 1},
                                                       {"OrderProductStatus", 0}, {"DTInitial", "2025-03-13T23:59:00"},
+                                                      {"TagText", "Allergy"},
                                                       {"DineInOrderProductData", {{"PlateOrder", 0}}}});
     }
 
@@ -246,6 +248,12 @@ public:
     QQuickItem &root() { return *m_root; }
     OrderLinesModel &grouped() { return *m_grouped; }
     UngroupedLines &ungrouped() { return *m_ungrouped; }
+
+    void detachGrouped()
+    {
+        m_root->setProperty("grouped", QVariant());
+        waitForFrame();
+    }
 
     void show(bool grouped)
     {
@@ -324,11 +332,12 @@ void ungroupedRefresh(benchmark::State &state)
 void groupedAddLine(benchmark::State &state)
 {
     scene->show(true);
-    scene->grouped().setGroupType(QStringLiteral("status"));
+    scene->grouped().setGroupType(QStringLiteral("tag"));
     for (auto _ : state) {
         timeToFrame(state, [] { scene->addLine(); });
-        if (scene->grouped().rowCount() != lineCount + 1)
-            state.SkipWithError("the line is not shown");
+        if (scene->grouped().rowCount() != lineCount + 1
+            || scene->grouped().data(scene->grouped().index(0), OrderLinesModel::CartIdRole) != QStringLiteral("new-line"))
+            state.SkipWithError("the line is not shown first");
         scene->dropLine();
         scene->waitForFrame();
     }
@@ -344,10 +353,11 @@ void ungroupedAddLine(benchmark::State &state)
     }
 }
 
-// The model's own work, without a view drawing it.
+// The model's own work, with no view attached to it.
 void modelSortChange(benchmark::State &state)
 {
     scene->show(false);
+    scene->detachGrouped();
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
@@ -359,7 +369,8 @@ void modelSortChange(benchmark::State &state)
 void modelAddLine(benchmark::State &state)
 {
     scene->show(false);
-    scene->grouped().setGroupType(QStringLiteral("status"));
+    scene->detachGrouped();
+    scene->grouped().setGroupType(QStringLiteral("tag"));
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();

@@ -437,8 +437,14 @@ private slots:
         QVERIFY(!facts.showFooter());
         payments.write_cardPaymentStatus(CardPaymentEnum::success);
         QVERIFY(facts.showFooter());
+        // The store's busy flag shows once its action has yielded; raised and lowered at once, never.
         orders().write_isLoading(true);
-        QVERIFY(!facts.showFooter());
+        orders().write_isLoading(false);
+        QCoreApplication::processEvents();
+        QVERIFY(facts.showFooter());
+        orders().write_isLoading(true);
+        QVERIFY(facts.showFooter());
+        QTRY_VERIFY(!facts.showFooter());
     }
 
     // ---- The customer panel's rows -------------------------------------------------------------

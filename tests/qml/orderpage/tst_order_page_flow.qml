@@ -59,8 +59,8 @@ Item {
             settle()
             addProduct("p-tzatziki")
             addProduct("p-bread")
-            tryVerify(() => shown("lineName").length === 2, 5000)
-            compare(shown("lineName").map(l => l.text).sort(), ["Bread", "Tzatziki"])
+            tryVerify(() => shown("listProduct").length === 2, 5000)
+            compare(shown("listProduct").map(l => l.item.productId).sort(), ["p-bread", "p-tzatziki"])
             verify(one("paymentButton") === null)
 
             // By state: both new lines under TO BE SENT.
@@ -82,7 +82,7 @@ Item {
             settle()
             tryVerify(() => one("paymentButton") !== null, 5000)
             compare(texts("groupTitle"), ["SENT"])
-            compare(shown("lineName").map(l => l.text).sort(), ["Bread", "Tzatziki"])
+            compare(shown("listProduct").map(l => l.item.productId).sort(), ["p-bread", "p-tzatziki"])
             compare(OrderPageTestControl.requestCount("DineIn/Order"), 1)
 
             // The table's open order on the back end holds them, sent.

@@ -75,12 +75,10 @@ Item {
 
             // Select mode, two lines ticked, the ACTIONS sheet.
             mouseClick(one("selectModeToggle"))
-            const rows = shown("lineName")
+            const rows = shown("listProduct")
             mouseClick(rows[0])
             mouseClick(rows[1])
             shoot("order_select_" + name + ".png")
-            if (typeof OrderViewModel.setSelectedCartItems !== "function")
-                return  // TEMPORARY: ticking lines comes with the store's selection actions
             mouseClick(one("actionsButton"))
             tryVerify(() => one("actionsTitle") !== null)
             shoot("order_actions_" + name + ".png")
@@ -93,7 +91,7 @@ Item {
         function test_pin(data) {
             const name = prepare(data, "2222")
             open(data.w, data.h)
-            mouseClick(shown("lineName")[0])
+            mouseClick(shown("listProduct")[0])
             tryCompare(OrderViewModel, "needAccess", true)
             shoot("order_pin_" + name + ".png")
         }

@@ -22,7 +22,7 @@ Item {
     // from the information tab comes back to it.
     property int currentTab: 0
 
-    readonly property bool busy: facts.hasShownLines && (OrderViewModel.loadingOrder || OrderViewModel.isLoading)
+    readonly property bool busy: facts.hasShownLines && (facts.loadingOrder || facts.isLoading)
     readonly property bool waitingWithoutLines: OrderViewModel.needAccess && !facts.hasShownLines
 
     Component.onCompleted: {
@@ -79,7 +79,7 @@ Item {
     LoaderWidget {
         objectName: "orderBusy"
         anchors.centerIn: parent
-        visible: view.busy || (view.waitingWithoutLines && (OrderViewModel.loadingOrder || OrderViewModel.isLoading))
+        visible: view.busy || (view.waitingWithoutLines && (facts.loadingOrder || facts.isLoading))
     }
 
     Loader {
@@ -154,22 +154,30 @@ Item {
 
                         objectName: "orderPageTab"
                         text: modelData.text
-                        contentItem: Row {
-                            spacing: 4
+                        contentItem: Item {
+                            implicitWidth: tabRow.implicitWidth
+                            implicitHeight: tabRow.implicitHeight
 
-                            MaterialIcon {
-                                anchors.verticalCenter: parent.verticalCenter
-                                name: tab.modelData.glyph
-                                size: 20
-                                color: tab.checked ? Theme.primary : Theme.onSurfaceVariant
-                            }
+                            Row {
+                                id: tabRow
 
-                            Label {
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: tab.text
-                                font.pixelSize: 14
-                                font.weight: Font.Medium
-                                color: tab.checked ? Theme.primary : Theme.onSurfaceVariant
+                                anchors.centerIn: parent
+                                spacing: 4
+
+                                MaterialIcon {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    name: tab.modelData.glyph
+                                    size: 20
+                                    color: tab.checked ? Theme.primary : Theme.onSurfaceVariant
+                                }
+
+                                Label {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: tab.text
+                                    font.pixelSize: 14
+                                    font.weight: Font.Medium
+                                    color: tab.checked ? Theme.primary : Theme.onSurfaceVariant
+                                }
                             }
                         }
                     }

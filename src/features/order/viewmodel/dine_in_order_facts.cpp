@@ -30,11 +30,28 @@ DineInOrderFacts::DineInOrderFacts(QObject *parent) : QObject(parent)
     const auto redraw = [this] { Q_EMIT changed(); };
     connect(&tables(), &TableCategoryViewModel::selectedTableDataChanged, this, redraw);
     connect(&app(), &AppViewModel::modeChanged, this, redraw);
-    for (const auto signal : {&OrderViewModel::isLoadingChanged, &OrderViewModel::currentOrdersChanged, &OrderViewModel::orderProductsChanged})
+    for (const auto signal : {&OrderViewModel::currentOrdersChanged, &OrderViewModel::orderProductsChanged})
         connect(&orders(), signal, this, redraw);
+    // Read once the action that changed them has yielded.
+    for (const auto signal : {&OrderViewModel::isLoadingChanged, &OrderViewModel::loadingOrderChanged})
+        connect(&orders(), signal, this, &DineInOrderFacts::settle, Qt::QueuedConnection);
+    m_isLoading = orders().isLoading();
+    m_loadingOrder = orders().loadingOrder();
     connect(&payments(), &PaymentViewModel::cardPaymentStatusChanged, this, redraw);
     // Money texts follow the language.
     connect(LangNotifier::instance(), &LangNotifier::languageChanged, this, redraw);
+}
+
+void DineInOrderFacts::settle()
+{
+    const bool isLoading = orders().isLoading();
+    const bool loadingOrder = orders().loadingOrder();
+    if (isLoading == m_isLoading && loadingOrder == m_loadingOrder)
+        return;
+    m_isLoading = isLoading;
+    m_loadingOrder = loadingOrder;
+    Q_EMIT settledChanged();
+    Q_EMIT changed();
 }
 
 const TableModel *DineInOrderFacts::table() const
@@ -58,7 +75,7 @@ bool DineInOrderFacts::hasLines() const
     return open && open->orderProducts && !open->orderProducts->empty();
 }
 
-bool DineInOrderFacts::hasShownLines() const { return !orders().orderProducts().empty(); }
+bool DineInOrderFacts::hasShownLines() const { return orders().hasOrderProducts(); }
 
 bool DineInOrderFacts::showTopHeader() const { return app().mode() == app_mode::dineIn && hasLines(); }
 
@@ -169,7 +186,7 @@ bool DineInOrderFacts::showFooter() const
 {
     const std::optional<CardPaymentEnum> &card = payments().cardPaymentStatus();
     const bool cardAllows = !card || *card == CardPaymentEnum::success;
-    return !orders().isLoading() && cardAllows && hasOrder();
+    return !m_isLoading && cardAllows && hasOrder();
 }
 
 double DineInOrderFacts::orderTotal() const

@@ -26,6 +26,11 @@ class DineInOrderFacts : public QObject {
     Q_PROPERTY(bool showTopHeader READ showTopHeader NOTIFY changed)
     // The order store shows lines for the table (its own unsent ones or the back end's).
     Q_PROPERTY(bool hasShownLines READ hasShownLines NOTIFY changed)
+    // The order store's busy flags as the screens show them: a flag that an action raises and
+    // lowers again before it yields (the bulk edits do) is never seen, so the page that shows
+    // the busy indicator in place of the lines is not made anew for it.
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY settledChanged)
+    Q_PROPERTY(bool loadingOrder READ loadingOrder NOTIFY settledChanged)
 
     Q_PROPERTY(QString tableName READ tableName NOTIFY changed)
     // The table's temporary name, "" for none.
@@ -82,6 +87,8 @@ public:
     bool hasLines() const;
     bool showTopHeader() const;
     bool hasShownLines() const;
+    bool isLoading() const { return m_isLoading; }
+    bool loadingOrder() const { return m_loadingOrder; }
     QString tableName() const;
     QString tempText() const;
     bool hasTempText() const;
@@ -110,8 +117,14 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void settledChanged();
 
 private:
+    void settle();
+
     const TableModel *table() const;
     const OrderModel *order() const;
+
+    bool m_isLoading = false;
+    bool m_loadingOrder = false;
 };

@@ -5,6 +5,7 @@
 #include "core/localization/lang.h"
 #include "features/app/viewmodel/app_viewmodel.h"
 #include "features/order/viewmodel/order_line_grouping.h"
+#include "features/order/viewmodel/order_line_display.h"
 #include "features/order/viewmodel/order_page_rules.h"
 #include "features/order/viewmodel/order_viewmodel.h"
 #include "features/product_categories/viewmodel/product_category_viewmodel.h"
@@ -66,7 +67,7 @@ QVariant OrderLinesModel::data(const QModelIndex &index, int role) const
     case GroupTitleRole:
         return row.heading;
     case DensityRole:
-        return order_page::lineDensity(row.line);
+        return order_line_display::density(row.line);
     case CartIdRole:
         return row.line.cartId.value_or(QString());
     case StatusRole:

@@ -49,13 +49,6 @@ Money popupDue(double orderTotal, double orderDue)
     return due.cents() > 0 ? due : Money::fromDouble(orderTotal);
 }
 
-double lineDensity(const OrderProductModel &line)
-{
-    const bool extras = line.comments.has_value() || (line.orderProductModifiers && !line.orderProductModifiers->empty())
-                        || (line.tagText && !line.tagText->isEmpty());
-    return extras ? 3 : 0;
-}
-
 QString customerInitials(const CustomerModel &customer)
 {
     QString text = initialOf(customer.lastName) + QLatin1Char('.');

@@ -1,7 +1,6 @@
 #pragma once
 // The small rules of the dine-in order page that are not about grouping: what the actions bar
-// offers for the shown lines, the amounts of the totals footer, a line's tile density and a
-// customer's initials.
+// offers for the shown lines, the amounts of the totals footer and a customer's initials.
 #include "core/helpers/money.h"
 #include "core/models/customer/customer_model.h"
 #include "core/models/order/order_product_model.h"
@@ -25,9 +24,6 @@ QString barActionName(BarAction action);
 Money footerDue(double orderTotal, double orderDue, std::optional<double> unsentTotal);
 // The popup's amount due leaves the unsent lines out.
 Money popupDue(double orderTotal, double orderDue);
-
-// A tile with extras (comments, modifiers, a tag) is drawn taller.
-double lineDensity(const OrderProductModel &line);
 
 // "S." for a customer whose last name starts with S and who has no first name; "P. M." with one.
 // An empty last name gives "." before the first name's initial.

@@ -56,11 +56,16 @@ class OrderViewModel : public Store {
     PELLORY_OPTIONAL_STATE(QString, newTag)
     PELLORY_STATE(bool, showOnHold, false)
     PELLORY_OPTIONAL_STATE(QString, loadItemPrice)
+    // Whether lines are shown for the selected table, for views that need no more of the list
+    // (reading orderProducts in QML copies every line).
+    Q_PROPERTY(bool hasOrderProducts READ hasOrderProducts NOTIFY orderProductsChanged STORED false)
 
 public:
     // Not default-constructible, so that QML takes the registry's instance through create().
     explicit OrderViewModel(QObject *parent);
     static OrderViewModel *create(QQmlEngine *, QJSEngine *);
+
+    bool hasOrderProducts() const { return !orderProducts().empty(); }
 
     // ---- State and small setters (order_viewmodel.cpp) ------------------------------------------
     Q_INVOKABLE void setIsLoadingOrder(bool loading);

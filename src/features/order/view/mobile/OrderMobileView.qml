@@ -21,7 +21,7 @@ Item {
     property bool pullToRefresh: false
 
     readonly property bool needAccess: OrderViewModel.needAccess
-    readonly property bool loading: OrderViewModel.isLoading
+    readonly property bool loading: facts.isLoading
 
     OrderLinesModel {
         id: lines
@@ -36,29 +36,22 @@ Item {
 
     // ---- select mode -----------------------------------------------------------------------------
 
-    // TEMPORARY until the store's selection actions land: calls them when the build has them.
-    function selection(name, argument) {
-        if (typeof OrderViewModel[name] === "function")
-            return OrderViewModel[name](argument)
-        return undefined
-    }
-
     function toggleSelected() {
-        page.selection("toggleSelectMode")
+        OrderViewModel.toggleSelectMode()
         isSelectMode = !isSelectMode
         if (!isSelectMode)
-            page.selection("emptySelectedCartItems")
+            OrderViewModel.emptySelectedCartItems()
     }
 
     function leaveSelectMode() {
         isSelectMode = false
         if (OrderViewModel.isSelectMode)
-            page.selection("toggleSelectMode")
+            OrderViewModel.toggleSelectMode()
     }
 
     function lineTapped(cartId) {
         if (isSelectMode)
-            page.selection("setSelectedCartItems", cartId)
+            OrderViewModel.setSelectedCartItems(cartId)
         else
             OrderViewModel.openLine(cartId)
     }
@@ -100,7 +93,7 @@ Item {
     Component.onCompleted: {
         isSelectMode = false
         groupType = OrderViewModel.groupType
-        page.selection("emptySelectedCartItems")
+        OrderViewModel.emptySelectedCartItems()
         OrderSettingsViewModel.getDiscountsAsync()
     }
 
@@ -175,7 +168,7 @@ Item {
             choices: lines.sortChoices
             isSelectMode: page.isSelectMode
             onSetGroupType: choice => page.chooseGroupType(choice)
-            onSetGroupMode: groupMode => page.selection("setGroupMode", groupMode)
+            onSetGroupMode: groupMode => OrderViewModel.setGroupMode(groupMode)
             onToggleSelected: page.toggleSelected()
         }
 
@@ -253,14 +246,14 @@ Item {
                     title: row.groupTitle
                 }
 
-                OrderLineRow {
+                ListProduct {
                     width: parent.width
                     item: row.line
                     product: row.product
                     density: row.density
                     isSelectMode: page.isSelectMode
                     isSelected: page.isSelectMode && row.selected
-                    action: () => page.lineTapped(row.cartId)
+                    onAction: page.lineTapped(row.cartId)
                 }
             }
 

@@ -59,6 +59,9 @@ Item {
         implicitHeight: Math.max(texts.implicitHeight, 35) + 20
         radius: 8
         color: Theme.surfaceContainerHighest
+        // The dark page has the cards' own colour.
+        border.color: Theme.outlineVariant
+        border.width: Theme.isDark ? 1 : 0
 
         MouseArea {
             anchors.fill: parent

@@ -8,7 +8,7 @@ Item {
     id: tag
 
     property string tagText: ""
-    readonly property bool tableLines: OrderViewModel.orderProducts !== undefined && OrderViewModel.orderProducts.length > 0
+    readonly property bool tableLines: OrderViewModel.hasOrderProducts
 
     objectName: "itemTag"
     implicitWidth: tableLines ? chip.width : plain.implicitWidth

@@ -2,15 +2,8 @@ import QtQuick
 import Pellory
 
 // The sheets and dialogs of other screens that the dine-in order screens open: the customer link
-// and edit dialogs, the bulk edits of the ticked lines and the order-settings sheet. A screen the
-// build does not have yet opens as a stand-in that names it.
+// and edit dialogs, the bulk edits of the ticked lines and the order-settings sheet.
 QtObject {
-    function sheet(screen, properties, enableDrag) {
-        if (Qt.createComponent("qrc:/Pellory/" + screen + ".qml").status === Component.Ready)
-            return DialogHost.bottomSheetAsync(screen, properties, enableDrag)
-        return DialogHost.bottomSheetAsync("SheetStandIn", { screenName: screen }, enableDrag)
-    }
-
     // Links a customer to the selected table's order (also when one is linked already).
     function linkCustomer() {
         return CustomerDialogs.link()
@@ -23,14 +16,17 @@ QtObject {
 
     // The bulk edit of the ticked lines chosen in the ACTIONS sheet: "plate", "orderType" or "tag".
     function bulkEdit(kind) {
-        const screen = kind === "plate" ? "UpdatePlateOrder" : kind === "orderType" ? "UpdateOrderType" : "UpdateOrderTag"
-        return DialogHost.bottomSheetAsync("SheetStandIn", { screenName: screen })
+        if (kind === "plate")
+            return OrderLineDialogs.plateOrder()
+        if (kind === "orderType")
+            return OrderLineDialogs.orderType()
+        return OrderLineDialogs.orderTag()
     }
 
     // The order-settings sheet of the open order.
     function orderSettings() {
         OrderSettingsViewModel.setType("main")
         AppViewModel.setOrderSettingAction()
-        return sheet("OrderSettingsMobileView", {}, true)
+        return DialogHost.bottomSheetAsync("OrderSettingsMobileView", {}, true)
     }
 }

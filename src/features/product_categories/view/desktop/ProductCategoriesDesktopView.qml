@@ -213,7 +213,7 @@ Item {
                         visible: view.dineIn && !OrderViewModel.isLoading
                         slotName: "OrderMobileView"
                         reservedHeight: parent.height
-                        active: view.dineIn && !OrderViewModel.isLoading
+                        active: view.dineIn
                         sourceComponent: Component { OrderMobileView {} }
                     }
 
