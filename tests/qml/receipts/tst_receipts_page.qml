@@ -278,6 +278,9 @@ Item {
             tap("receiptAlter")
             answer("receiptAlertOk")
             tryCompare(DialogHost, "openCount", 1)
+            let link = null
+            tryVerify(() => (link = findChild(root.Window.window.Overlay.overlay, "linkCustomer")) !== null)
+            compare(link.receiptId, takeawayId)
             tryCompare(findChild(frame, "receiptDetails"), "active", false)
             DialogHost.closeTop()
             tryCompare(DialogHost, "openCount", 0)

@@ -8,6 +8,7 @@
 #include "core/localization/lang.h"
 #include "core/localization/lang_qml_support.h"
 #include "features/app/viewmodel/app_viewmodel.h"
+#include "features/order_settings/widgets/customer_dialogs.h"
 #include "features/product_categories/viewmodel/product_category_viewmodel.h"
 #include "features/receipts/viewmodel/receipt_display.h"
 #include "features/receipts/viewmodel/receipts_viewmodel.h"
@@ -283,7 +284,5 @@ void ReceiptInfoState::alterToInvoice()
 {
     if (!canAlter() || !m_receipt->id)
         return;
-    // Stand-in until the customer dialogs' opener lands: the link-customer sheet's place.
-    startDetached(DialogHost::instance().bottomSheet(QStringLiteral("SheetStandIn"),
-                                                     {{QStringLiteral("screenName"), QStringLiteral("LinkCustomer")}}));
+    CustomerDialogs::instance().link(QVariant(*m_receipt->id));
 }
