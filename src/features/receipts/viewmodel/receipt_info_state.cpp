@@ -8,6 +8,7 @@
 #include "core/localization/lang.h"
 #include "core/localization/lang_qml_support.h"
 #include "features/app/viewmodel/app_viewmodel.h"
+#include "features/order/viewmodel/order_line_display.h"
 #include "features/order_settings/widgets/customer_dialogs.h"
 #include "features/product_categories/viewmodel/product_category_viewmodel.h"
 #include "features/receipts/viewmodel/receipt_display.h"
@@ -30,46 +31,9 @@ bool filled(const std::optional<QString> &text) { return text && !text->isEmpty(
 
 QString colon(const QString &title) { return title + QStringLiteral(": "); }
 
-// Lines with comments, modifiers or a tag get a taller tile.
-int densityOf(const OrderProductModel &line)
-{
-    const bool extras = line.comments || (line.orderProductModifiers && !line.orderProductModifiers->empty())
-                        || filled(line.tagText);
-    return extras ? 3 : 0;
-}
-
+// Named outside the coroutine that opens it: g++ 12 cannot build a string literal's storage in a
+// coroutine frame.
 QString alertScreen() { return QStringLiteral("ReceiptAlert"); }
-
-// The name of the line's order type in the branch data, in the current language.
-QString orderTypeNameOf(const OrderProductModel &line)
-{
-    const auto &initialData = Locator::get<AppViewModel>().initialData();
-    if (!line.orderTypeId || !initialData || !initialData->orderTypes)
-        return QString();
-    for (const OrderTypesModel &type : *initialData->orderTypes)
-        if (type.id == line.orderTypeId)
-            return string_helper::getLangText(type.text.value_or(LanguageTexts{}));
-    return QString();
-}
-
-QString firstText(const std::optional<TextList> &texts)
-{
-    return texts && !texts->empty() ? texts->front().text.value_or(QString()) : QString();
-}
-
-// Each modifier with its qualifier before it and its count after it when above 1.
-QString modifiersTextOf(const OrderProductModel &line)
-{
-    QStringList groups;
-    for (const OrderProductModifiersModel &modifier : line.orderProductModifiers.value_or(std::vector<OrderProductModifiersModel>{})) {
-        QString group = filled(modifier.qualifierId) ? firstText(modifier.qualifierText) + u' ' + firstText(modifier.modifierText)
-                                                     : firstText(modifier.modifierText);
-        if (modifier.quantity.value_or(0) > 1)
-            group += u'(' + QString::number(*modifier.quantity) + u')';
-        groups.append(group);
-    }
-    return groups.join(QStringLiteral(", "));
-}
 
 } // namespace
 
@@ -170,9 +134,7 @@ QVariantList ReceiptInfoState::lines() const
         const CatalogueProductModel *product = line.productId ? catalogue.productById(*line.productId) : nullptr;
         lines.append(QVariantMap{{QStringLiteral("item"), QVariant::fromValue(line)},
                                  {QStringLiteral("product"), product ? QVariant::fromValue(*product) : QVariant()},
-                                 {QStringLiteral("density"), densityOf(line)},
-                                 {QStringLiteral("orderTypeName"), orderTypeNameOf(line)},
-                                 {QStringLiteral("modifiersText"), modifiersTextOf(line)}});
+                                 {QStringLiteral("density"), order_line_display::density(line)}});
     }
     return lines;
 }

@@ -31,9 +31,7 @@ class ReceiptInfoState : public QObject, public QQmlParserStatus {
     // INFO: [{title, text}] in the panel's order.
     Q_PROPERTY(QVariantList infoRows READ infoRows NOTIFY contentChanged)
     // PRODUCTS: [{item (orderProductModel), product (catalogueProductModel, undefined when the
-    // catalogue lacks it), density (3 for a line with comments, modifiers or a tag, else 0),
-    // orderTypeName (the branch's name of the line's order type, "" when unknown), modifiersText
-    // ("Extra cheese(2), No onion")}].
+    // catalogue lacks it), density (3 for a line with comments, modifiers or a tag, else 0)}].
     Q_PROPERTY(QVariantList lines READ lines NOTIFY contentChanged)
     // CUSTOMER INFO: [{title, text}]; none without a customer.
     Q_PROPERTY(QVariantList customerRows READ customerRows NOTIFY contentChanged)

@@ -75,16 +75,36 @@ Item {
 
             ReceiptHeader { Layout.fillWidth: true; title: Lang.products }
 
+            // The lines as the order screens show them in select mode: read-only, a paid line
+            // dimmed. A product the catalogue lacks is named by a placeholder under its tile.
             Repeater {
                 model: infoState.lines
-                delegate: ReceiptLineTile {
+                delegate: Column {
                     required property var modelData
+
                     Layout.fillWidth: true
-                    item: modelData.item
-                    product: modelData.product
-                    orderTypeName: modelData.orderTypeName
-                    modifiersText: modelData.modifiersText
-                    density: modelData.density
+
+                    ListProduct {
+                        width: parent.width
+                        list: "cart"
+                        isSelectMode: true
+                        isSelected: true
+                        item: modelData.item
+                        product: modelData.product
+                        density: modelData.density
+                    }
+
+                    Label {
+                        objectName: "receiptLineMissing"
+                        x: 48
+                        width: parent.width - 56
+                        visible: modelData.product === undefined
+                        text: Lang.receipts_unknown_product
+                        font.italic: true
+                        font.pixelSize: 13
+                        wrapMode: Text.Wrap
+                        color: Theme.onSurfaceVariant
+                    }
                 }
             }
 
