@@ -30,7 +30,7 @@ Item {
 
     // Fields are made only once the build's reports are in, so they start from them.
     property bool ready: false
-    readonly property bool twoColumns: width >= 640
+    readonly property bool twoColumns: width >= 520
 
     function report(key, value) {
         if (setFormValues)

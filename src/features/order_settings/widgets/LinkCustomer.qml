@@ -20,8 +20,9 @@ Item {
     readonly property bool busy: OrderSettingsViewModel.isServiceRequestLoading
     readonly property var customers: OrderSettingsViewModel.customers ? OrderSettingsViewModel.customers : []
     readonly property bool hasReceipt: receiptId !== undefined && receiptId !== null && receiptId !== ""
-    readonly property bool mobile: StringHelper.isMobile(width)
-    readonly property bool tablet: StringHelper.isTablet(width)
+    // The layout follows the window, not the sheet.
+    readonly property bool mobile: StringHelper.isMobile(Window.width)
+    readonly property bool tablet: StringHelper.isTablet(Window.width)
 
     signal closeRequested()
 
@@ -48,12 +49,14 @@ Item {
 
     function nameOf(customer) {
         const info = customer.customerInvoiceInfo
-        return customer.firstName + " " + customer.lastName + " " + (info ? info.companyName : "")
+        // A company has no first name: no blank in front of its name.
+        return (customer.firstName + " " + customer.lastName + " " + (info ? info.companyName : "")).trim()
     }
 
     objectName: "linkCustomer"
     implicitWidth: 560
-    implicitHeight: type === "create" ? createLoader.implicitHeight : linkView.implicitHeight
+    // Room for a few rows from the start, so the sheet does not jump as results come in.
+    implicitHeight: type === "create" ? createLoader.implicitHeight : Math.max(400, linkView.implicitHeight + 16)
 
     Component.onCompleted: OrderSettingsViewModel.resetCustomers()
     Component.onDestruction: search.cancel()
@@ -68,8 +71,6 @@ Item {
         anchors.topMargin: 4
         anchors.bottomMargin: 12
         spacing: 8
-        implicitHeight: Math.max(420, header.implicitHeight + plusRow.implicitHeight + searchField.implicitHeight
-                                 + countLine.implicitHeight + results.contentHeight + 64)
 
         CustomerDialogHeader {
             id: header
@@ -136,6 +137,7 @@ Item {
             visible: dialog.busy && dialog.customers.length === 0
             Layout.fillWidth: true
             Layout.fillHeight: true
+            Layout.preferredHeight: 120
             LoaderWidget { anchors.centerIn: parent; trackColor: Theme.primary }
         }
 
@@ -146,6 +148,7 @@ Item {
             visible: !dialog.busy || dialog.customers.length > 0
             Layout.fillWidth: true
             Layout.fillHeight: true
+            Layout.preferredHeight: Math.max(0, count * 86 - 6)
             Layout.leftMargin: 12
             Layout.rightMargin: 12
             clip: true
