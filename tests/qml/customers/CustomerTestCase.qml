@@ -105,8 +105,7 @@ TestCase {
         tryVerify(() => !OrderSettingsViewModel.isServiceRequestLoading, 10000, "store idle")
     }
 
-    // Types `text` into `field` after emptying it, key by key (letters the test keyboard lacks,
-    // such as Greek ones, go in as an input method would put them).
+    // Types `text` into `field` after emptying it, key by key.
     // Scrolls the list holding `item` until the item shows, as a user's swipe would.
     function reveal(item) {
         let list = item.parent
@@ -132,12 +131,17 @@ TestCase {
         mouseClick(field)
         field.selectAll()
         keyClick(Qt.Key_Backspace)
-        for (const ch of text) {
-            if (ch !== " " && ch.charCodeAt(0) < 128)
-                keyClick(ch)
-            else
-                field.insert(field.cursorPosition, ch)
-        }
+        for (const ch of text)
+            typeKey(field, ch)
+    }
+
+    // One key into the focused `field`; letters the test keyboard lacks (Greek ones, the space)
+    // go in as an input method would put them.
+    function typeKey(field, ch) {
+        if (ch !== " " && ch.charCodeAt(0) < 128)
+            keyClick(ch)
+        else
+            field.insert(field.cursorPosition, ch)
     }
 
     // A grab renders the window as it is; `language` goes into the name ("el").
