@@ -3,6 +3,7 @@
 #include "core/helpers/json.h"
 #include "core/init/di/locator.h"
 #include "core/init/routes/app_router.h"
+#include "core/localization/lang.h"
 #include "core/platform/connectivity.h"
 #include "features/app/viewmodel/app_viewmodel.h"
 #include "features/order/viewmodel/order_viewmodel.h"
@@ -88,6 +89,9 @@ public:
     Q_INVOKABLE int count(const QString &method, const QString &path) { return int(bodies(method, path).size()); }
     Q_INVOKABLE int requestCount() { return int(m_backend->requests().size()); }
     Q_INVOKABLE bool clearRequests() { return m_backend->clearRequests(); }
+
+    // The screens' texts in `code` ("en", "el" or "es").
+    Q_INVOKABLE void loadLanguage(const QString &code) { Lang::load(LangLocale{code, std::nullopt, std::nullopt}); }
 
     // The catalogue as the login loads it; false when it did not load.
     Q_INVOKABLE bool loadCatalogue()

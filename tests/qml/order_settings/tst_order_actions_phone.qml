@@ -91,6 +91,21 @@ Item {
             verify(shown("orderSettingsMobileView"))
         }
 
+        // The longest texts: the sheet and the split's refusal in Greek.
+        function test_greekScreenshots() {
+            atWork("1111", "t-4")
+            OrderSettingsTestControl.loadLanguage("el")
+            const view = openActions()
+            shoot("actions_sheet_el")
+            tapTile(view, "split")
+            tap("unitCheckBox_0")
+            tap("unitLine_1")
+            tap("splitSelectTable")
+            overlayItem("splitError")
+            shoot("actions_split_refused_el", 150)
+            OrderSettingsTestControl.loadLanguage("en")
+        }
+
         function test_phoneScreenshots() {
             shootEveryAction()
         }
