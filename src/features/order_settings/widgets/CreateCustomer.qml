@@ -94,6 +94,15 @@ Item {
     // The openers set the inputs right after the dialog is made.
     Component.onCompleted: Qt.callLater(initState)
 
+    // A tap on empty space takes the focus away from a field, and the on-screen keyboard with it.
+    MouseArea {
+        anchors.fill: parent
+        onPressed: mouse => {
+            dialog.forceActiveFocus()
+            mouse.accepted = false
+        }
+    }
+
     ColumnLayout {
         id: layout
 
@@ -249,6 +258,12 @@ Item {
                     }
                 }
             }
+        }
+
+        // Room for the on-screen keyboard, so the fields it covers can be scrolled into view.
+        Item {
+            Layout.fillWidth: true
+            Layout.preferredHeight: Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0
         }
 
         RowLayout {

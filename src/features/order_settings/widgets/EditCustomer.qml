@@ -57,6 +57,15 @@ Item {
 
     Component.onCompleted: Qt.callLater(initState)
 
+    // A tap on empty space takes the focus away from a field, and the on-screen keyboard with it.
+    MouseArea {
+        anchors.fill: parent
+        onPressed: mouse => {
+            dialog.forceActiveFocus()
+            mouse.accepted = false
+        }
+    }
+
     ColumnLayout {
         id: layout
 
@@ -110,6 +119,12 @@ Item {
                     setFormValues: (key, value) => dialog.updateFormData(key, value)
                 }
             }
+        }
+
+        // Room for the on-screen keyboard, so the fields it covers can be scrolled into view.
+        Item {
+            Layout.fillWidth: true
+            Layout.preferredHeight: Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0
         }
 
         RowLayout {

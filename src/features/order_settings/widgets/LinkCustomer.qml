@@ -63,6 +63,15 @@ Item {
 
     CustomerSearch { id: search }
 
+    // A tap on empty space takes the focus away from a field, and the on-screen keyboard with it.
+    MouseArea {
+        anchors.fill: parent
+        onPressed: mouse => {
+            dialog.forceActiveFocus()
+            mouse.accepted = false
+        }
+    }
+
     ColumnLayout {
         id: linkView
 

@@ -39,7 +39,8 @@ Item {
         topInset: 0
         bottomInset: 0
         topPadding: 18
-        leftPadding: 12
+        // The shown name lines up with the text fields' texts (the style pads it too).
+        leftPadding: 0
         model: CustomerForms.countryNames
         displayText: widget.value
         font.pixelSize: 15
