@@ -58,8 +58,10 @@ Item {
             root.selectMode = false
         }
 
-        function setUp(wide, dark) {
+        function setUp(wide, dark, language) {
             OrderLinesTestControl.reset()
+            if (language !== "en")
+                OrderLinesTestControl.loadLanguage(language)
             root.width = wide ? 1280 : 400
             root.height = 800
             root.window.width = root.width
@@ -72,10 +74,12 @@ Item {
             waitForRendering(list)
         }
 
+        property string language: "en"
+
         function shoot(name, wide, dark) {
             wait(350)  // a popup's entry animation
             verify(OrderLinesTestControl.saveWindow(list, "order_lines_" + name + "_" + (wide ? "1280x800" : "400x800")
-                                                    + (dark ? "_dark" : "_light") + ".png"))
+                                                    + (dark ? "_dark" : "_light") + (language === "en" ? "" : "_" + language) + ".png"))
         }
 
         function shown(name) {
@@ -88,12 +92,15 @@ Item {
             const rows = []
             for (const wide of [false, true])
                 for (const dark of [false, true])
-                    rows.push({ tag: (wide ? "1280" : "400") + (dark ? " dark" : " light"), wide: wide, dark: dark })
+                    rows.push({ tag: (wide ? "1280" : "400") + (dark ? " dark" : " light"), wide: wide, dark: dark, language: "en" })
+            // The longest texts, on the narrowest screen.
+            rows.push({ tag: "400 light el", wide: false, dark: false, language: "el" })
             return rows
         }
 
         function test_screens(data) {
-            setUp(data.wide, data.dark)
+            language = data.language
+            setUp(data.wide, data.dark, data.language)
             shoot("tiles", data.wide, data.dark)
 
             // A repeat swipe held half-way.

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Pellory
 
 // The order-type picker of the bulk order-type edit. Opening it gives the store the branch's first
@@ -21,6 +22,8 @@ Item {
 
     ComboBox {
         objectName: "orderTypeCombo"
+        Material.foreground: Theme.onSurface
+        Material.background: Theme.surfaceContainerHighest
         visible: picker.orderTypesOrdered.length > 0
         width: parent.width
         anchors.verticalCenter: parent.verticalCenter

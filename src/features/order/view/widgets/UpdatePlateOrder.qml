@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Pellory
 
 // The course picker of the bulk course edit. Opening it gives the store course 0 (the course of a
@@ -31,6 +32,8 @@ Item {
         id: combo
 
         objectName: "plateOrderCombo"
+        Material.foreground: Theme.onSurface
+        Material.background: Theme.surfaceContainerHighest
         visible: picker.plateOrders.length > 0
         width: parent.width
         model: picker.plateOrders
