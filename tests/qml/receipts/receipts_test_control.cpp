@@ -1,6 +1,6 @@
 // Test-only: the sample back end as the receipts page's peer (one for the executable, back to its
-// seed and logged in again for every case), what it recorded, forced answers, and the calls that
-// stand for screens the page hands over to (choosing a table to pay, linking a customer).
+// seed and logged in again for every case), what it recorded, forced answers, and the table
+// choice that the table plan makes before a payment.
 #include "core/helpers/json.h"
 #include "core/init/di/locator.h"
 #include "core/init/routes/app_router.h"
@@ -8,8 +8,6 @@
 #include "core/network/network_access.h"
 #include "features/app/service/app_service.h"
 #include "features/app/viewmodel/app_viewmodel.h"
-#include "features/order_settings/service/order_settings_service.h"
-#include "features/order_settings/viewmodel/order_settings_viewmodel.h"
 #include "features/product_categories/viewmodel/product_category_viewmodel.h"
 #include "features/receipts/viewmodel/receipts_viewmodel.h"
 #include "features/table_categories/service/table_categories_service.h"
@@ -83,17 +81,6 @@ public:
             return false;
         Locator::get<TableCategoryViewModel>().write_selectedTable(tableId);
         Locator::get<TableCategoryViewModel>().write_selectedTableData(table);
-        return true;
-    }
-
-    // What the link-customer sheet does for a receipt: finds the customer by `search` and links
-    // them with the receipt's id, which turns the receipt into an invoice for them.
-    Q_INVOKABLE bool linkCustomerToReceipt(const QString &search, const QString &receiptId)
-    {
-        const auto found = QCoro::waitFor(OrderSettingsService().getCustomer(search));
-        if (!found || found->empty())
-            return false;
-        Locator::get<OrderSettingsViewModel>().assignCustomerAsync(QVariant::fromValue(found->front()), receiptId);
         return true;
     }
 

@@ -271,21 +271,27 @@ Item {
             compare(fill(card(c => c.receiptId === paidId)), Theme.error)
             compare(searchCount(), searches + 1)
 
-            // ALTER on the takeaway receipt opens the customer link for it and closes the panel.
+            // ALTER on the takeaway receipt opens the customer link for it and closes the panel;
+            // the customer linked there gets the receipt as an invoice.
             const takeaway = card(c => c.tone === ReceiptCardsModel.Retail && c.tableText === "")
             const takeawayId = takeaway.receiptId
             openDetails(takeaway)
             tap("receiptAlter")
             answer("receiptAlertOk")
-            tryCompare(DialogHost, "openCount", 1)
+            const overlay2 = root.Window.window.Overlay.overlay
             let link = null
-            tryVerify(() => (link = findChild(root.Window.window.Overlay.overlay, "linkCustomer")) !== null)
+            tryVerify(() => (link = findChild(overlay2, "linkCustomer")) !== null && link.visible)
             compare(link.receiptId, takeawayId)
             tryCompare(findChild(frame, "receiptDetails"), "active", false)
-            DialogHost.closeTop()
-            tryCompare(DialogHost, "openCount", 0)
-            // Linking a customer there turns the receipt into an invoice.
-            verify(ReceiptsTestControl.linkCustomerToReceipt("Blue Sea", takeawayId))
+            const field = findChild(link, "customerSearchField")
+            waitForItemPolished(link)
+            mouseClick(field)
+            for (const key of "Blue")
+                keyClick(key)
+            let row = null
+            tryVerify(() => (row = findChild(link, "customerRow")) !== null && row.visible, 10000)
+            mouseClick(findChild(row, "linkCustomerButton"))
+            tryCompare(DialogHost, "openCount", 0, 5000)
             tryVerify(() => card(c => c.receiptId === takeawayId) && card(c => c.receiptId === takeawayId).tone === ReceiptCardsModel.Invoice, 10000)
             compare(fill(card(c => c.receiptId === takeawayId)), Qt.color("#7B1FA2"))
             compare(card(c => c.receiptId === takeawayId).customerName, "Blue Sea Travel")
