@@ -140,6 +140,27 @@ Item {
             verify(before.font.strikeout)
         }
 
+        // A table shows the line's own prices; the cart its own quote (0 until one comes), hidden
+        // while the cart store prices that line; receipts show none.
+        function test_thePriceByMode_data() {
+            return [
+                { tag: "table", mode: "dineIn", pricing: "", shown: true, text: StringHelper.formatCurrency(7) },
+                { tag: "cart", mode: "Takeaway", pricing: "", shown: true, text: StringHelper.formatCurrency(0) },
+                { tag: "cart, another line priced", mode: "Takeaway", pricing: "b", shown: true, text: StringHelper.formatCurrency(0) },
+                { tag: "cart, this line priced", mode: "Takeaway", pricing: "a", shown: false },
+                { tag: "receipts", mode: "Receipts", pricing: "", shown: false },
+            ]
+        }
+
+        function test_thePriceByMode(data) {
+            AppStoreControl.set("mode", data.mode)
+            OrderLinesTestControl.setPricing(data.pricing)
+            const row = makeRow(tableLine(Lines.line("a", 0, { tmpPrice: 7 })), { list: data.mode === "Takeaway" ? "cart" : "table" })
+            compare(child(row, "productPrice").visible, data.shown)
+            if (data.shown)
+                compare(child(row, "priceText").text, data.text)
+        }
+
         function test_aTapRunsTheActionExceptOnAPaidLine_data() {
             return [{ tag: "sent", status: 3, taps: 1 }, { tag: "unsent", status: 0, taps: 1 }, { tag: "paid", status: 5, taps: 0 }]
         }
@@ -230,6 +251,19 @@ Item {
                     compare(local[i].Quantity, data.local[i].Quantity)
                 }
             }
+        }
+
+        // A cart line may not take the cart's total below zero: the row springs back with a notice.
+        function test_aCartLineDearerThanTheCartStays() {
+            AppStoreControl.set("mode", "Takeaway")
+            const line = Lines.line("a", 0, { TotalProductsPrice: 8 })
+            OrderLinesTestControl.fillCart({ OrderOrigin: 1, TotalPrice: 5, OrderProducts: [line] })
+            const row = makeRow(tableLine(line), { list: "cart" })
+            const delegate = swipe(row, false)
+            tryCompare(delegate.swipe, "position", 0, 3000, "springs back")
+            verify(row.visible)
+            compare(OrderLinesTestControl.snackText(), Lang.error_action)
+            compare(OrderViewModel.currentTakeawayOrders[0].orderProducts.length, 1)
         }
 
         function test_aPaidLineHasNoDeleteBackground() {
