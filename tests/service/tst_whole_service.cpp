@@ -233,9 +233,15 @@ protected:
         QVERIFY(screen.waitUntil([&] { return screen.topScreen() == QStringLiteral("appView") && !screen.find(QStringLiteral("tableGrid")); }));
     }
 
-    // The order actions of the open table: the bar's more-actions button.
+    // The order actions of the open table: the bar's more-actions button; on a phone the order
+    // page's, reached through the bottom bar.
     QQuickItem *openActions()
     {
+        if (phone) {
+            [&] { QVERIFY(screen.tap(QStringLiteral("destination2"))); }();
+            // The page loads the table's order first (the busy indicator stands in for it).
+            screen.waitFor(QStringLiteral("orderLines"), 10000);
+        }
         [&] { QVERIFY(screen.tap(QStringLiteral("moreButton"))); }();
         return screen.waitFor(QStringLiteral("orderSettingsMobileView"));
     }
@@ -355,6 +361,9 @@ private slots:
                      return isFree(tableIn(now, from)) && openOrderOf(now, "v-4").value("Id", std::string()) == orderId;
                  }, 10000),
                  "the order is at V4 and its old table free");
+        // MOVE closes its sheet and the actions beneath; while they leave they still take taps
+        // (on a phone they cover the bottom bar).
+        QVERIFY(screen.waitUntil([&] { return !screen.find(QStringLiteral("orderSettingsMobileView")); }));
         serviceTable = "v-4";
         serviceRoom = QStringLiteral("tc-terrace");
 
@@ -370,6 +379,11 @@ private slots:
                      return isFree(tableIn(now, "t-4")) && unitsOf(openOrderOf(now, "v-4")) == ownUnits + mergedUnits;
                  }, 10000),
                  holding(backend, {"v-4", "t-4"}).constData());
+        // On a phone the merge sheet stays open with its choices: its X closes it.
+        if (phone) {
+            QVERIFY(screen.tap(QStringLiteral("sheetClose")));
+            QVERIFY(screen.waitUntil([&] { return !screen.find(QStringLiteral("actionMerge")); }));
+        }
         // The actions sheet stays beneath, now for the joined table: its X closes it.
         QVERIFY(screen.tap(QStringLiteral("actionsClose")));
         QVERIFY(screen.waitUntil([&] { return !screen.find(QStringLiteral("orderSettingsMobileView")); }));
@@ -417,6 +431,12 @@ private slots:
             QCOMPARE(centsShown(card->property("amount").toString()), totalCentsOf(openOrderOf(after, id)));
         }
         shoot(QStringLiteral("04_table_plan"));
+        // On a phone the room's tables fill the screen: back to the rooms, where the app bar's
+        // leading button opens the menu again.
+        if (phone) {
+            QVERIFY(screen.tap(QStringLiteral("leadingButton")));
+            QVERIFY(screen.waitUntil([&] { return !screen.find(QStringLiteral("tableCard")); }));
+        }
     }
 
     // Step 5: two units by terminal T-1001, the rest in cash with change and a 10 % tip.

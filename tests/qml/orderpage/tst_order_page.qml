@@ -312,10 +312,10 @@ Item {
         function test_theCustomerPanelListsTheCustomerAndReloadsAfterASave() {
             const panel = createTemporaryObject(customerPanel, root, { customerId: "c-1" })
             tryVerify(() => findChild(panel, "customerLastName") !== null && findChild(panel, "customerLastName").text === "Παπαδόπουλος", 5000)
-            const rows = () => shown("rowTitle", panel).map(t => t.text)
+            const rows = () => shown("receiptRowTitle", panel).map(t => t.text)
             // No phone; no visit recorded yet, so no date or branch, the amounts 0.
             compare(rows(), ["EMAIL", "MOBILE", "LAST VISIT AMOUNT", "NUMBER OF VISITS", "AVERAGE SPENT AMOUNT"])
-            compare(shown("rowValue", panel)[2].text, "€0.00")
+            compare(shown("receiptRowText", panel)[2].text, "€0.00")
 
             OrderPageTestControl.clearRequests()
             OrderPageTestControl.setShouldRefresh(true)

@@ -53,30 +53,13 @@ Item {
                 wrapMode: Text.WordWrap
             }
 
-            delegate: RowLayout {
+            delegate: ReceiptRow {
                 required property var modelData
 
                 objectName: "customerRow"
-                width: ListView.view.width
-                spacing: 10
-
-                Label {
-                    objectName: "rowTitle"
-                    text: modelData.title
-                    font.pixelSize: 13
-                    font.weight: Font.DemiBold
-                    color: Theme.onSurfaceVariant
-                }
-
-                Label {
-                    objectName: "rowValue"
-                    Layout.fillWidth: true
-                    text: modelData.value
-                    font.pixelSize: 14
-                    color: Theme.onSurface
-                    horizontalAlignment: Text.AlignRight
-                    elide: Text.ElideRight
-                }
+                x: (ListView.view.width - width) / 2
+                title: modelData.title
+                text: modelData.value
             }
         }
 

@@ -128,7 +128,7 @@ Item {
                 Item { Layout.fillWidth: true }
 
                 ToolButton {
-                    objectName: "orderSettingsButton"
+                    objectName: "moreButton"
                     contentItem: MaterialIcon { name: "more_vert"; size: 24; color: Theme.onSurface }
                     onClicked: openers.orderSettings()
                 }
