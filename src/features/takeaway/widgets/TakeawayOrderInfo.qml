@@ -217,7 +217,7 @@ Item {
                         if (removes)
                             OrderSettingsViewModel.unlinkCustomerAsync()
                         else
-                            TakeawaySheets.linkCustomer()
+                            CustomerDialogs.link()
                     }
                 }
 

@@ -62,7 +62,7 @@ RowLayout {
         lit: tools.hasCustomer
         onTapped: {
             if (OrderViewModel.currentTakeawayOrders.length > 0)
-                TakeawaySheets.linkCustomer()
+                CustomerDialogs.link()
         }
     }
 
