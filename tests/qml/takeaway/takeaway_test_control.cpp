@@ -142,8 +142,8 @@ public:
                  {"Products", Json::array({product("p-souvlaki", "Souvlaki", "Σουβλάκι", Json::array({size("ps-souvlaki", 3.0, "Regular", "Κανονικό")})),
                                            product("p-fries", "Fries", "Πατάτες τηγανητές",
                                                    Json::array({size("ps-fries-small", 3.0, "Small", "Μικρή"), size("ps-fries-large", 4.5, "Large", "Μεγάλη")})),
-                                           product("p-gyros", "Gyros plate with pita and tzatziki", "Μερίδα γύρος με πίτα και τζατζίκι",
-                                                   Json::array({size("ps-gyros", 10.5, "Portion", "Μερίδα")}))})}},
+                                           product("p-gyros-plate", "Gyros plate with pita and tzatziki", "Μερίδα γύρος με πίτα και τζατζίκι",
+                                                   Json::array({size("ps-gyros-plate", 10.5, "Portion", "Μερίδα")}))})}},
             Json{{"Id", "c-drinks"}, {"Color", "#3c78d8"}, {"Text", texts("Drinks", "Ποτά")},
                  {"Products", Json::array({product("p-cola", "Cola", "Κόλα", Json::array({size("ps-cola", 2.5, "Can", "Κουτί")})),
                                            product("p-water", "Water", "Νερό", Json::array({size("ps-water", 1.0, "Small", "Μικρό")}))})}},
@@ -175,7 +175,8 @@ public:
         Locator::get<OrderViewModel>().write_currentTakeawayOrders({read<OrderModel>(toJson(order))});
     }
 
-    // A cart of three priced lines (one with comments and extras), as a priced order leaves it.
+    // A cart of three priced lines (one with comments), as a priced order leaves it; the products
+    // are the sample back end's too.
     Q_INVOKABLE void fillPricedCart(const QVariantMap &extra = {})
     {
         Json order{{"OrderOrigin", 1}, {"OrderStatus", 1}, {"Language", 2},
@@ -183,7 +184,7 @@ public:
                    {"OrderProducts", Json::array({
                         Json{{"CartId", "c-1"}, {"ProductId", "p-souvlaki"}, {"ProductSizeId", "ps-souvlaki"}, {"Quantity", 3},
                              {"OrderProductStatus", 0}, {"TotalProductsPrice", 9.0}},
-                        Json{{"CartId", "c-2"}, {"ProductId", "p-gyros"}, {"ProductSizeId", "ps-gyros"}, {"Quantity", 1},
+                        Json{{"CartId", "c-2"}, {"ProductId", "p-gyros-plate"}, {"ProductSizeId", "ps-gyros-plate"}, {"Quantity", 1},
                              {"OrderProductStatus", 0}, {"TotalProductsPrice", 10.5}, {"Comments", "Extra tzatziki, no onion"}},
                         Json{{"CartId", "c-3"}, {"ProductId", "p-fries"}, {"ProductSizeId", "ps-fries-small"}, {"Quantity", 1},
                              {"OrderProductStatus", 0}, {"TotalProductsPrice", 3.0}}})}};

@@ -111,6 +111,17 @@ Item {
             verify(findChild(cart, "cartBusy").visible)
         }
 
+        function test_aSwipeToTheRightIsOneMoreOfThatLine() {
+            TakeawayTestControl.fillPricedCart()
+            const cart = make(cartComponent)
+            shown(cart, "cartLines")
+            const rows = all(cart, "swipeRow")
+            compare(rows.length, 3)
+            mouseDrag(rows[2], 20, 20, rows[2].width * 0.8, 0)
+            tryVerify(() => OrderViewModel.currentTakeawayOrders[0].orderProducts[2].quantity === 2)
+            compare(OrderViewModel.currentTakeawayOrders[0].orderProducts[0].quantity, 3)
+        }
+
         function test_theDueIsZeroWhileACardPaymentRuns() {
             TakeawayTestControl.fillPricedCart({ RemainingPrice: 10 })
             const cart = make(cartComponent)

@@ -32,11 +32,14 @@ Item {
 
         readonly property var overlay: root.window ? root.window.Overlay.overlay : null
 
+        // The sample back end prices the lines that the tiles show.
         function init() {
             TakeawayTestControl.reset()
+            verify(TakeawayTestControl.logInAtBackend("1111"))
         }
 
         function cleanup() {
+            tryVerify(() => TakeawayTestControl.idle(), 15000)
             tryVerify(() => { DialogHost.closeTop(); return DialogHost.openCount === 0 }, 5000)
             TakeawayTestControl.reset()
             AppStoreControl.set("isDark", false)
@@ -96,7 +99,9 @@ Item {
                 TakeawayTestControl.setLanguage("el")
             const name = data.w + "x" + data.h + (data.dark ? "_dark" : "") + "_" + data.lang
             TakeawayTestControl.fillPricedCart({ Comments: "Ring twice", TakeAwayData: { OnHold: true, OrderNumber: 57, DailyOrderNumber: 12, CallName: "Anna" },
-                                                 TotalPriceBeforeDiscounts: 25, TotalDiscountAmount: 2.5 })
+                                                 // The back end's takeaway prices of the three lines.
+                                                 TotalPrice: 20.9, CalculatedPrice: 20.9, RemainingPrice: 20.9,
+                                                 TotalPriceBeforeDiscounts: 23.4, TotalDiscountAmount: 2.5 })
             TakeawayTestControl.setOnHoldOrders(heldOrders())
             AppStoreControl.set("selectedIndex", mobile ? MainPage.TakeawayCart : MainPage.Catalogue)
             const frame = createTemporaryObject(frameComponent, root)
@@ -104,6 +109,7 @@ Item {
 
             if (mobile) {
                 shown(frame, "cartLines")
+                tryVerify(() => TakeawayTestControl.idle(), 15000)
                 shoot("takeaway_cart_" + name + ".png")
 
                 OrderViewModel.setShowOnHoldAsync(true)
@@ -131,6 +137,7 @@ Item {
             } else {
                 const column = shown(frame, "orderTabs")
                 shown(frame, "cartLines")
+                tryVerify(() => TakeawayTestControl.idle(), 15000)
                 tap(frame, "orderTypeMenuButton")
                 tryVerify(() => findChild(frame, "orderTypeMenu").opened)
                 shoot("takeaway_catalogue_" + name + ".png")

@@ -1,8 +1,6 @@
 #include "features/takeaway/viewmodel/qml_takeaway_rules.h"
 
-#include "core/init/di/locator.h"
 #include "core/models/qml_value.h"
-#include "features/product_categories/viewmodel/product_category_viewmodel.h"
 #include "features/takeaway/viewmodel/takeaway_rules.h"
 
 namespace {
@@ -39,8 +37,3 @@ QString QmlTakeawayRules::callName(const QVariant &order) const
     return takeaway_rules::callName(orderOf(order)).value_or(QString());
 }
 
-QVariant QmlTakeawayRules::productOf(const QString &productId) const
-{
-    const CatalogueProductModel *product = Locator::get<ProductCategoryViewModel>().productById(productId);
-    return product ? QVariant::fromValue(*product) : QVariant();
-}

@@ -21,9 +21,6 @@ public:
     Q_INVOKABLE QVariantList ordersOfTab(const QVariant &orders, bool pending) const;
     // {total, due, discount, paid} of the cart's totals footer.
     Q_INVOKABLE QVariantMap footerTotals(const QVariant &order, bool cardPaymentRunning, bool calculating) const;
-    // The catalogue product of a cart line (the first of the directory with that id); undefined
-    // when the catalogue does not list it.
-    Q_INVOKABLE QVariant productOf(const QString &productId) const;
     // The call name to show, "" when there is none.
     Q_INVOKABLE QString callName(const QVariant &order) const;
 };

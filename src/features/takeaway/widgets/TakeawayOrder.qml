@@ -17,8 +17,6 @@ Item {
     readonly property var totals: order !== undefined
                                   ? TakeawayRules.footerTotals(order, PaymentViewModel.cardPaymentStatus !== undefined, OrderViewModel.isCalculating)
                                   : ({ total: 0, due: 0, discount: 0, paid: 0 })
-    // Follows the catalogue, whose products name the lines.
-    property int catalogueRevision: 0
 
     // Which face shows, in the order the cart page decides it.
     readonly property string face: {
@@ -33,25 +31,11 @@ Item {
         return "lines"
     }
 
-    function hasRoomierRow(line) {
-        return line.comments !== undefined
-               || (line.orderProductModifiers !== undefined && line.orderProductModifiers.length > 0)
-               || (line.tagText !== undefined && line.tagText !== "")
-    }
-
     function editLine(line) {
         ProductViewModel.getProductByIdAsync("edit", line.productId, line.cartId, true, true)
     }
 
     Component.onCompleted: OrderViewModel.reloadTakeawayOrdersAsync()
-
-    Connections {
-        target: ProductCategoryViewModel
-
-        function onProductListChanged() {
-            cart.catalogueRevision++
-        }
-    }
 
     Label {
         objectName: "cartEmpty"
@@ -96,14 +80,15 @@ Item {
             spacing: 2
             model: cart.face === "lines" ? cart.lines : []
 
-            delegate: TakeawayCartLine {
+            delegate: ListProduct {
                 required property var modelData
 
                 width: ListView.view.width
+                list: "cart"
                 item: modelData
-                product: cart.catalogueRevision >= 0 ? TakeawayRules.productOf(modelData.productId) : undefined
-                visualDensity: cart.hasRoomierRow(modelData) ? 3 : 0
-                onTapped: cart.editLine(modelData)
+                product: OrderLineDisplay.product(modelData.productId, ProductCategoryViewModel.productList)
+                density: OrderLineDisplay.density(modelData)
+                onAction: cart.editLine(modelData)
             }
         }
 
