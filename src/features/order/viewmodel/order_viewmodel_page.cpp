@@ -1,5 +1,5 @@
 // What the dine-in order page asks of the order store beyond the line edits: removing the
-// ticked lines under the right to remove sent ones, and the customer panel's load.
+// ticked lines under the right to remove sent ones.
 #include "features/order/viewmodel/order_viewmodel.h"
 
 #include "core/helpers/async.h"
@@ -91,18 +91,6 @@ QCoro::Task<> OrderViewModel::deleteSelectedLines(QStringList cartIds)
 }
 
 QCoro::QmlTask OrderViewModel::deleteSelectedLinesAsync(const QStringList &cartIds) { return deleteSelectedLines(cartIds); }
-
-QCoro::Task<std::optional<CustomerOrderModel>> OrderViewModel::getOrderCustomer(QString customerId)
-{
-    ActionRun run(this, "getOrderCustomer");
-    ++m_customerLoads;
-    write_isLoadingCustomer(true);
-    std::optional<CustomerOrderModel> customer = co_await m_service.getOrderCustomer(customerId);
-    // Loads of two panels may overlap: the flag stays up until the last one has its answer.
-    if (--m_customerLoads == 0)
-        write_isLoadingCustomer(false);
-    co_return customer;
-}
 
 OrderModel OrderViewModel::cancellationOf(const OrderModel &backEnd, const QStringList &cartIds)
 {

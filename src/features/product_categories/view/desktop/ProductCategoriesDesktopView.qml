@@ -221,8 +221,10 @@ Item {
                         objectName: "takeawayCartSlot"
                         anchors.fill: parent
                         visible: view.takeaway
+                        active: view.takeaway
                         slotName: "TakeawayOrder"
                         reservedHeight: parent.height
+                        sourceComponent: Component { TakeawayOrder {} }
                     }
                 }
 
@@ -239,8 +241,10 @@ Item {
                     FrameSlot {
                         anchors.fill: parent
                         visible: view.takeaway
+                        active: view.takeaway
                         slotName: "TakeawayOrderInfo"
                         reservedHeight: parent.height
+                        sourceComponent: Component { TakeawayOrderInfo {} }
                     }
                 }
 
