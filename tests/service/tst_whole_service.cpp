@@ -450,6 +450,8 @@ private slots:
     {
         if (phone && !built(QStringLiteral("OrderMobileView")))
             QSKIP("on a phone the order actions open from the order page, not built yet");
+        if (phone)
+            QSKIP("on a phone the payment screen picks the method and the terminal from drop-downs, which this step does not play yet");
         QVERIFY(!serviceTable.empty());
         const Json before = backend.state();
         const Json order = openOrderOf(before, serviceTable);
