@@ -8,6 +8,8 @@ import Pellory
 Item {
     id: screen
 
+    objectName: "productOptionsPage"
+
     property string mode: "view"
     property bool mobileBody: true
     property bool showAppBar: false
@@ -49,9 +51,13 @@ Item {
         })
     }
 
+    // The screen closes first: handing the line on clears the product store, which takes this
+    // page down with it.
     function save() {
-        ProductOptions.save(mode, mobileBody)
+        const saveMode = mode
+        const phoneBody = mobileBody
         done()
+        ProductScreen.save(saveMode, phoneBody)
     }
 
     implicitHeight: (showAppBar ? appBar.height : 0) + sections.implicitHeight + 90

@@ -115,7 +115,7 @@ ColumnLayout {
                     }
                 }
                 onClicked: {
-                    ProductViewModel.updateModifiersAsync(modelData, extras.selectedQualifierId)
+                    ProductViewModel.updateModifiersAsync(modelData.id, extras.selectedQualifierId)
                     extras.selectedQualifierId = undefined
                 }
             }

@@ -30,6 +30,14 @@ Item {
 
     signal closeRequested()
 
+    // The field starts from the line's tag. A sheet sets its content's properties after the
+    // content is made, so the tag may arrive after the field.
+    function startFromTag() {
+        field.setTags(tagText === "" ? [] : [tagText])
+    }
+
+    onTagTextChanged: startFromTag()
+
     implicitWidth: 500
     implicitHeight: column.implicitHeight + 32
 
@@ -55,7 +63,7 @@ Item {
             hint: Lang.tag_hint + "..."
             readOnlyWhenTagged: true
             maxChipsWidth: (sheet.Window.window ? sheet.Window.window.width : sheet.width) * 0.8
-            Component.onCompleted: setTags(sheet.tagText === "" ? [] : [sheet.tagText])
+            Component.onCompleted: sheet.startFromTag()
         }
 
         ListView {
