@@ -96,6 +96,14 @@ Item {
             frame = createTemporaryObject(frameComponent, root)
         }
 
+        // The route's page leaves, as a pop does.
+        function dropPage() {
+            if (page !== null)
+                page.destroy()
+            page = null
+            wait(0)
+        }
+
         function shoot(name) {
             // Sheets and dialogs rise and fade in; let them settle.
             wait(400)
@@ -151,7 +159,7 @@ Item {
             tryVerify(() => findChild(root.Overlay.overlay, "infoAllergens") !== null)
             shoot("product_info_sheet")
             closeAll()
-            page = null
+            dropPage()
 
             // The edit sheet (the phone body, in a sheet off phones).
             CatalogueTestControl.showProduct("p-salad", "edit", configured)
@@ -159,7 +167,7 @@ Item {
             tryVerify(() => findChild(screen, "productSave") !== null)
             shoot("product_edit")
             closeAll()
-            page = null
+            dropPage()
 
             // The weight dialog from the catalogue: the weighed size, 250 g.
             ProductTapFlow.tap("p-bream")

@@ -233,6 +233,9 @@ Item {
                     keyClick(c)
             }
             compare(field.tags, data.chips)
+            // Every chip on show once the chips have scrolled to their end (300 ms), none away.
+            wait(400)
+            compare(findChild(field, "tagChips").contentX, 0)
             // With a tag the field takes no more typing and shows no hint.
             compare(field.input.readOnly, data.chips.length > 0)
             mouseClick(find("tagSave"))

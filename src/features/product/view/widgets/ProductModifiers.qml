@@ -38,7 +38,10 @@ ColumnLayout {
 
                 objectName: "qualifierToggle"
                 text: StringHelper.sanitizeUppercase(extras.textOf(modelData.text))
-                padding: 6
+                topPadding: 6
+                bottomPadding: 6
+                leftPadding: 14
+                rightPadding: 14
                 background: Rectangle {
                     implicitHeight: 32
                     radius: 16

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Pellory
 
@@ -8,6 +9,9 @@ import Pellory
 // was typed, "" for nothing. The cross closes without handing anything.
 Item {
     id: sheet
+
+    // Its controls follow the app's scheme in whatever popup or page holds it.
+    Material.theme: Theme.isDark ? Material.Dark : Material.Light
 
     property string title: ""
     // The line's tag, "" for none.
