@@ -72,6 +72,11 @@ QString getLangText(const std::vector<LanguageTextModel> &texts)
     return texts.front().text.value_or(QString());
 }
 
+QString firstText(const std::optional<TextList> &texts)
+{
+    return texts && !texts->empty() ? texts->front().text.value_or(QString()) : QString();
+}
+
 QString getProductSize(const CatalogueProductModel &product, const std::optional<QString> &sizeId,
                        std::optional<double> weight)
 {

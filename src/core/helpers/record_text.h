@@ -21,6 +21,9 @@ std::optional<int> getLangId();
 std::optional<TextModel> getText(const TextList &texts);
 // The text of the entry in the current language, else of the first; "" for none.
 QString getLangText(const std::vector<LanguageTextModel> &texts);
+// The text of the first entry, whatever the language (the names the order actions' pickers show);
+// "" for none.
+QString firstText(const std::optional<TextList> &texts);
 
 // The size text of an order line: "" when the product has no size `sizeId`; otherwise, with a
 // weight above 0, the weight with three decimals and a blank, then the abbreviation of the size's

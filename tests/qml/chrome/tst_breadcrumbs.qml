@@ -214,7 +214,7 @@ Item {
             const crumbs = makeCrumbs()
             mouseClick(find(crumbs, "moreButton"))
             compare(OrderSettingsViewModel.type, "main")
-            compare(overlayItem("sheetStandInName").text, "OrderSettingsMobileView")
+            verify(overlayItem("orderSettingsMobileView").shownAsSheet)
             compare(AppViewModel.selectedIndex, 2)
         }
 

@@ -3,10 +3,12 @@
 #include "core/helpers/json.h"
 #include "core/init/di/locator.h"
 #include "core/init/routes/app_router.h"
+#include "core/localization/lang.h"
 #include "core/platform/connectivity.h"
 #include "features/app/viewmodel/app_viewmodel.h"
 #include "features/order/viewmodel/order_viewmodel.h"
 #include "features/order_settings/viewmodel/order_settings_viewmodel.h"
+#include "features/product_categories/viewmodel/product_category_viewmodel.h"
 #include "features/table_categories/viewmodel/table_category_viewmodel.h"
 #include "support/sample_backend.h"
 #include "support/store_peer.h"
@@ -87,6 +89,69 @@ public:
     Q_INVOKABLE int count(const QString &method, const QString &path) { return int(bodies(method, path).size()); }
     Q_INVOKABLE int requestCount() { return int(m_backend->requests().size()); }
     Q_INVOKABLE bool clearRequests() { return m_backend->clearRequests(); }
+
+    // The screens' texts in `code` ("en", "el" or "es").
+    Q_INVOKABLE void loadLanguage(const QString &code) { Lang::load(LangLocale{code, std::nullopt, std::nullopt}); }
+
+    // The catalogue as the login loads it; false when it did not load.
+    Q_INVOKABLE bool loadCatalogue()
+    {
+        auto &catalogue = Locator::get<ProductCategoryViewModel>();
+        QCoro::waitFor(catalogue.getProductCategories());
+        return catalogue.productList().has_value();
+    }
+
+    // The partial-payment setting, as the app settings panel stores it.
+    Q_INVOKABLE void setPartialPayment(bool enabled)
+    {
+        auto &app = Locator::get<AppViewModel>();
+        AppSettingsModel settings = app.appSettings();
+        settings.enablePartialPayment = enabled;
+        app.write_appSettings(settings);
+    }
+
+    // Branch data without order types or languages (an empty list, or none with `absent`).
+    Q_INVOKABLE void dropInitialDataLists(bool absent)
+    {
+        auto &app = Locator::get<AppViewModel>();
+        InitialDataModel data = app.initialData().value_or(InitialDataModel{});
+        data.orderTypes = absent ? std::nullopt : std::optional(std::vector<OrderTypesModel>{});
+        data.languages = absent ? std::nullopt : std::optional(std::vector<LanguagesModel>{});
+        app.write_initialData(data);
+    }
+
+    // The table as the back end holds it: {Status (1 free), OrderId ("" without an order), Units
+    // (of its order's lines)}.
+    Q_INVOKABLE QVariantMap tableState(const QString &tableId)
+    {
+        const Json state = m_backend->state(tableId);
+        QString orderId;
+        int status = 0;
+        for (const auto &table : state.value("Tables", Json::array())) {
+            if (json::textAt(table, "Id") == tableId) {
+                status = table.value("Status", 0);
+                orderId = json::textAt(table, "OrderId").value_or(QString());
+            }
+        }
+        int units = 0;
+        for (const auto &order : state.value("Orders", Json::array())) {
+            if (!orderId.isEmpty() && json::textAt(order, "Id") == orderId) {
+                for (const auto &line : order.value("OrderProducts", Json::array()))
+                    units += line.value("Quantity", 0);
+            }
+        }
+        return {{QStringLiteral("Status"), status}, {QStringLiteral("OrderId"), orderId}, {QStringLiteral("Units"), units}};
+    }
+
+    // The units the order store holds for a partial payment: [{orderProductId, quantity}].
+    Q_INVOKABLE QVariantList partialPaymentUnits()
+    {
+        QVariantList units;
+        for (const auto &unit : Locator::get<OrderViewModel>().partialPaymentProducts())
+            units.append(QVariantMap{{QStringLiteral("orderProductId"), unit.orderProductId.value_or(QString())},
+                                     {QStringLiteral("quantity"), unit.quantity.value_or(0)}});
+        return units;
+    }
 
     // {"Path", "Status", "Body", "Times", ...} for the next answers of an endpoint.
     Q_INVOKABLE bool force(const QString &ruleJson)

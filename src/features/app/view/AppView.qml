@@ -202,7 +202,7 @@ Item {
                 sourceComponent: Component { ProductCategoriesView {} }
             }
             PageStandIn { pageName: "OrderView" }              // 2 dine-in order
-            PageStandIn { pageName: "OrderSettingsView" }      // 3 order actions, type "main"
+            OrderSettingsView { type: "main" }                 // 3 order actions
             Loader {                                           // 4 takeaway catalogue
                 active: StackLayout.isCurrentItem
                 sourceComponent: Component { Takeaway {} }

@@ -3,10 +3,11 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Pellory
 
-// The frame of the order's small text dialogs (persons, table name, comments): a title over the
-// caller's content, on the dialog surface. A tap outside does not close it: only the content's
-// own buttons do, through closeRequested(). Its content is 300 wide on tablets and desktops and
-// as wide as the phone allows.
+// The frame of the order's small dialogs (persons, table name, comments, order type, receipt
+// language, delete): a title over the caller's content, on the dialog surface. Unless a dialog
+// says otherwise a tap outside does not close it: only the content's own buttons do, through
+// closeRequested(). Its content is 300 wide on tablets and desktops and as wide as the phone
+// allows.
 Rectangle {
     id: frame
 
@@ -16,7 +17,7 @@ Rectangle {
     // The width the content takes.
     readonly property real contentWidth: StringHelper.isMobile(Window.width || 0) ? Math.max(200, (Window.width || 0) - 128) : 300
 
-    readonly property bool barrierDismissible: false
+    property bool barrierDismissible: false
 
     signal closeRequested()
 

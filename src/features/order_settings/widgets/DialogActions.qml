@@ -3,9 +3,16 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Pellory
 
-// CANCEL at the left and UPDATE at the right, as the order's text dialogs end.
+// CANCEL at the left and UPDATE at the right, as the order's small dialogs end. `updateText`
+// names the confirming action (DELETE in the delete confirmation); it can be switched off while
+// there is nothing to confirm.
 RowLayout {
     id: actions
+
+    property string updateText: Lang.action_update
+    property bool updateEnabled: true
+    property color updateColor: Theme.tertiary
+    property color updateTextColor: Theme.onTertiary
 
     signal cancel()
     signal update()
@@ -24,9 +31,10 @@ RowLayout {
 
     FilledActionButton {
         objectName: "dialogUpdate"
-        text: Lang.action_update
-        fillColor: Theme.tertiary
-        textColor: Theme.onTertiary
+        text: actions.updateText
+        enabled: actions.updateEnabled
+        fillColor: actions.updateColor
+        textColor: actions.updateTextColor
         onClicked: actions.update()
     }
 }

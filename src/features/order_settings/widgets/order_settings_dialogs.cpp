@@ -1,5 +1,8 @@
 #include "features/order_settings/widgets/order_settings_dialogs.h"
 
+#include "core/helpers/record_text.h"
+#include "core/init/di/locator.h"
+#include "features/app/viewmodel/app_viewmodel.h"
 #include "features/widgets/dialog_host.h"
 
 #include <QJSEngine>
@@ -50,4 +53,44 @@ QCoro::QmlTask OrderSettingsDialogs::discount(const QString &discountType)
 {
     return DialogHost::instance().bottomSheet(QStringLiteral("OrderDiscount"),
                                               {{QStringLiteral("discountType"), discountType.isEmpty() ? QStringLiteral("order") : discountType}});
+}
+
+QCoro::QmlTask OrderSettingsDialogs::orderType(const QVariantList &choices, int index)
+{
+    return DialogHost::instance().dialog(QStringLiteral("OrderTypeAlert"),
+                                         {{QStringLiteral("choices"), choices}, {QStringLiteral("index"), index}});
+}
+
+QCoro::QmlTask OrderSettingsDialogs::receiptLanguage(const QVariantList &choices, int index)
+{
+    return DialogHost::instance().dialog(QStringLiteral("ReceiptLanguageAlert"),
+                                         {{QStringLiteral("choices"), choices}, {QStringLiteral("index"), index}});
+}
+
+QCoro::QmlTask OrderSettingsDialogs::cancelOrder() { return modal(QStringLiteral("CancelOrderAlert"), {}); }
+
+QVariantList OrderSettingsDialogs::orderTypeChoices()
+{
+    QVariantList choices;
+    const auto &data = Locator::get<AppViewModel>().initialData();
+    if (!data || !data->orderTypes)
+        return choices;
+    for (const auto &type : *data->orderTypes) {
+        choices.append(QVariantMap{{QStringLiteral("id"), type.id ? QVariant(*type.id) : QVariant()},
+                                   {QStringLiteral("name"), string_helper::getLangText(type.text.value_or(LanguageTexts{}))}});
+    }
+    return choices;
+}
+
+QVariantList OrderSettingsDialogs::receiptLanguageChoices()
+{
+    QVariantList choices;
+    const auto &data = Locator::get<AppViewModel>().initialData();
+    if (!data || !data->languages)
+        return choices;
+    for (const auto &language : *data->languages) {
+        choices.append(QVariantMap{{QStringLiteral("name"), language.key.value_or(QString())},
+                                   {QStringLiteral("value"), language.value ? QVariant(*language.value) : QVariant()}});
+    }
+    return choices;
 }

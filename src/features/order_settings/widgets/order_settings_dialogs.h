@@ -6,8 +6,9 @@
 // need not wait for it. The dialogs start their store action themselves, and the outcome reaches
 // the order screens through the order and table stores' reloads.
 //
-// The number, table-name and comments dialogs are modal and a tap outside does not close them;
-// the discount dialog is a bottom sheet.
+// The number, table-name, comments and delete dialogs are modal and a tap outside does not close
+// them; the order-type and receipt-language dialogs close on a tap outside; the discount dialog
+// is a bottom sheet.
 //
 // (C++ rather than a QML singleton file: two QML singletons of one module that import that module
 // form an import cycle that Qt 6.4 warns about at every load.)
@@ -39,6 +40,21 @@ public:
     // The discount dialog (OrderDiscount) in the shared bottom sheet; `discountType` "order" (the
     // default) is a discount on the whole order.
     Q_INVOKABLE QCoro::QmlTask discount(const QString &discountType = QStringLiteral("order"));
+
+    // The order-type dialog (OrderTypeAlert) over `choices` (as orderTypeChoices() gives them),
+    // showing the one at `index`. Its result: {index: the entry shown when it closed, update:
+    // whether UPDATE closed it}; the dialog starts the change itself.
+    Q_INVOKABLE QCoro::QmlTask orderType(const QVariantList &choices, int index = 0);
+    // The receipt-language dialog (ReceiptLanguageAlert), the same way.
+    Q_INVOKABLE QCoro::QmlTask receiptLanguage(const QVariantList &choices, int index = 0);
+    // The delete-order confirmation (CancelOrderAlert); its result is "delete" when DELETE closed
+    // it. The caller starts the cancellation.
+    Q_INVOKABLE QCoro::QmlTask cancelOrder();
+
+    // The branch's order types, [{id, name}]: the name in the current language, else the first.
+    Q_INVOKABLE static QVariantList orderTypeChoices();
+    // The branch's languages, [{name: the language's key, value: its id, undefined without one}].
+    Q_INVOKABLE static QVariantList receiptLanguageChoices();
 
 private:
     explicit OrderSettingsDialogs(QObject *parent);

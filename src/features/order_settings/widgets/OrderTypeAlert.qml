@@ -1,0 +1,18 @@
+import QtQuick
+import Pellory
+
+// The order-type dialog: UPDATE gives every line of the table's order the chosen order type.
+ChoiceAlert {
+    objectName: "orderTypeAlert"
+    title: Lang.action_order_type
+    label: Lang.action_order_type
+    emptyText: Lang.order_type_none
+    valueKey: "id"
+    onConfirmed: choice => {
+        // The order store re-prices the lines with their new type.
+        if (typeof OrderViewModel.updateDineInOrderTypeAsync === "function")
+            OrderViewModel.updateDineInOrderTypeAsync(choice.id)
+        else
+            console.warn("the order store cannot change the lines' order type yet")
+    }
+}

@@ -1,0 +1,168 @@
+#include "support/screen_driver.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+namespace {
+
+// Visible on screen: the item and every ancestor visible, with some of it inside the window.
+bool shown(const QQuickItem *item)
+{
+    if (!item->isVisible() || item->opacity() <= 0.0 || item->width() <= 0 || item->height() <= 0)
+        return false;
+    const QQuickWindow *window = item->window();
+    if (!window)
+        return false;
+    const QRectF area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    return area.intersects(QRectF(0, 0, window->width(), window->height()));
+}
+
+void collect(QQuickItem *root, const QString &name, QList<QQuickItem *> &found, bool firstOnly)
+{
+    if (!root || !root->isVisible())
+        return;
+    if (root->objectName() == name && shown(root)) {
+        found.append(root);
+        if (firstOnly)
+            return;
+    }
+    for (QQuickItem *child : root->childItems()) {
+        collect(child, name, found, firstOnly);
+        if (firstOnly && !found.isEmpty())
+            return;
+    }
+}
+
+QString textOf(const QQuickItem *item) { return item->property("text").toString(); }
+
+bool holdsText(QQuickItem *item, const QString &text)
+{
+    if (textOf(item) == text)
+        return true;
+    for (QQuickItem *child : item->childItems())
+        if (child->isVisible() && holdsText(child, text))
+            return true;
+    return false;
+}
+
+} // namespace
+
+ScreenDriver::ScreenDriver() = default;
+ScreenDriver::~ScreenDriver() = default;
+
+bool ScreenDriver::load(int width, int height)
+{
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    // Qt 6.4 does not yet look for modules under qrc:/, where the Pellory module lives.
+    m_engine->addImportPath(QStringLiteral("qrc:/"));
+    m_engine->load(QUrl(QStringLiteral("qrc:/Pellory/Main.qml")));
+    QQuickWindow *root = window();
+    if (!root)
+        return false;
+    root->resize(width, height);
+    root->setWidth(width);
+    root->setHeight(height);
+    return QTest::qWaitForWindowExposed(root);
+}
+
+void ScreenDriver::unload() { m_engine.reset(); }
+
+QQuickWindow *ScreenDriver::window() const
+{
+    return m_engine ? qobject_cast<QQuickWindow *>(m_engine->rootObjects().value(0)) : nullptr;
+}
+
+QQuickItem *ScreenDriver::find(const QString &name) const
+{
+    QList<QQuickItem *> found;
+    if (QQuickWindow *root = window())
+        collect(root->contentItem(), name, found, true);
+    return found.value(0);
+}
+
+QList<QQuickItem *> ScreenDriver::findAll(const QString &name) const
+{
+    QList<QQuickItem *> found;
+    if (QQuickWindow *root = window())
+        collect(root->contentItem(), name, found, false);
+    return found;
+}
+
+QQuickItem *ScreenDriver::findWithText(const QString &name, const QString &text) const
+{
+    for (QQuickItem *item : findAll(name))
+        if (holdsText(item, text))
+            return item;
+    return nullptr;
+}
+
+QStringList ScreenDriver::texts(const QString &name) const
+{
+    QStringList result;
+    for (QQuickItem *item : findAll(name))
+        result.append(textOf(item));
+    return result;
+}
+
+QQuickItem *ScreenDriver::waitFor(const QString &name, int timeoutMs) const
+{
+    QQuickItem *item = nullptr;
+    waitUntil([&] { return (item = find(name)) != nullptr; }, timeoutMs);
+    return item;
+}
+
+bool ScreenDriver::waitUntil(const std::function<bool()> &condition, int timeoutMs) const
+{
+    return QTest::qWaitFor(condition, timeoutMs);
+}
+
+bool ScreenDriver::tap(QQuickItem *item)
+{
+    if (!item || !window())
+        return false;
+    // Popups fade, slide or scale in, all in less than this: a tap during the entrance would land
+    // where the control is not yet.
+    QTest::qWait(350);
+    const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    QTest::mouseClick(window(), Qt::LeftButton, {}, centre);
+    return true;
+}
+
+bool ScreenDriver::tap(const QString &name, int timeoutMs) { return tap(waitFor(name, timeoutMs)); }
+
+bool ScreenDriver::typeKeys(const QString &prefix, const QStringList &keys)
+{
+    for (const QString &key : keys)
+        if (!tap(prefix + key))
+            return false;
+    return true;
+}
+
+void ScreenDriver::typeText(const QString &text)
+{
+    QQuickWindow *root = window();
+    if (!root)
+        return;
+    // As a keyboard types it, one character at a time (Greek included).
+    for (const QChar character : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(character));
+        QCoreApplication::sendEvent(root, &press);
+        QCoreApplication::sendEvent(root, &release);
+    }
+}
+
+QString ScreenDriver::topScreen() const
+{
+    QQuickItem *stack = find(QStringLiteral("routes"));
+    auto *current = stack ? stack->property("currentItem").value<QQuickItem *>() : nullptr;
+    return current ? current->objectName() : QString();
+}
+
+bool ScreenDriver::shoot(const QString &name) const
+{
+    return window() && window()->grabWindow().save(QStringLiteral("screenshots/%1.png").arg(name));
+}
