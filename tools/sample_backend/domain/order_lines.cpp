@@ -23,6 +23,7 @@ struct Incoming {
     std::optional<QString> id;
     std::optional<QString> cartId;
     std::optional<QString> tempCartId;
+    std::optional<int> status;
     std::optional<QString> productId;
     std::optional<QString> sizeId;
     int quantity = 1;
@@ -42,6 +43,8 @@ Incoming parse(const Json &value)
     in.id = fields::optText(line, "Id", 64);
     in.cartId = fields::optText(line, "CartId", 64);
     in.tempCartId = fields::optText(line, "TempCartId", 64);
+    if (const auto status = fields::optInteger(line, "OrderProductStatus", 0, 9))
+        in.status = int(*status);
     in.productId = fields::optText(line, "ProductId", 64);
     in.sizeId = fields::optText(line, "ProductSizeId", 64);
     in.quantity = int(fields::optInteger(line, "Quantity", 0, maxQuantity).value_or(1));
@@ -118,6 +121,23 @@ void resolveContent(const Restaurant &r, const Incoming &in, int orderOrigin, Or
         line.tempCartId = *in.tempCartId;
 }
 
+// A sent line that the client sends back as new (state 0) after an edit of several lines at once
+// takes the course, order type and tag it carries; what it is (product, size, extras) stays.
+void relabel(const Restaurant &r, const Incoming &in, OrderLine &line)
+{
+    if (in.productId && !in.productId->isEmpty() && *in.productId != line.productId)
+        throw api_error::badRequest(QStringLiteral("OrderProductChanged"), QStringLiteral("ProductId"));
+    const QString orderTypeId = in.orderTypeId.value_or(QString());
+    if (!orderTypeId.isEmpty() && !r.orderType(orderTypeId))
+        throw api_error::unknown(QStringLiteral("OrderType"), QStringLiteral("OrderTypeId"));
+    if (in.plateOrder && !r.plateOrders.contains(*in.plateOrder))
+        throw api_error::unknown(QStringLiteral("PlateOrder"), QStringLiteral("PlateOrder"));
+    if (!orderTypeId.isEmpty())
+        line.orderTypeId = orderTypeId;
+    line.plateOrder = in.plateOrder;
+    line.tagText = in.tagText;
+}
+
 OrderLine *findLine(Order &order, const Incoming &in)
 {
     if (in.id && !in.id->isEmpty()) {
@@ -157,6 +177,8 @@ void changeStoredLine(const Restaurant &r, Order &order, OrderLine &line, const 
         line.quantity = in.quantity;
         return;
     }
+    if (in.status == line_status::unsent && line.status == line_status::sent)
+        relabel(r, in, line);
     if (in.quantity == line.quantity)
         return;
     if (in.quantity > line.quantity)

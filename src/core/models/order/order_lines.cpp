@@ -1,5 +1,7 @@
 #include "core/models/order/order_lines.h"
 
+#include "core/helpers/clock.h"
+
 #include <QUuid>
 
 #include <algorithm>
@@ -14,6 +16,8 @@ bool holdsUnsentLine(const OrderModel &order)
 }
 
 QString newCartId() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
+
+QString timeNow() { return app_clock::now().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")); }
 
 namespace {
 

@@ -18,6 +18,9 @@ bool holdsUnsentLine(const OrderModel &order);
 // A line's identity in the client and on the back end: a random (version 4) UUID as text.
 QString newCartId();
 
+// The stores' "now" in the form a line's dtInitial takes ("2025-03-13T12:05:00.000", local time).
+QString timeNow();
+
 // The local dine-in order of `tableId` among `orders` (the first whose dine-in part names the
 // table), or nullptr.
 const OrderModel *localOrderOf(const std::vector<OrderModel> &orders, const QString &tableId);

@@ -89,7 +89,8 @@ public:
     // The item count of the selected table: its back-end lines not hidden, plus the local lines
     // that the back end does not hold yet.
     Q_INVOKABLE void calculateTableItems();
-    // The priced total of the selected table's unsent lines (a line without a price counts 0).
+    // The priced total of the selected table's new unsent lines (a line without a price counts 0;
+    // a sent line made unsent again by a bulk edit counts in the back end's total, not here).
     Q_INVOKABLE double calculateDineInOrder() const;
     // One more of a product on the selected table: added to an unsent line that is the same in
     // every respect (size, weight, extras, comments, tag, course, order type), else a new line.
@@ -118,6 +119,47 @@ public:
     // sends nothing.
     QCoro::Task<> removeSelectedFromCart(QStringList cartIds);
     Q_INVOKABLE QCoro::QmlTask removeSelectedFromCartAsync(const QStringList &cartIds);
+
+    // ---- Line selection and bulk edits (order_viewmodel_selection.cpp) ---------------------------
+    // Select mode on or off; the selection stays (the page empties it when it leaves).
+    Q_INVOKABLE void toggleSelectMode();
+    // Selects the line `cartId` (it stands first, the newest selection), or unselects it.
+    Q_INVOKABLE void setSelectedCartItems(const QString &cartId);
+    Q_INVOKABLE bool checkIfSelected(const QString &cartId) const;
+    Q_INVOKABLE void emptySelectedCartItems();
+    // The values the bulk edits give the selected lines; undefined or null clears one.
+    Q_INVOKABLE void setNewPlateOrder(const QVariant &plateOrder);
+    Q_INVOKABLE void setNewOrderType(const QVariant &orderTypeId);
+    Q_INVOKABLE void setNewTag(const QVariant &tag);
+    // The bulk edits: the selected unsent and sent lines take the course (newPlateOrder), the
+    // order type (newOrderType) or the tag (newTag), become unsent and join the table's local
+    // order (made, with the back-end order's id, when the table has none); PLACE ITEMS sends them.
+    // Paid lines and lines in other states are left alone, and no line of the local order is
+    // dropped. All or nothing: a course edit without a course or over a line without course data,
+    // or an order-type edit without an order type, changes nothing and tells so.
+    QCoro::Task<> updatePartialPlateOrder();
+    Q_INVOKABLE QCoro::QmlTask updatePartialPlateOrderAsync();
+    QCoro::Task<> updateOrderType();
+    Q_INVOKABLE QCoro::QmlTask updateOrderTypeAsync();
+    QCoro::Task<> updatePartialOrderTag();
+    Q_INVOKABLE QCoro::QmlTask updatePartialOrderTagAsync();
+    // Every unsent and sent line of the selected table takes `orderTypeId` and is priced anew, one
+    // request at a time, the back end's lines first; the sent ones become unsent in the local order
+    // so that PLACE ITEMS sends what their tiles show. A failed price keeps the line's last one.
+    QCoro::Task<> updateDineInOrderType(QString orderTypeId);
+    Q_INVOKABLE QCoro::QmlTask updateDineInOrderTypeAsync(const QString &orderTypeId);
+    // The sort header's group switch: changes nothing (the page keeps the choice in groupType).
+    Q_INVOKABLE void setGroupMode(bool groupMode);
+
+    // ---- Line swipes (order_viewmodel_swipes.cpp) ----------------------------------------------
+    // One more of the table's unsent line `cartId` itself (its extras, comments and tag kept),
+    // priced anew.
+    QCoro::Task<> addOneMoreOfLine(QString cartId);
+    Q_INVOKABLE QCoro::QmlTask addOneMoreOfLineAsync(const QString &cartId);
+    // A swipe on `line` (an orderProductModel) of a table (`cartList` false) or of the takeaway
+    // cart: starts what the swipe rules ask for (line_swipes.h) and answers whether the row
+    // leaves the screen (true) or springs back.
+    Q_INVOKABLE bool swipeLine(const QVariant &line, bool cartList, bool repeat);
 
     // ---- Placing and permission requests (order_viewmodel_placing.cpp) -------------------------
     // PLACE ITEMS: sends the selected table's local order. Only the lines that were sent leave
@@ -194,6 +236,15 @@ private:
     // Where a line added now goes (add_target.h), and the notice of a dine-in add without a table.
     order_add::Target addTarget() const;
     static void tellNoTableChosen();
+    enum class BulkEdit { Done, NothingToEdit, Failed };
+    // Applies `edit` to each selected unsent or sent line shown, in the table's local order (made
+    // when missing) and in the shown lines, all at once; `edit` answers false when a line cannot
+    // take it, and then nothing changes. `restamp` gives the edited lines the time of now.
+    BulkEdit editSelectedLines(const std::function<bool(OrderProductModel &)> &edit, bool restamp);
+    // The local order of `tableId` among `orders`, made (with the table's back-end order's id and
+    // the table's persons) and appended when the table has none.
+    OrderModel &localOrderFor(std::vector<OrderModel> &orders, const QString &tableId);
+    void showBulkEditError();
     // updateTableLine for the table `tableId`, which need not be the selected one any more.
     bool updateLine(const QString &tableId, const QString &cartId, const std::function<void(OrderProductModel &)> &change);
     std::optional<QString> selectedTableId() const;

@@ -16,8 +16,6 @@
 
 namespace {
 
-const QString lineTime = QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz");
-
 bool isDineInMode() { return Locator::get<AppViewModel>().mode() == QLatin1String("dineIn"); }
 
 // The order type of a quick-added line: the default of the dine-in origin (2) in dine-in mode,
@@ -97,7 +95,10 @@ QCoro::Task<> OrderViewModel::getOrder(std::vector<OrderProductModel> firstLines
         }
         for (const auto &line : backEnd) {
             const bool hidden = line.cartId && cartIdsToHide().contains(*line.cartId);
-            if (!hidden || line.orderProductStatus == order_product_status::paid)
+            // A sent line that a bulk edit made unsent again shows once, as edited.
+            const OrderProductModel *edited = line.cartId ? order_lines::lineWithCartId(local->orderProducts, *line.cartId) : nullptr;
+            const bool replaced = edited && order_lines::isUnsent(*edited);
+            if (line.orderProductStatus == order_product_status::paid || (!hidden && !replaced))
                 shown.push_back(line);
         }
     } else {
@@ -150,7 +151,8 @@ double OrderViewModel::calculateDineInOrder() const
         return 0;
     Money total;
     for (const auto &line : *local->orderProducts) {
-        if (order_lines::isUnsent(line))
+        // A sent line made unsent again by a bulk edit is in the back end's total already.
+        if (order_lines::isUnsent(line) && !line.id)
             total += Money::fromDouble(line.tmpPrice.value_or(0));
     }
     return total.toDouble();
@@ -184,7 +186,7 @@ QCoro::Task<> OrderViewModel::quickAddToCart(QString productId, std::optional<QS
         added.productSizeId = productSizeId ? productSizeId : (firstSize ? firstSize->productSizeId : std::nullopt);
         added.dineInOrderProductData.emplace().plateOrder = 0;
         added.totalProductsPrice = firstSize ? firstSize->price : std::nullopt;
-        added.dtInitial = app_clock::now().toString(lineTime);
+        added.dtInitial = order_lines::timeNow();
         if (weight && *weight > 0)
             added.weight = weight;
 

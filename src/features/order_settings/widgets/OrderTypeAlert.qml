@@ -8,11 +8,6 @@ ChoiceAlert {
     label: Lang.action_order_type
     emptyText: Lang.order_type_none
     valueKey: "id"
-    onConfirmed: choice => {
-        // The order store re-prices the lines with their new type.
-        if (typeof OrderViewModel.updateDineInOrderTypeAsync === "function")
-            OrderViewModel.updateDineInOrderTypeAsync(choice.id)
-        else
-            console.warn("the order store cannot change the lines' order type yet")
-    }
+    // The order store re-prices the lines with their new type.
+    onConfirmed: choice => OrderViewModel.updateDineInOrderTypeAsync(choice.id)
 }

@@ -123,7 +123,7 @@ void ProductViewModel::createCartProduct()
     line.cartId = order_lines::newCartId();
     line.orderProductStatus = order_product_status::newLine;
     line.quantity = 1;
-    line.dtInitial = app_clock::now().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
+    line.dtInitial = order_lines::timeNow();
     write_cartProduct(line);
 }
 

@@ -25,6 +25,7 @@ void ProductCategoryViewModel::indexProductNames()
     m_shownMatches.clear();
     m_lastSearch.clear();
     m_lastMatches.clear();
+    m_indexedList = productList();
     if (!productList())
         return;
     const ProductList &directory = *productList();
@@ -44,6 +45,10 @@ void ProductCategoryViewModel::indexProductNames()
 
 const CatalogueProductModel *ProductCategoryViewModel::productById(const QString &productId) const
 {
+    // QML bindings hear of a new directory before this store's own slot has indexed it: a
+    // binding that looks a product up then must not read the old directory's positions.
+    if (m_indexedList != productList())
+        const_cast<ProductCategoryViewModel *>(this)->indexProductNames();
     const auto found = m_positionOfId.constFind(productId);
     return found == m_positionOfId.cend() ? nullptr : &(*productList())[*found];
 }

@@ -69,6 +69,8 @@ private:
     std::vector<qsizetype> m_nameStarts;
     // Position in productList of the first product of each id.
     QHash<QString, std::uint32_t> m_positionOfId;
+    // The directory the index above was built from.
+    std::optional<ProductList> m_indexedList;
     // Positions in productList of what searchResults holds after a search.
     std::vector<std::uint32_t> m_shownMatches;
     // The last folded query scanned and the positions of the names that held it.

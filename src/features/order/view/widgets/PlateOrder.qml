@@ -7,6 +7,8 @@ import Pellory
 Label {
     id: plate
 
+    objectName: "plateOrder"
+
     // An orderProductModel.
     property var item
     readonly property var course: item && item.dineInOrderProductData ? item.dineInOrderProductData.plateOrder : undefined

@@ -6,6 +6,8 @@ import Pellory
 Label {
     id: time
 
+    objectName: "productTime"
+
     // An ISO date-time text, or undefined.
     property var time
     readonly property real scale: AppViewModel.preferences && AppViewModel.preferences.orderItemScale

@@ -7,6 +7,8 @@ import Pellory
 Label {
     id: title
 
+    objectName: "productTitle"
+
     // A catalogueProductModel (undefined when the catalogue lacks it) and an orderProductModel.
     property var product
     property var item

@@ -1,0 +1,127 @@
+import QtQuick
+import QtQuick.Controls
+import Pellory
+
+// One order line as a row of a list: the dine-in table's lines (`list` "table", the default) or
+// the takeaway cart's (`list` "cart"; the receipt details show it in select mode).
+//
+//     ListProduct {
+//         width: ListView.view.width
+//         item: modelData                           // an orderProductModel
+//         product: OrderLineDisplay.product(modelData.productId, ProductCategoryViewModel.productList)
+//         density: OrderLineDisplay.density(modelData)
+//         isSelectMode: page.selectMode
+//         isSelected: OrderViewModel.selectedCartItems.indexOf(modelData.cartId) >= 0
+//         onAction: ...                             // a tap; never for a paid line
+//     }
+//
+// In select mode the row is the tile alone. Otherwise it swipes: left to right repeats the line
+// (one more of it, or a copy of a sent line), right to left deletes it (a paid line shows no
+// delete background). OrderViewModel.swipeLine decides and starts the action; a confirmed
+// swipe takes the row off the screen until the lines reload, a refused one springs back.
+Item {
+    id: row
+
+    property var item
+    property var product
+    property real density: 0
+    property bool isSelectMode: false
+    property bool isSelected: false
+    property string list: "table"
+
+    signal action()
+
+    readonly property bool paid: item !== undefined && item.orderProductStatus === 5
+    // Swiped away: hidden until the store's reload drops the line.
+    property bool swipedAway: false
+
+    objectName: "listProduct"
+    implicitHeight: swipedAway || !body.item ? 0 : body.item.implicitHeight
+    visible: !swipedAway
+    onItemChanged: swipedAway = false
+
+    // Only the row of the current mode is made: a long order builds each tile once.
+    Loader {
+        id: body
+        anchors.left: parent.left
+        anchors.right: parent.right
+        sourceComponent: row.isSelectMode ? selectRow : swipeRowComponent
+    }
+
+    Component {
+        id: selectRow
+
+        ProductTile {
+            item: row.item
+            product: row.product
+            density: row.density
+            isSelectMode: true
+            isSelected: row.isSelected
+            onAction: row.action()
+        }
+    }
+
+    Component {
+        id: swipeRowComponent
+
+        SwipeDelegate {
+            id: swipeRow
+
+            objectName: "swipeRow"
+            padding: 0
+            implicitHeight: tile.implicitHeight
+            onClicked: if (!row.paid) row.action()
+
+            contentItem: ProductTile {
+                id: tile
+                item: row.item
+                product: row.product
+                density: row.density
+                pressable: false
+            }
+            background: Rectangle { color: Theme.surface }
+
+            // Left to right: repeat.
+            swipe.left: Rectangle {
+                objectName: "repeatBackground"
+                width: swipeRow.width
+                height: swipeRow.height
+                color: Theme.tertiary
+                MaterialIcon {
+                    anchors.left: parent.left
+                    anchors.leftMargin: 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "repeat"
+                    color: Theme.onTertiary
+                }
+            }
+            // Right to left: delete; a paid line has none.
+            swipe.right: row.paid ? null : deleteBackground
+
+            Component {
+                id: deleteBackground
+                Rectangle {
+                    objectName: "deleteBackground"
+                    width: swipeRow.width
+                    height: swipeRow.height
+                    color: Theme.error
+                    MaterialIcon {
+                        anchors.right: parent.right
+                        anchors.rightMargin: 16
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "delete"
+                        color: Theme.onError
+                    }
+                }
+            }
+
+            swipe.onCompleted: {
+                const repeat = swipe.position > 0
+                if (OrderViewModel.swipeLine(row.item, row.list === "cart", repeat))
+                    row.swipedAway = true
+                else
+                    swipe.close()
+            }
+        }
+    }
+}
