@@ -44,16 +44,26 @@ TestCase {
         return list
     }
 
+    // The shown item named `name` (a closing sheet's parts are no longer shown), once it stands
+    // still: a sheet that opens grows to its content and rises, and a tap must find it in place.
     function overlayItem(name) {
         let item = null
-        tryVerify(() => (item = find(root.Overlay.overlay, name)) !== null && item.visible, 5000, name + " shown")
+        tryVerify(() => (item = findAll(root.Overlay.overlay, name)[0] || null) !== null, 5000, name + " shown")
+        const place = () => {
+            const p = item.mapToItem(root, 0, 0)
+            return p.x + "," + p.y + "," + item.width + "," + item.height
+        }
+        let last = place()
+        for (let still = 0, tries = 0; still < 3 && tries < 60; ++tries) {
+            wait(40)
+            const here = place()
+            still = here === last ? still + 1 : 0
+            last = here
+        }
         return item
     }
 
-    function shown(name) {
-        const item = find(root.Overlay.overlay, name)
-        return item !== null && item.visible
-    }
+    function shown(name) { return findAll(root.Overlay.overlay, name).length > 0 }
 
     function gone(name) {
         tryVerify(() => !shown(name), 3000, name + " gone")
@@ -96,17 +106,104 @@ TestCase {
     }
 
     // Types `text` into `field` after emptying it, key by key.
+    // Scrolls the list holding `item` until the item shows, as a user's swipe would.
+    function reveal(item) {
+        let list = item.parent
+        while (list && list.contentY === undefined)
+            list = list.parent
+        if (!list)
+            return
+        const top = item.mapToItem(list.contentItem, 0, 0).y
+        if (top < list.contentY)
+            list.contentY = top
+        else if (top + item.height > list.contentY + list.height)
+            list.contentY = Math.min(top + item.height - list.height, list.contentHeight - list.height)
+        wait(20)
+    }
+
+    function tap(item) {
+        reveal(item)
+        mouseClick(item)
+    }
+
     function typeInto(field, text) {
+        reveal(field)
         mouseClick(field)
         field.selectAll()
         keyClick(Qt.Key_Backspace)
         for (const ch of text)
-            keyClick(ch)
+            typeKey(field, ch)
     }
 
-    // A grab renders the window as it is.
+    // One key into the focused `field`; letters the test keyboard lacks (Greek ones, the space)
+    // go in as an input method would put them.
+    function typeKey(field, ch) {
+        if (ch !== " " && ch.charCodeAt(0) < 128)
+            keyClick(ch)
+        else
+            field.insert(field.cursorPosition, ch)
+    }
+
+    // A grab renders the window as it is; `language` goes into the name ("el").
+    property string language: "en"
     function shoot(name, settle) {
         wait(settle === undefined ? 400 : settle)  // the sheet's entry animation
-        grabImage(root).save("screenshots/customers_" + name + "_" + size + (AppViewModel.isDark ? "_dark" : "_light") + ".png")
+        grabImage(root).save("screenshots/customers_" + name + "_" + size + (AppViewModel.isDark ? "_dark" : "_light")
+                             + (language === "en" ? "" : "_" + language) + ".png")
+    }
+
+    // Every customer dialog in its telling states, on the main screen of a table's order: light
+    // and dark in English, light in Greek (the longest texts).
+    function shootEveryDialog() {
+        for (const look of [{ dark: false, language: "en" }, { dark: true, language: "en" }, { dark: false, language: "el" }]) {
+            AppStoreControl.set("isDark", look.dark)
+            CustomerTestControl.loadLanguage(look.language)
+            language = look.language
+            atWork("1111", "t-1")
+
+            CustomerDialogs.create()
+            overlayItem("customerTypeChooser")
+            shoot("chooser")
+
+            mouseClick(overlayItem("chooseCompany"))
+            typeInto(overlayItem("vatSearchField"), "094014201")
+            mouseClick(overlayItem("vatSearchGo"))
+            storeIdle()
+            overlayItem("customerForm")
+            shoot("company_after_lookup")
+
+            // The seed holds this company already: the save is refused.
+            typeInto(overlayItem("input_firstName"), "Anna")
+            typeInto(overlayItem("input_phone"), "2109600111")
+            tap(overlayItem("createCustomerSave"))
+            const banner = overlayItem("userExistsBanner")
+            reveal(banner)
+            shoot("user_exists_banner", 100)
+            closeAll()
+
+            CustomerDialogs.create()
+            mouseClick(overlayItem("chooseIndividual"))
+            overlayItem("customerForm")
+            typeInto(overlayItem("input_floor"), "2")
+            tap(overlayItem("createCustomerSave"))
+            reveal(overlayItem("field_lastName"))
+            shoot("individual_errors", 100)
+            closeAll()
+
+            CustomerDialogs.link()
+            typeInto(overlayItem("customerSearchField"), "exa")
+            tryVerify(() => OrderSettingsViewModel.customers && OrderSettingsViewModel.customers.length > 1, 5000)
+            storeIdle()
+            shoot("link_results")
+            closeAll()
+
+            CustomerDialogs.edit(CustomerTestControl.customerRecord("c-3"))
+            overlayItem("customerForm")
+            shoot("edit")
+            closeAll()
+        }
+        AppStoreControl.set("isDark", false)
+        CustomerTestControl.loadLanguage("en")
+        language = "en"
     }
 }

@@ -96,7 +96,7 @@ public:
     Q_INVOKABLE QVariantList bodies(const QString &method, const QString &path)
     {
         QVariantList found;
-        for (const auto &request : m_backend->requests()) {
+        for (const auto &request : recorded()) {
             if (json::textAt(request, "Method") == method && json::textAt(request, "Path") == path)
                 found.append(json_variant::toVariant(request.contains("Body") ? request["Body"] : Json(nullptr)));
         }
@@ -107,7 +107,7 @@ public:
     Q_INVOKABLE QStringList requestLines()
     {
         QStringList lines;
-        for (const auto &request : m_backend->requests())
+        for (const auto &request : recorded())
             lines << json::textAt(request, "Method").value_or(QString()) + u' ' + json::textAt(request, "Path").value_or(QString());
         return lines;
     }
@@ -154,6 +154,15 @@ public:
         return customer ? QVariant::fromValue(*customer) : QVariant();
     }
 
+    // Mode "Takeaway" with a cart of two tzatzikis, as quick adds leave it.
+    Q_INVOKABLE void fillCart()
+    {
+        const Json order{{"Offline", false}, {"OrderOrigin", 1}, {"OrderStatus", 1}, {"Language", 2},
+                         {"OrderProducts", Json::array({backend_calls::newLine(QStringLiteral("p-tzatziki"), 2)})}};
+        Locator::get<AppViewModel>().write_mode(QStringLiteral("Takeaway"));
+        Locator::get<OrderViewModel>().write_currentTakeawayOrders({*OrderModel::fromJson(order)});
+    }
+
     // The takeaway cart's first order's customer id and call name ({} when the cart is empty).
     Q_INVOKABLE QVariantMap cartCustomer() const
     {
@@ -168,6 +177,8 @@ public:
     Q_INVOKABLE void loadLanguage(const QString &code) { Lang::load(LangLocale{code, std::nullopt, std::nullopt}); }
 
 private:
+    Json recorded() { return m_backend ? m_backend->requests() : Json::array(); }
+
     std::unique_ptr<SampleBackend> m_backend;
     std::unique_ptr<TestClock> m_clock;
 };

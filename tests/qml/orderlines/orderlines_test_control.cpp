@@ -171,6 +171,12 @@ public:
         return fromJson(lines);
     }
 
+    // The cart id the cart store is pricing ("" for none).
+    Q_INVOKABLE void setPricing(const QString &cartId)
+    {
+        Locator::get<OrderViewModel>().write_loadItemPrice(cartId.isEmpty() ? std::nullopt : std::optional(cartId));
+    }
+
     Q_INVOKABLE void setTableTags(const QStringList &tags) { Locator::get<TableCategoryViewModel>().write_tableTags(tags); }
 
     Q_INVOKABLE void setOrderItemScale(double scale)

@@ -140,6 +140,27 @@ Item {
             verify(before.font.strikeout)
         }
 
+        // A table shows the line's own prices; the cart its own quote (0 until one comes), hidden
+        // while the cart store prices that line; receipts show none.
+        function test_thePriceByMode_data() {
+            return [
+                { tag: "table", mode: "dineIn", pricing: "", shown: true, text: StringHelper.formatCurrency(7) },
+                { tag: "cart", mode: "Takeaway", pricing: "", shown: true, text: StringHelper.formatCurrency(0) },
+                { tag: "cart, another line priced", mode: "Takeaway", pricing: "b", shown: true, text: StringHelper.formatCurrency(0) },
+                { tag: "cart, this line priced", mode: "Takeaway", pricing: "a", shown: false },
+                { tag: "receipts", mode: "Receipts", pricing: "", shown: false },
+            ]
+        }
+
+        function test_thePriceByMode(data) {
+            AppStoreControl.set("mode", data.mode)
+            OrderLinesTestControl.setPricing(data.pricing)
+            const row = makeRow(tableLine(Lines.line("a", 0, { tmpPrice: 7 })), { list: data.mode === "Takeaway" ? "cart" : "table" })
+            compare(child(row, "productPrice").visible, data.shown)
+            if (data.shown)
+                compare(child(row, "priceText").text, data.text)
+        }
+
         function test_aTapRunsTheActionExceptOnAPaidLine_data() {
             return [{ tag: "sent", status: 3, taps: 1 }, { tag: "unsent", status: 0, taps: 1 }, { tag: "paid", status: 5, taps: 0 }]
         }

@@ -236,10 +236,10 @@ private:
     // Where a line added now goes (add_target.h), and the notice of a dine-in add without a table.
     order_add::Target addTarget() const;
     static void tellNoTableChosen();
-    enum class BulkEdit { Done, NothingToEdit, Failed };
+    enum class BulkEdit { Done, NothingToEdit, NoOrder, Failed };
     // Applies `edit` to each selected unsent or sent line shown, in the table's local order (made
     // when missing) and in the shown lines, all at once; `edit` answers false when a line cannot
-    // take it, and then nothing changes. `restamp` gives the edited lines the time of now.
+    // take it, and then nothing changes. NoOrder: the table has neither a local nor a back-end order. `restamp` gives the edited lines the time of now.
     BulkEdit editSelectedLines(const std::function<bool(OrderProductModel &)> &edit, bool restamp);
     // The local order of `tableId` among `orders`, made (with the table's back-end order's id and
     // the table's persons) and appended when the table has none.

@@ -123,7 +123,7 @@ OrderViewModel::BulkEdit OrderViewModel::editSelectedLines(const std::function<b
     const auto &table = Locator::get<TableCategoryViewModel>().selectedTableData();
     const bool serverOrder = table && table->id == tableId && table->dineInOrder;
     if (!tableId || (!currentOrderOf(*tableId) && !serverOrder))
-        return BulkEdit::NothingToEdit;
+        return BulkEdit::NoOrder;
 
     std::vector<OrderModel> orders = currentOrders();
     const std::size_t ordersBefore = orders.size();
@@ -183,7 +183,7 @@ QCoro::Task<> OrderViewModel::updatePartialPlateOrder()
         true);
     if (outcome == BulkEdit::Failed) {
         showBulkEditError();
-    } else {
+    } else if (outcome != BulkEdit::NoOrder) {
         write_selectedCartItems({});
         write_newPlateOrder(std::nullopt);
         write_isSelectMode(false);
@@ -211,7 +211,7 @@ QCoro::Task<> OrderViewModel::updateOrderType()
         true);
     if (outcome == BulkEdit::Failed) {
         showBulkEditError();
-    } else {
+    } else if (outcome != BulkEdit::NoOrder) {
         write_selectedCartItems({});
         write_newPlateOrder(std::nullopt);
         write_isSelectMode(false);
@@ -228,15 +228,17 @@ QCoro::Task<> OrderViewModel::updatePartialOrderTag()
     ActionRun run(this, "updatePartialOrderTag");
     write_isLoading(true);
     const QString tag = newTag().value_or(QString());
-    editSelectedLines(
+    const BulkEdit outcome = editSelectedLines(
         [&](OrderProductModel &line) {
             line.tagText = tag;
             return true;
         },
         false);
     write_isLoading(false);
-    write_selectedCartItems({});
-    write_isSelectMode(false);
+    if (outcome != BulkEdit::NoOrder) {
+        write_selectedCartItems({});
+        write_isSelectMode(false);
+    }
     co_return;
 }
 

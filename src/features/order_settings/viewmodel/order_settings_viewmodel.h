@@ -44,6 +44,13 @@ inline constexpr int minCustomerSearchLength = 3;
 // The customer that the customer form's values describe (the form's keys, a flag being the text
 // "true"), as createCustomer sends it. `update` keeps the form's "id".
 CustomerModel customerFromForm(const QVariantMap &values, const QString &customerType, bool update);
+// The update of `stored` (the customer as loaded) with the form's fields applied: what the form
+// does not show (its id, group, branch, coordinates, invoice data id, the further addresses, an
+// invoice address of another place) is sent as stored, so an edit never wipes it. A form key that
+// is missing or null keeps the stored value; the first address takes the form's address fields,
+// and so does a company's invoice address while it is the same place (a customer without an
+// address gets the form's one when it has a street and a number, as a new one does).
+CustomerModel customerUpdateFromForm(const CustomerModel &stored, const QVariantMap &values, const QString &customerType);
 // The fraction a percentage discount's label stands for, as the takeaway order carries it:
 // "15%" gives "0.15". A label that is no number once its "%" are gone falls back to `amount`
 // (the percentage itself) over 100.
@@ -137,14 +144,17 @@ public:
     Q_INVOKABLE QCoro::QmlTask getDataFromAadeAsync(const QString &vatNumber);
     Q_INVOKABLE void clearAadeInfo();
     // Saves the customer of the form's `values` (`customerType` "individual" or "company"); a new
-    // one unless `update`. On success links it to the open order (dine-in: the table's order,
-    // takeaway: the cart's) and, with `receiptId`, turns that receipt into an invoice for it.
-    // True when the back end saved it; a refusal tells that the user exists.
+    // one unless `update`. An update of a loaded customer (`stored`) is that customer with the
+    // form's fields applied (customerUpdateFromForm). On success links it to the open order
+    // (dine-in: the table's order, takeaway: the cart's) and, with `receiptId`, turns that receipt
+    // into an invoice for it. True when the back end saved it; a refusal tells that the user exists.
     QCoro::Task<bool> createCustomer(QVariantMap values, QString customerType, std::optional<QString> receiptId = std::nullopt,
-                                     bool update = false);
-    // QML: `receiptId` a text or undefined; the task gives the flag.
+                                     bool update = false, std::optional<CustomerModel> stored = std::nullopt);
+    // QML: `receiptId` a text or undefined, `storedCustomer` a customerModel value or undefined;
+    // the task gives the flag.
     Q_INVOKABLE QCoro::QmlTask createCustomerAsync(const QVariantMap &values, const QString &customerType,
-                                                   const QVariant &receiptId = {}, bool update = false);
+                                                   const QVariant &receiptId = {}, bool update = false,
+                                                   const QVariant &storedCustomer = {});
     // Links `customer` to the open order and, with `receiptId`, turns that receipt into an
     // invoice for it.
     QCoro::Task<> assignCustomer(CustomerModel customer, std::optional<QString> receiptId = std::nullopt);

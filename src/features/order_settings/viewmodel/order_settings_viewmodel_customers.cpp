@@ -13,7 +13,9 @@
 #include "features/receipts/viewmodel/receipts_viewmodel.h"
 #include "features/table_categories/viewmodel/table_category_viewmodel.h"
 
+#include <algorithm>
 #include <chrono>
+#include <utility>
 
 using namespace std::chrono_literals;
 using namespace order_settings_shared;
@@ -126,6 +128,78 @@ CustomerModel order_settings::customerFromForm(const QVariantMap &values, const 
     return customer;
 }
 
+CustomerModel order_settings::customerUpdateFromForm(const CustomerModel &stored, const QVariantMap &values, const QString &customerType)
+{
+    const bool isCompany = customerType == company;
+    const auto apply = [&values](QString &target, const char *key) {
+        if (const auto value = formValue(values, QLatin1String(key)))
+            target = *value;
+    };
+    const auto applyOptional = [&values](std::optional<QString> &target, const char *key) {
+        if (const auto value = formValue(values, QLatin1String(key)))
+            target = *value;
+    };
+    const auto applyAddress = [&](CustomerAddressModel &address) {
+        for (const auto &[member, key] : {std::pair{&CustomerAddressModel::streetNo, "streetNo"}, {&CustomerAddressModel::addressName, "addressName"},
+                                          {&CustomerAddressModel::zipCode, "zipCode"}, {&CustomerAddressModel::area, "area"},
+                                          {&CustomerAddressModel::city, "city"}, {&CustomerAddressModel::country, "country"},
+                                          {&CustomerAddressModel::addressPhone, "addressPhone"}, {&CustomerAddressModel::title, "title"},
+                                          {&CustomerAddressModel::floor, "floor"}, {&CustomerAddressModel::bell, "bell"}})
+            apply(address.*member, key);
+    };
+
+    CustomerModel customer = stored;
+    applyOptional(customer.id, "id");
+    apply(customer.firstName, "firstName");
+    apply(customer.lastName, "lastName");
+    applyOptional(customer.phone, "phone");
+    applyOptional(customer.mobile, "mobile");
+    applyOptional(customer.email, "email");
+    applyOptional(customer.membershipCardNumber, "membershipCardNumber");
+    apply(customer.notes, "notes");
+    customer.isCompany = isCompany;
+    if (const auto hasInvoice = formValue(values, QStringLiteral("hasInvoice")))
+        customer.hasInvoice = *hasInvoice == QStringLiteral("true");
+
+    // What a new customer of these values would carry, for the parts the stored one lacks.
+    const CustomerModel asNew = customerFromForm(values, customerType, true);
+    if (isCompany) {
+        if (!customer.customerInvoiceInfo) {
+            customer.customerInvoiceInfo = asNew.customerInvoiceInfo;
+        } else {
+            CustomerInvoiceInfoModel &invoice = *customer.customerInvoiceInfo;
+            apply(invoice.companyName, "companyName");
+            apply(invoice.afm, "afm");
+            apply(invoice.doy, "doy");
+            apply(invoice.profession, "profession");
+            apply(invoice.notes, "notes");
+        }
+    }
+
+    // The form shows the first address, by its id; the others are not the form's to change.
+    const std::optional<QString> addressId = formValue(values, QStringLiteral("addressId"));
+    CustomerAddressModel *shown = nullptr;
+    if (customer.customerAddresses && !customer.customerAddresses->empty()) {
+        auto &addresses = *customer.customerAddresses;
+        const auto same = std::find_if(addresses.begin(), addresses.end(),
+                                       [&addressId](const CustomerAddressModel &address) { return addressId && address.id == addressId; });
+        shown = same != addresses.end() ? &*same : &addresses.front();
+    }
+    if (shown) {
+        // A company saved here carries its address twice, as its address and on its invoice data;
+        // the invoice copy follows the edit while the two are the same place.
+        if (isCompany && customer.customerInvoiceInfo) {
+            CustomerAddressModel &billed = customer.customerInvoiceInfo->address;
+            if (billed.addressName == shown->addressName && billed.streetNo == shown->streetNo && billed.zipCode == shown->zipCode
+                && billed.city == shown->city)
+                applyAddress(billed);
+        }
+        applyAddress(*shown);
+    } else if (asNew.customerAddresses)
+        customer.customerAddresses = asNew.customerAddresses;
+    return customer;
+}
+
 QString order_settings::discountFractionText(const DiscountTypeModel &discount)
 {
     QString label = discount.text;
@@ -175,11 +249,12 @@ void OrderSettingsViewModel::clearAadeInfo()
 }
 
 QCoro::Task<bool> OrderSettingsViewModel::createCustomer(QVariantMap values, QString customerType, std::optional<QString> receiptId,
-                                                         bool update)
+                                                         bool update, std::optional<CustomerModel> stored)
 {
     ActionRun run(this, "createCustomer");
     write_isServiceRequestLoading(true);
-    CustomerModel customer = order_settings::customerFromForm(values, customerType, update);
+    CustomerModel customer = update && stored ? order_settings::customerUpdateFromForm(*stored, values, customerType)
+                                              : order_settings::customerFromForm(values, customerType, update);
     const ClientResponseModel saved = co_await m_service.saveCustomer(customer);
     if (!saved.succeeded()) {
         notify(Lang::current().alert_user_exists(), QStringLiteral("error"), 4000);
@@ -225,9 +300,12 @@ QCoro::Task<bool> OrderSettingsViewModel::createCustomer(QVariantMap values, QSt
 }
 
 QCoro::QmlTask OrderSettingsViewModel::createCustomerAsync(const QVariantMap &values, const QString &customerType,
-                                                           const QVariant &receiptId, bool update)
+                                                           const QVariant &receiptId, bool update, const QVariant &storedCustomer)
 {
-    return createCustomer(values, customerType, optionalText(receiptId), update);
+    std::optional<CustomerModel> stored;
+    if (storedCustomer.metaType() == QMetaType::fromType<CustomerModel>())
+        stored = storedCustomer.value<CustomerModel>();
+    return createCustomer(values, customerType, optionalText(receiptId), update, std::move(stored));
 }
 
 QCoro::Task<> OrderSettingsViewModel::assignCustomer(CustomerModel customer, std::optional<QString> receiptId)
