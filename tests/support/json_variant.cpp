@@ -1,5 +1,9 @@
 #include "support/json_variant.h"
 
+#include <QJSValue>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QVariantList>
 #include <QVariantMap>
 
@@ -34,6 +38,16 @@ QVariant toVariant(const Json &value)
     default:
         return QVariant::fromValue(nullptr);
     }
+}
+
+Json fromVariant(QVariant value)
+{
+    if (value.metaType() == QMetaType::fromType<QJSValue>())
+        value = value.value<QJSValue>().toVariant();
+    const QJsonValue json = QJsonValue::fromVariant(value);
+    const QJsonDocument document = json.isArray() ? QJsonDocument(json.toArray())
+                                 : json.isObject() ? QJsonDocument(json.toObject()) : QJsonDocument();
+    return document.isNull() ? Json() : Json::parse(document.toJson().toStdString());
 }
 
 } // namespace json_variant

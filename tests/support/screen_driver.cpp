@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -124,8 +125,11 @@ bool ScreenDriver::tap(QQuickItem *item)
     if (!item || !window())
         return false;
     // Popups fade, slide or scale in, all in less than this: a tap during the entrance would land
-    // where the control is not yet.
+    // where the control is not yet. The item may go meanwhile (its sheet closed): nothing to tap.
+    const QPointer<QQuickItem> target(item);
     QTest::qWait(350);
+    if (!target || !target->window())
+        return false;
     const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
     QTest::mouseClick(window(), Qt::LeftButton, {}, centre);
     return true;

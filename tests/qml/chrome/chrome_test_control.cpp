@@ -10,11 +10,11 @@
 #include "features/order_settings/viewmodel/order_settings_viewmodel.h"
 #include "features/product_categories/viewmodel/product_category_viewmodel.h"
 #include "features/table_categories/viewmodel/table_category_viewmodel.h"
+#include "support/json_variant.h"
 #include "support/sample_backend.h"
 #include "support/test_clock.h"
 
 #include <QCoreApplication>
-#include <QJsonDocument>
 #include <QQmlEngine>
 
 #include <memory>
@@ -138,7 +138,7 @@ public:
     // The next answers of an endpoint of the sample back end: {Path, Status, Body, DelayMs, Times}.
     Q_INVOKABLE bool force(const QVariantMap &rule)
     {
-        return m_backend && m_backend->force(Json::parse(QJsonDocument::fromVariant(rule).toJson().toStdString()));
+        return m_backend && m_backend->force(json_variant::fromVariant(rule));
     }
 
     // The body of the last request the sample back end saw for `path`, as JSON text ("" for none).

@@ -10,11 +10,11 @@
 #include "features/order_settings/viewmodel/order_settings_viewmodel.h"
 #include "features/product_categories/viewmodel/product_category_viewmodel.h"
 #include "features/table_categories/viewmodel/table_category_viewmodel.h"
+#include "support/json_variant.h"
 #include "support/sample_backend.h"
 #include "support/store_peer.h"
 
 #include <QCoreApplication>
-#include <QJsonDocument>
 #include <QQmlEngine>
 
 #include <memory>
@@ -80,7 +80,7 @@ public:
         QVariantList found;
         for (const auto &request : m_backend->requests()) {
             if (json::textAt(request, "Method") == method && json::textAt(request, "Path") == path)
-                found.append(toVariant(request.contains("Body") ? request["Body"] : Json(nullptr)));
+                found.append(json_variant::toVariant(request.contains("Body") ? request["Body"] : Json(nullptr)));
         }
         return found;
     }
@@ -161,11 +161,6 @@ public:
     }
 
 private:
-    static QVariant toVariant(const Json &value)
-    {
-        return QJsonDocument::fromJson("[" + json::dump(value) + "]").toVariant().toList().value(0);
-    }
-
     std::unique_ptr<SampleBackend> m_backend;
 };
 

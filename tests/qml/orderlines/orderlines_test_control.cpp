@@ -171,6 +171,12 @@ public:
         return fromJson(lines);
     }
 
+    // The takeaway cart holding `order` as the back end writes it ({TotalPrice, OrderProducts}).
+    Q_INVOKABLE void fillCart(const QVariant &order)
+    {
+        Locator::get<OrderViewModel>().write_currentTakeawayOrders({read<OrderModel>(toJson(order))});
+    }
+
     // The cart id the cart store is pricing ("" for none).
     Q_INVOKABLE void setPricing(const QString &cartId)
     {

@@ -253,6 +253,19 @@ Item {
             }
         }
 
+        // A cart line may not take the cart's total below zero: the row springs back with a notice.
+        function test_aCartLineDearerThanTheCartStays() {
+            AppStoreControl.set("mode", "Takeaway")
+            const line = Lines.line("a", 0, { TotalProductsPrice: 8 })
+            OrderLinesTestControl.fillCart({ OrderOrigin: 1, TotalPrice: 5, OrderProducts: [line] })
+            const row = makeRow(tableLine(line), { list: "cart" })
+            const delegate = swipe(row, false)
+            tryCompare(delegate.swipe, "position", 0, 3000, "springs back")
+            verify(row.visible)
+            compare(OrderLinesTestControl.snackText(), Lang.error_action)
+            compare(OrderViewModel.currentTakeawayOrders[0].orderProducts.length, 1)
+        }
+
         function test_aPaidLineHasNoDeleteBackground() {
             const row = makeRow(tableLine(Lines.line("p", 5)))
             const delegate = child(row, "swipeRow")

@@ -15,13 +15,10 @@
 #include "features/table_categories/service/table_categories_service.h"
 #include "features/table_categories/viewmodel/table_category_viewmodel.h"
 #include "features/widgets/dialog_host.h"
+#include "support/json_variant.h"
 #include "support/sample_backend.h"
 
 #include <QCoreApplication>
-#include <QJSValue>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QNetworkReply>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -30,17 +27,6 @@
 #include <memory>
 
 namespace {
-
-// A JS object or array from QML as JSON.
-Json toJson(QVariant value)
-{
-    if (value.metaType() == QMetaType::fromType<QJSValue>())
-        value = value.value<QJSValue>().toVariant();
-    const QJsonValue json = QJsonValue::fromVariant(value);
-    const QJsonDocument document = json.isArray() ? QJsonDocument(json.toArray())
-                                 : json.isObject() ? QJsonDocument(json.toObject()) : QJsonDocument();
-    return document.isNull() ? Json() : Json::parse(document.toJson().toStdString());
-}
 
 // The record `json` reads as; a test control given a malformed one stops the test run.
 template <class Record>
@@ -52,7 +38,6 @@ Record read(const Json &json)
     return *record;
 }
 
-QVariant fromJson(const Json &json) { return QJsonDocument::fromJson(QByteArray::fromStdString(json.dump())).toVariant(); }
 
 // The branch's three payment types, as the sample back end names them.
 Json seedPaymentTypes()
@@ -89,7 +74,7 @@ public:
         // No language chosen: records show their first (English) names.
         app.write_defaultLanguage(std::nullopt);
         app.write_initialData(InitialDataModel());
-        setPaymentTypes(fromJson(seedPaymentTypes()));
+        setPaymentTypes(json_variant::toVariant(seedPaymentTypes()));
         auto &tables = Locator::get<TableCategoryViewModel>();
         tables.write_selectedTable(std::nullopt);
         tables.write_selectedTableData(std::nullopt);
@@ -120,7 +105,7 @@ public:
         auto &app = Locator::get<AppViewModel>();
         InitialDataModel data = app.initialData().value_or(InitialDataModel());
         data.paymentType = std::vector<PaymentTypeModel>{};
-        for (const auto &entry : toJson(types))
+        for (const auto &entry : json_variant::fromVariant(types))
             data.paymentType->push_back(read<PaymentTypeModel>(entry));
         app.write_initialData(data);
     }
@@ -129,7 +114,7 @@ public:
     // "Select terminal" first; an empty list gives none.
     Q_INVOKABLE void setTerminals(const QVariant &terminals)
     {
-        const Json list = toJson(terminals);
+        const Json list = json_variant::fromVariant(terminals);
         if (list.empty()) {
             Locator::get<PaymentViewModel>().write_posDevices(std::nullopt);
             return;
@@ -149,7 +134,7 @@ public:
     {
         Json record{{"Id", id}, {"Text", Json::array({Json{{"Text", name}}})}};
         if (order.isValid() && !order.isNull())
-            record["DineInOrder"] = toJson(order);
+            record["DineInOrder"] = json_variant::fromVariant(order);
         auto &tables = Locator::get<TableCategoryViewModel>();
         tables.write_selectedTable(id);
         tables.write_selectedTableData(read<TableModel>(record));
@@ -158,14 +143,14 @@ public:
     // The takeaway cart holding `order` as the back end writes it.
     Q_INVOKABLE void fillCart(const QVariant &order)
     {
-        Locator::get<OrderViewModel>().write_currentTakeawayOrders({read<OrderModel>(toJson(order))});
+        Locator::get<OrderViewModel>().write_currentTakeawayOrders({read<OrderModel>(json_variant::fromVariant(order))});
     }
 
     // The catalogue: [{Id, Text: [{Text}]}].
     Q_INVOKABLE void setProducts(const QVariant &products)
     {
         std::vector<CatalogueProductModel> list;
-        for (const auto &entry : toJson(products))
+        for (const auto &entry : json_variant::fromVariant(products))
             list.push_back(read<CatalogueProductModel>(entry));
         Locator::get<ProductCategoryViewModel>().write_productList(ProductList(list));
     }
@@ -268,9 +253,9 @@ public:
     }
 
     // The charges the back end took: [{Kind, Amount, TipAmount, PaymentTypeId, TransactionId, ...}].
-    Q_INVOKABLE QVariant backendPayments() { return fromJson(m_backend ? m_backend->payments() : Json::array()); }
+    Q_INVOKABLE QVariant backendPayments() { return json_variant::toVariant(m_backend ? m_backend->payments() : Json::array()); }
     // What the back end holds of table `tableId`: {Tables, Orders, ...}.
-    Q_INVOKABLE QVariant backendState(const QString &tableId) { return fromJson(m_backend ? m_backend->state(tableId) : Json()); }
+    Q_INVOKABLE QVariant backendState(const QString &tableId) { return json_variant::toVariant(m_backend ? m_backend->state(tableId) : Json()); }
     // The requests sent to `path` since the login.
     Q_INVOKABLE int requestCount(const QString &path)
     {
