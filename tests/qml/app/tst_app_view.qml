@@ -99,7 +99,7 @@ Item {
             AppViewModel.setSelectedIndexAsync(6)
             tryCompare(frame.pages, "currentIndex", 6)
             verify(receipts.visible)
-            compare(find(receipts, "standInName").text, "Receipts")
+            verify(find(receipts, "receiptsDesktopView") !== null)
             verify(!frame.pages.children[0].visible)
             compare(slotsShown(frame), ["Topnav", "Breadcrumbs", "Footer"])
 
@@ -108,6 +108,7 @@ Item {
             verify(frame.mobile)
             compare(frame.pages.children[6], receipts)
             verify(receipts.visible)
+            tryVerify(() => find(receipts, "receiptsMobileText") !== null)
             // The receipts page is neither flow: no bottom bar.
             compare(slotsShown(frame), ["AppBarWidget"])
 

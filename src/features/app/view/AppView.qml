@@ -208,7 +208,11 @@ Item {
                 sourceComponent: Component { Takeaway {} }
             }
             PageStandIn { pageName: "Delivery" }               // 5
-            PageStandIn { pageName: "Receipts" }               // 6
+            // Made when shown: each visit starts at today's receipts without filters.
+            Loader {                                           // 6 receipts
+                active: StackLayout.isCurrentItem
+                sourceComponent: Component { Receipts {} }
+            }
             PageStandIn { pageName: "OrderList" }              // 7
             Reports {}                                         // 8
             NotAvailable {}                                    // 9

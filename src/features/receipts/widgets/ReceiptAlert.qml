@@ -1,0 +1,79 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Pellory
+
+// The confirmation before a receipt is reprinted, cancelled or turned into an invoice: the title
+// in the secondary colour, the question, CANCEL at the left and OK at the right. OK gives the
+// result true; CANCEL and a tap outside give none.
+Rectangle {
+    id: alert
+
+    property string title: ""
+    property string text: ""
+    property var dialogResult
+
+    readonly property real bodyWidth: StringHelper.isMobile(Window.width || 0) ? Math.max(200, (Window.width || 0) - 96) : 300
+
+    signal closeRequested()
+
+    objectName: "receiptAlert"
+    implicitWidth: bodyWidth + 48
+    implicitHeight: column.implicitHeight + 48
+    radius: 20
+    color: Theme.surfaceContainerHighest
+
+    ColumnLayout {
+        id: column
+
+        anchors.fill: parent
+        anchors.margins: 24
+        spacing: 16
+
+        Label {
+            objectName: "receiptAlertTitle"
+            Layout.fillWidth: true
+            text: alert.title
+            wrapMode: Text.WordWrap
+            font.pixelSize: 24
+            color: Theme.secondary
+        }
+
+        Label {
+            objectName: "receiptAlertText"
+            Layout.preferredWidth: alert.bodyWidth
+            Layout.preferredHeight: 65
+            // The catalogue's line breaks carry a carriage return that would show as a gap.
+            text: alert.text.replace(/\r\n/g, "\n")
+            wrapMode: Text.WordWrap
+            elide: Text.ElideRight
+            font.pixelSize: 14
+            color: Theme.onSurface
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+
+            FilledActionButton {
+                objectName: "receiptAlertCancel"
+                text: " " + Lang.action_cancel + " "
+                fillColor: Theme.onSurface
+                textColor: Theme.surface
+                onClicked: alert.closeRequested()
+            }
+
+            Item { Layout.fillWidth: true }
+
+            FilledActionButton {
+                objectName: "receiptAlertOk"
+                text: " OK "
+                fillColor: Theme.tertiary
+                textColor: Theme.onTertiary
+                onClicked: {
+                    alert.dialogResult = true
+                    alert.closeRequested()
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,300 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Pellory
+import PelloryReceiptsTest
+import PelloryTestSupport
+
+// The receipts page on the main screen as a cashier meets it, against the sample back end. Its
+// seed holds five receipts today: a retail receipt of the partly paid T2, the invoice of T8
+// (Ακτή Εστίαση Α.Ε.), a takeaway retail receipt, V1's cancelled receipt and the document that
+// cancelled it.
+Item {
+    id: root
+    width: 1280
+    height: 800
+
+    Component {
+        id: frameComponent
+        AppView { anchors.fill: parent }
+    }
+
+    DialogLayer { anchors.fill: parent; z: 10 }
+
+    ReceiptsTestCase {
+        name: "ReceiptsPage"
+        when: windowShown
+
+        function init() {
+            verify(ReceiptsTestControl.reset())
+        }
+
+        function cleanup() {
+            DialogHost.closeTop()
+            DialogHost.closeTop()
+            tryCompare(DialogHost, "openCount", 0)
+            tryVerify(() => ReceiptsTestControl.idle() && !ReceiptsViewModel.isLoading && !ReceiptsViewModel.isLoadingReceipt, 15000)
+            frame = null
+            root.width = 1280
+            root.height = 800
+            AppViewModel.setIsMobile(false)
+        }
+
+        // The main screen on the receipts page, `width` wide.
+        function open(width) {
+            root.width = width
+            AppViewModel.setIsMobile(width < 850)
+            frame = createTemporaryObject(frameComponent, root)
+            AppViewModel.setSelectedIndexAsync(MainPage.Receipts)
+            tryCompare(AppViewModel, "selectedIndex", MainPage.Receipts)
+            if (width >= 850)
+                tryVerify(() => cards().length === 5, 10000)
+            return frame
+        }
+
+        function fill(c) {
+            return findChild(c, "receiptCardFill").color
+        }
+
+        function shown(name) {
+            const found = findChild(frame, name)
+            return found !== null && found.visible && found.width > 0
+        }
+
+        function searchCount() {
+            return ReceiptsTestControl.count("POST", "Payment/GetPastReceipts")
+        }
+
+        function test_theWidthDecidesTheLayout_data() {
+            return [{ tag: "849", width: 849, wide: false }, { tag: "850", width: 850, wide: true }]
+        }
+
+        function test_theWidthDecidesTheLayout(data) {
+            open(data.width)
+            compare(shown("receiptsMobileText"), !data.wide)
+            compare(findChild(frame, "receiptsDesktopView") !== null, data.wide)
+            if (!data.wide) {
+                compare(findChild(frame, "receiptsMobileText").text, "Receipts Mobile")
+                return
+            }
+            compare(findChild(frame, "receiptsFilters").width, 250)
+            compare(findChild(frame, "receiptDetails").width, 330)
+            verify(findChild(frame, "receiptCards").width > 200)
+        }
+
+        function test_theDaysCardsInTheirColours() {
+            open(1280)
+            compare(findChild(frame, "receiptsTitle").text, "RECEIPTS (5)")
+            const invoice = card(c => c.customerName === "Ακτή Εστίαση Α.Ε.")
+            compare(fill(invoice), Qt.color("#7B1FA2"))
+            const cancelled = card(c => c.tone === ReceiptCardsModel.Cancelled)
+            compare(fill(cancelled), Theme.error)
+            verify(cancelled.tableText !== "")
+            compare(findChild(cancelled, "receiptTable").text, "Table: " + cancelled.tableText)
+            const retail = cards().filter(c => c.tone === ReceiptCardsModel.Retail)
+            compare(retail.length, 2)
+            retail.forEach(c => compare(fill(c), Theme.secondary))
+            const other = card(c => c.tone === ReceiptCardsModel.Other)
+            compare(fill(other), Qt.color("#9E9E9E"))
+            // The takeaway receipt has no table line; every card has its day and time.
+            const takeaway = retail.find(c => c.tableText === "")
+            verify(!findChild(takeaway, "receiptTable").visible)
+            verify(findChild(takeaway, "receiptDay").visible)
+            verify(/^\d\d:\d\d$/.test(findChild(takeaway, "receiptTime").text))
+            verify(/^#\d+$/.test(findChild(takeaway, "receiptNumber").text))
+            verify(findChild(takeaway, "receiptPayment").text !== "")
+        }
+
+        function test_aFailedSearchIsNotAnEmptyDay() {
+            open(1280)
+            verify(ReceiptsTestControl.force('{"Path": "Payment/GetPastReceipts", "Status": 500}'))
+            tap("receiptsSearch")
+            tryVerify(() => shown("receiptsEmpty"), 10000)
+            compare(findChild(frame, "receiptsEmpty").text, "This action cannot be completed")
+            compare(findChild(frame, "receiptsTitle").text, "RECEIPTS")
+
+            // A day without receipts.
+            findChild(frame, "receiptsFilters").filterState.pickDay(new Date(2025, 0, 7))
+            tap("receiptsSearch")
+            tryVerify(() => shown("receiptsEmpty") && findChild(frame, "receiptsEmpty").text === "No results found", 10000)
+        }
+
+        function test_ticksReachTheStoreAndOnlySearchSearches() {
+            open(1280)
+            const before = searchCount()
+            tap("type_3")   // Invoice
+            tap("type_1")   // Retail Receipt
+            compare(ReceiptsViewModel.selectedTypes, [3, 1])
+            tap("origin_2")   // DineIn, in the order-origin box
+            tap("origin_2")
+            compare(ReceiptsViewModel.selectedOrigins, [])
+            tap("payment_pt-cash")
+            compare(ReceiptsViewModel.selectedPayments, ["pt-cash"])
+            compare(searchCount(), before)
+
+            tap("receiptsSearch")
+            // Cash receipts of type 3 or 1: T2's, the takeaway one and V1's cancelled one.
+            tryVerify(() => cards().length === 3, 10000)
+            compare(findChild(frame, "receiptsTitle").text, "RECEIPTS (3)")
+            compare(searchCount(), before + 1)
+        }
+
+        function test_theDayPicker() {
+            open(1280)
+            const filters = findChild(frame, "receiptsFilters")
+            const today = new Date()
+            compare(findChild(frame, "dayBox").text,
+                    today.getDate() + "/" + String(today.getMonth() + 1).padStart(2, "0") + "/" + today.getFullYear())
+            const picker = filters.picker
+            tap("dayButton")
+            tryVerify(() => picker.opened)
+            compare(picker.shownMonth, today.getMonth())
+            // After today nothing can be chosen, and no month after this one shows.
+            verify(!findChild(picker.contentItem, "nextMonth").enabled)
+            const tomorrow = new Date(today.getFullYear(), today.getMonth(), today.getDate() + 1)
+            if (tomorrow.getMonth() === today.getMonth()) {
+                mouseClick(findChild(picker.contentItem, "day_" + tomorrow.getDate()))
+                verify(picker.opened)
+            }
+            // Back to January 2025, and no further.
+            const back = findChild(picker.contentItem, "previousMonth")
+            while (back.enabled)
+                mouseClick(back)
+            compare(picker.shownYear, 2025)
+            compare(picker.shownMonth, 0)
+            mouseClick(findChild(picker.contentItem, "day_7"))
+            tryVerify(() => !picker.visible)
+            compare(ReceiptsViewModel.selectedDay, "2025-01-07")
+            compare(findChild(frame, "dayBox").text, "7/01/2025")
+
+            // It opens at today again; dismissed, it keeps the day.
+            tap("dayButton")
+            tryVerify(() => picker.opened)
+            compare(picker.shownMonth, today.getMonth())
+            compare(picker.shownYear, today.getFullYear())
+            mouseClick(findChild(picker.contentItem, "pickerCancel"))
+            tryVerify(() => !picker.visible)
+            compare(ReceiptsViewModel.selectedDay, "2025-01-07")
+            compare(findChild(frame, "dayBox").text, "7/01/2025")
+        }
+
+        function test_whatEachReceiptOffers() {
+            open(1280)
+            // A retail receipt: REPRINT and ALTER, then CANCEL.
+            let info = openDetails(card(c => c.tone === ReceiptCardsModel.Retail && c.tableText === ""))
+            verify(shown("receiptReprint") && shown("receiptAlter") && shown("receiptCancel"))
+            const reprint = findChild(frame, "receiptReprint")
+            compare(findChild(frame, "receiptAlter").y, reprint.y)
+            verify(findChild(frame, "receiptCancel").y > reprint.y)
+            compare(info.infoState.infoRows[1].text, "nope")
+
+            // An invoice: no ALTER; its customer is shown.
+            info = openDetails(card(c => c.tone === ReceiptCardsModel.Invoice))
+            verify(shown("receiptReprint") && !shown("receiptAlter") && shown("receiptCancel"))
+            verify(info.infoState.customerRows.length >= 3)
+            compare(info.infoState.customerRows[0].text, "Ακτή Εστίαση Α.Ε.")
+
+            // A cancelled receipt: REPRINT only, and it says so after its number.
+            info = openDetails(card(c => c.tone === ReceiptCardsModel.Cancelled))
+            verify(shown("receiptReprint") && !shown("receiptAlter") && !shown("receiptCancel"))
+            verify(info.infoState.infoRows[0].text.endsWith(" (ΑΚΥΡΩΜΕΝΗ)"))
+
+            // The cancelling document: REPRINT only.
+            openDetails(card(c => c.tone === ReceiptCardsModel.Other))
+            verify(shown("receiptReprint") && !shown("receiptAlter") && !shown("receiptCancel"))
+        }
+
+        function test_theConfirmationsCancelButton() {
+            open(1280)
+            const info = openDetails(card(c => c.tone === ReceiptCardsModel.Retail && c.tableText === ""))
+            ReceiptsTestControl.clearRequests()
+            for (const action of ["receiptReprint", "receiptAlter", "receiptCancel"]) {
+                tap(action)
+
+                answer("receiptAlertCancel")
+            }
+            compare(ReceiptsTestControl.count("GET", "Payment/RePrintReceiptById"), 0)
+            compare(ReceiptsTestControl.count("GET", "Payment/CancelReceipt"), 0)
+            // The panel stays open.
+            compare(findChild(frame, "receiptInfo"), info)
+            verify(shown("receiptCancel"))
+        }
+
+        // Pays a table, then finds its receipt, reprints it and cancels it; then turns the takeaway
+        // receipt into an invoice for a customer.
+        function test_fromPaymentToCancelAndInvoice() {
+            open(1280)
+            const earlier = cards().map(c => c.receiptId)
+            AppViewModel.setSelectedIndexAsync(MainPage.TablePlan)
+            tryCompare(AppViewModel, "selectedIndex", MainPage.TablePlan)
+            verify(ReceiptsTestControl.chooseTable("t-4"))
+            PaymentScreen.open(PaymentScreen.TableOrder)
+            const overlay = root.Window.window.Overlay.overlay
+            tryVerify(() => findChild(overlay, "paymentMethod_pt-cash") !== null && findChild(overlay, "paymentMethod_pt-cash").visible, 15000)
+            tryVerify(() => PaymentViewModel.posDevices !== undefined && !PaymentViewModel.paymentIsLoading, 15000)
+            mouseClick(findChild(overlay, "paymentMethod_pt-cash"))
+            const payNow = findChild(overlay, "payNow")
+            tryVerify(() => payNow.visible)
+            mouseClick(payNow)
+            tryVerify(() => findChild(overlay, "completedFace") !== null && findChild(overlay, "completedFace").visible, 15000)
+            // CLOSE after a table's payment leads to the table plan, a moment later.
+            AppStoreControl.set("selectedIndex", MainPage.DineInOrder)
+            mouseClick(findChild(overlay, "closePayment"))
+            tryCompare(PaymentScreen, "isOpen", false, 15000)
+            tryCompare(AppViewModel, "selectedIndex", MainPage.TablePlan, 5000)
+
+            AppViewModel.setSelectedIndexAsync(MainPage.Receipts)
+            tryVerify(() => cards().length === 6, 10000)
+            const paid = card(c => earlier.indexOf(c.receiptId) < 0)
+            verify(paid)
+            verify(paid.tableText !== "")
+            compare(paid.tone, ReceiptCardsModel.Retail)
+            // Cards are pooled and refilled as the list changes: it is found by its id from here on.
+            const paidId = paid.receiptId
+
+            ReceiptsTestControl.clearRequests()
+            openDetails(paid)
+            tap("receiptReprint")
+            answer("receiptAlertOk")
+            tryVerify(() => ReceiptsTestControl.count("GET", "Payment/RePrintReceiptById/" + paidId) === 1, 10000)
+            verify(findChild(frame, "receiptInfo") !== null)   // a reprint leaves the panel open
+
+            const searches = searchCount()
+            tryVerify(() => shown("receiptCancel"), 10000)
+            tap("receiptCancel")
+            answer("receiptAlertOk")
+            // The panel closes at once; after the refresh the card is red and the cancelling
+            // document has joined the list.
+            tryCompare(findChild(frame, "receiptDetails"), "active", false)
+            tryVerify(() => cards().length === 7, 10000)
+            tryVerify(() => card(c => c.receiptId === paidId).tone === ReceiptCardsModel.Cancelled, 10000)
+            compare(fill(card(c => c.receiptId === paidId)), Theme.error)
+            compare(searchCount(), searches + 1)
+
+            // ALTER on the takeaway receipt opens the customer link for it and closes the panel;
+            // the customer linked there gets the receipt as an invoice.
+            const takeaway = card(c => c.tone === ReceiptCardsModel.Retail && c.tableText === "")
+            const takeawayId = takeaway.receiptId
+            openDetails(takeaway)
+            tap("receiptAlter")
+            answer("receiptAlertOk")
+            const overlay2 = root.Window.window.Overlay.overlay
+            let link = null
+            tryVerify(() => (link = findChild(overlay2, "linkCustomer")) !== null && link.visible)
+            compare(link.receiptId, takeawayId)
+            tryCompare(findChild(frame, "receiptDetails"), "active", false)
+            const field = findChild(link, "customerSearchField")
+            waitForItemPolished(link)
+            mouseClick(field)
+            for (const key of "Blue")
+                keyClick(key)
+            let row = null
+            tryVerify(() => (row = findChild(link, "customerRow")) !== null && row.visible, 10000)
+            mouseClick(findChild(row, "linkCustomerButton"))
+            tryCompare(DialogHost, "openCount", 0, 5000)
+            tryVerify(() => card(c => c.receiptId === takeawayId) && card(c => c.receiptId === takeawayId).tone === ReceiptCardsModel.Invoice, 10000)
+            compare(fill(card(c => c.receiptId === takeawayId)), Qt.color("#7B1FA2"))
+            compare(card(c => c.receiptId === takeawayId).customerName, "Blue Sea Travel")
+        }
+    }
+}
