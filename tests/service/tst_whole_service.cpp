@@ -253,6 +253,23 @@ protected:
         QVERIFY2(screen.tap(QStringLiteral("pickerTable_") + tableId), qPrintable(tableId));
     }
 
+    // In a unit chooser (split, partial payment): two units of the first line of more than one
+    // (such a line has a check box for all its units).
+    void chooseTwoUnits()
+    {
+        int line = -1;
+        QVERIFY2(screen.waitUntil([&] {
+                     for (line = 0; line < 20; ++line)
+                         if (screen.find(QStringLiteral("unitCheckBox_%1").arg(line)))
+                             return true;
+                     return false;
+                 }),
+                 "no line of two units or more");
+        QVERIFY(screen.tap(QStringLiteral("unitLine_%1").arg(line)));
+        QVERIFY(screen.tap(QStringLiteral("unitRow_%1_0").arg(line)));
+        QVERIFY(screen.tap(QStringLiteral("unitRow_%1_1").arg(line)));
+    }
+
     // Skips a step whose screen this build does not have yet.
     bool built(const QString &qmlFile) const
     {
@@ -379,18 +396,7 @@ private slots:
         QVERIFY(openActions());
         DO(tapTile(QStringLiteral("split")));
         QVERIFY(screen.waitFor(QStringLiteral("actionSplit")));
-        // The first line of more than one unit (it has a check box for all of them): two of its units.
-        int line = -1;
-        QVERIFY2(screen.waitUntil([&] {
-                     for (line = 0; line < 20; ++line)
-                         if (screen.find(QStringLiteral("unitCheckBox_%1").arg(line)))
-                             return true;
-                     return false;
-                 }),
-                 "no line of two units or more");
-        QVERIFY(screen.tap(QStringLiteral("unitLine_%1").arg(line)));
-        QVERIFY(screen.tap(QStringLiteral("unitRow_%1_0").arg(line)));
-        QVERIFY(screen.tap(QStringLiteral("unitRow_%1_1").arg(line)));
+        DO(chooseTwoUnits());
         QVERIFY(screen.findWithText(QStringLiteral("splitUnits"), QStringLiteral("2 / %1").arg(ownUnits + mergedUnits)));
         shoot(QStringLiteral("04_split_units"));
         QVERIFY(screen.tap(QStringLiteral("splitSelectTable")));
@@ -419,11 +425,59 @@ private slots:
         shoot(QStringLiteral("04_table_plan"));
     }
 
-    // Step 5: two units by terminal T-1001, the rest in cash with change and a 10 % tip.
-    void step5_payTheTable()
+    // Step 5a: two units by terminal T-1001, chosen through the actions' partial payment.
+    void step5_payTwoUnitsByTerminal()
+    {
+        if (phone && !built(QStringLiteral("OrderMobileView")))
+            QSKIP("on a phone the order actions open from the order page, not built yet");
+        QVERIFY(!serviceTable.empty());
+        const Json before = backend.state();
+        const Json order = openOrderOf(before, serviceTable);
+        QVERIFY(backend.payments().empty());
+
+        DO(openTable(serviceRoom, QString::fromStdString(serviceTable)));
+        QVERIFY(openActions());
+        DO(tapTile(QStringLiteral("partialPayment")));
+        QVERIFY(screen.waitFor(QStringLiteral("partialPayment")));
+        DO(chooseTwoUnits());
+        QVERIFY(screen.findWithText(QStringLiteral("partialCounter"), QStringLiteral("2 / %1").arg(unitsOf(order))));
+        shoot(QStringLiteral("05_partial_units"));
+        QVERIFY(screen.tap(QStringLiteral("partialPay")));
+
+        QVERIFY2(screen.waitFor(QStringLiteral("paymentView"), 10000), "the payment screen");
+        QVERIFY(screen.tap(QStringLiteral("paymentMethod_pt-card"), 10000));
+        QVERIFY(screen.tap(QStringLiteral("terminal_T-1001")));
+        QQuickItem *sum = screen.waitFor(QStringLiteral("partialSum"));
+        QVERIFY(sum);
+        QVERIFY(screen.waitUntil([&] { return centsShown(sum->property("text").toString()) > 0; }));
+        const qint64 shownSum = centsShown(sum->property("text").toString());
+        shoot(QStringLiteral("05_partial_payment"));
+        QVERIFY(screen.tap(QStringLiteral("payButton")));
+        QVERIFY2(screen.waitFor(QStringLiteral("completedFace"), 30000), "the terminal's approval");
+        shoot(QStringLiteral("05_partial_paid"));
+
+        const Json payments = backend.payments();
+        QCOMPARE(payments.size(), size_t(1));
+        QCOMPARE(payments[0].value("Kind", std::string()), std::string("partial"));
+        QCOMPARE(payments[0].value("PaymentTypeId", std::string()), std::string("pt-card"));
+        QCOMPARE(payments[0].value("AcceptedBy", std::string()), std::string("terminal"));
+        QCOMPARE(qRound64(payments[0].value("Amount", 0.0) * 100), shownSum);
+        int paidUnits = 0;
+        for (const Json &unit : payments[0].value("Units", Json::array()))
+            paidUnits += unit.value("Quantity", 0);
+        QCOMPARE(paidUnits, 2);
+        const Json after = openOrderOf(backend.state(), serviceTable);
+        QCOMPARE(qRound64(after.value("RemainingPrice", 0.0) * 100), totalCentsOf(order) - shownSum);
+
+        QVERIFY(screen.tap(QStringLiteral("closePayment")));
+        QVERIFY(screen.waitUntil([&] { return !screen.find(QStringLiteral("paymentView")); }, 10000));
+    }
+
+    // Step 5b: the rest in cash with change and a 10 % tip; the table shows free.
+    void step5_payTheRestInCash()
     {
         if (!built(QStringLiteral("OrderView")))
-            QSKIP("PAYMENT is on the dine-in order page, not built yet");
+            QSKIP("PAYMENT, for the whole rest with its tip, is on the dine-in order page, not built yet");
     }
 
     // Step 6: a takeaway order held under a call name, resumed, paid by T-1003 confirmed by hand.

@@ -1,6 +1,7 @@
 #include "support/screen_driver.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QQuickItem>
@@ -135,7 +136,17 @@ bool ScreenDriver::tap(QQuickItem *item)
     return true;
 }
 
-bool ScreenDriver::tap(const QString &name, int timeoutMs) { return tap(waitFor(name, timeoutMs)); }
+bool ScreenDriver::tap(const QString &name, int timeoutMs)
+{
+    // A list or bar may make its items anew while the tap waits (a reload): then the new one.
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        if (tap(waitFor(name, int(qMax<qint64>(0, timeoutMs - clock.elapsed())))))
+            return true;
+    } while (clock.elapsed() < timeoutMs);
+    return false;
+}
 
 bool ScreenDriver::typeKeys(const QString &prefix, const QStringList &keys)
 {
