@@ -269,7 +269,7 @@ Item {
             AppStoreControl.set("mode", "Takeaway")
             const crumbs = makeCrumbs()
             mouseClick(find(crumbs, "onHoldTile"))
-            compare(overlayItem("sheetStandInName").text, "OnholdList")
+            verify(overlayItem("onholdList"))
         }
     }
 }

@@ -75,7 +75,8 @@ Item {
             AppStoreControl.set("mode", "Takeaway")
             AppStoreControl.set("selectedIndex", 1)
             const frame = createTemporaryObject(frameComponent, root)
-            verify(find(frame, "newOrderTile").visible)
+            // The cart column reads the cart afresh when it opens: a short busy pulse first.
+            tryVerify(() => find(frame, "newOrderTile").visible)
             shoot(frame, "chrome_takeaway_trail")
         }
 

@@ -181,8 +181,10 @@ Item {
 
             slotName: "TakeawayMobileHeader"
             visible: frame.mobile && frame.takeawayCartFilled
-            reservedHeight: 60
-            Layout.margins: 10
+            reservedHeight: 46
+            Layout.leftMargin: 10
+            Layout.rightMargin: 10
+            sourceComponent: Component { TakeawayMobileHeader {} }
         }
 
         // The 21 pages, by index. A page not built yet is a stand-in; its real page replaces
@@ -207,13 +209,13 @@ Item {
                 active: StackLayout.isCurrentItem
                 sourceComponent: Component { Takeaway {} }
             }
-            PageStandIn { pageName: "Delivery" }               // 5
+            Delivery {}                                        // 5
             // Made when shown: each visit starts at today's receipts without filters.
             Loader {                                           // 6 receipts
                 active: StackLayout.isCurrentItem
                 sourceComponent: Component { Receipts {} }
             }
-            PageStandIn { pageName: "OrderList" }              // 7
+            OrderList {}                                       // 7
             Reports {}                                         // 8
             NotAvailable {}                                    // 9
             NotAvailable {}                                    // 10
@@ -224,9 +226,12 @@ Item {
             NotAvailable {}                                    // 15
             NotAvailable {}                                    // 16
             Dashboard {}                                       // 17
-            PageStandIn { pageName: "TakeawayOrder" }          // 18 takeaway cart
-            PageStandIn { pageName: "OnholdList" }             // 19 orders on hold
-            PageStandIn { pageName: "TakeawayOrderInfo" }      // 20 takeaway order info
+            Loader {                                           // 18 takeaway cart
+                active: StackLayout.isCurrentItem
+                sourceComponent: Component { TakeawayOrder {} }
+            }
+            OnholdList {}                                      // 19 orders on hold
+            TakeawayOrderInfo {}                               // 20 takeaway order info
         }
 
         FrameSlot {

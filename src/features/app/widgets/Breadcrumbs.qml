@@ -188,6 +188,7 @@ Item {
                     visible: !OrderViewModel.isLoading && crumbs.cartFilled
                     Layout.fillWidth: true
                     reservedHeight: 44
+                    sourceComponent: Component { TakeawayOrderHeader {} }
                 }
 
                 Item { Layout.fillWidth: true; visible: !(OrderViewModel.isLoading === false && crumbs.cartFilled) }

@@ -4,11 +4,14 @@ import QtQuick.Layouts
 import Pellory
 
 // Asked before a new takeaway order replaces the one in the cart: OK empties the cart, CANCEL
-// (or a tap beside the dialog) keeps it.
+// (or a tap beside the dialog) keeps it. With `resetsCart` false OK only answers true, for the
+// caller that puts another order in the cart's place.
 Rectangle {
     id: dialog
 
     readonly property real barrierOpacity: 0.54
+    property bool resetsCart: true
+    property var dialogResult
 
     signal closeRequested()
 
@@ -63,7 +66,9 @@ Rectangle {
                 textColor: Theme.onTertiary
                 styleOptions: ({ isWide: true })
                 onClicked: {
-                    OrderViewModel.resetCurrentTakeawayOrdersAsync()
+                    dialog.dialogResult = true
+                    if (dialog.resetsCart)
+                        OrderViewModel.resetCurrentTakeawayOrdersAsync()
                     dialog.closeRequested()
                 }
             }

@@ -57,6 +57,8 @@ class OrderViewModel : public Store {
     PELLORY_OPTIONAL_STATE(QString, newTag)
     PELLORY_STATE(bool, showOnHold, false)
     PELLORY_OPTIONAL_STATE(QString, loadItemPrice)
+    Q_PROPERTY(bool takeawayHoldsAgain READ takeawayHoldsAgain NOTIFY currentTakeawayOrdersChanged STORED false)
+    Q_PROPERTY(bool takeawayCartUnsaved READ takeawayCartUnsaved NOTIFY currentTakeawayOrdersChanged STORED false)
 
 public:
     // Not default-constructible, so that QML takes the registry's instance through create().
@@ -186,37 +188,93 @@ public:
     void copyEditorClosed(const QString &cartId);
 
     // ---- Takeaway cart (order_viewmodel_takeaway.cpp) -------------------------------------------
-    // The takeaway cart's own adds and edits are filled in with the takeaway screens; until then
-    // they leave the cart as it is and only clear the busy flags their dine-in callers raised.
-    QCoro::Task<> quickAddToTakeawayCart(QString productId, std::optional<QString> productSizeId, std::optional<double> weight);
+    // One more of a product in the cart: a line of the same product, size and weight without
+    // extras, comments or tag takes it (weight 0 or none never matches a weighed line), else a new
+    // line of the origin's default order type. An empty cart becomes a new takeaway order. The
+    // line is priced, then the order, then the line again.
+    QCoro::Task<> quickAddToTakeawayCart(QString productId, std::optional<QString> productSizeId = std::nullopt,
+                                         std::optional<double> weight = std::nullopt);
+    Q_INVOKABLE QCoro::QmlTask quickAddToTakeawayCartAsync(const QString &productId, const QVariant &productSizeId = QVariant(),
+                                                           const QVariant &weight = QVariant());
+    // Adds the line configured on the product screen (ProductViewModel.cartProduct) under a new
+    // cart id, never merged; the busy flags clear 100 ms after the action ends.
     QCoro::Task<> addEditedProductToTakeawayCart();
-    void updateEditedTakeawayProduct();
+    Q_INVOKABLE QCoro::QmlTask addEditedProductToTakeawayCartAsync();
+    // Saves the line opened for editing: it takes the place of the cart's line with its cart id
+    // (else joins under a new one) as an unsent line.
+    Q_INVOKABLE void updateEditedTakeawayProduct();
+    // One more of the cart's line `cartId` (the line swiped, whatever other lines of its product).
+    Q_INVOKABLE void copyTakeawayProduct(const QString &cartId);
     // Prices `line` with the back end and stores the price on the cart's line with its cart id
     // (nothing is stored for a line outside the cart; nothing is asked with an empty cart).
     QCoro::Task<> calculatePrice(OrderProductModel line);
-    QCoro::Task<> getOnHoldTakeAwayOrders();
-    Q_INVOKABLE QCoro::QmlTask getOnHoldTakeAwayOrdersAsync();
+    // Gives every line of the cart `orderTypeId` and the order that type's payment type, then
+    // prices each line and the order.
+    QCoro::Task<> updateTakeawayOrderType(QString orderTypeId);
+    Q_INVOKABLE QCoro::QmlTask updateTakeawayOrderTypeAsync(const QString &orderTypeId);
     // Empties the takeaway cart.
     QCoro::Task<> resetCurrentTakeawayOrders();
     Q_INVOKABLE QCoro::QmlTask resetCurrentTakeawayOrdersAsync();
-    // The item count of the takeaway cart; nothing while an order is loading.
+    // The item count of the takeaway cart, the sum of its lines' quantities; kept as it is while
+    // an order is loading or the cart holds no line.
     Q_INVOKABLE void calculateTakeawayItems();
 
     // Takeaway pricing and the cart's order (order_viewmodel_takeaway_pricing.cpp).
+    // Prices the cart order again, silently: a failure keeps its prices.
+    QCoro::Task<> reCaclulateTakeawayOrder();
     // Prices `order` and makes it the cart; a failure tells so, takes the order's discount off
     // and prices it again without.
     QCoro::Task<> caclulateTakeawayOrder(OrderModel order);
+    // Makes an order from the back end the cart when it is still open (status 1), else empties
+    // the cart.
+    QCoro::Task<> setCurrentTakeawayOrder(OrderModel order);
     // 100 ms later the cart becomes `orders`; nothing is priced.
     QCoro::Task<> setCurrentTakeawayOrders(std::vector<OrderModel> orders);
+
+    // On-hold takeaway orders (order_viewmodel_takeaway_on_hold.cpp). A failure of the back end
+    // shows the action error and leaves the cart and the page as they were. While one of the
+    // requests that store or drop the cart's order is on the way, another sends nothing.
+    // Holds the cart order under `callName` (any text, "" too); the cart empties once stored.
+    QCoro::Task<> setOrderOnHold(QString callName);
+    Q_INVOKABLE QCoro::QmlTask setOrderOnHoldAsync(const QString &callName);
+    // Sends the cart order (held before under its name) again; the cart empties once stored.
+    QCoro::Task<> updateOrderOnHold();
+    Q_INVOKABLE QCoro::QmlTask updateOrderOnHoldAsync();
+    // HOLD on the cart: held again under its name, else held under the linked customer's name,
+    // else the hold form asks for a name.
+    QCoro::Task<> holdTakeawayOrder();
+    Q_INVOKABLE QCoro::QmlTask holdTakeawayOrderAsync();
+    // Loads the on-hold and pending orders; a failure leaves the list empty.
+    QCoro::Task<> getOnHoldTakeAwayOrders();
+    Q_INVOKABLE QCoro::QmlTask getOnHoldTakeAwayOrdersAsync();
+    // Takes up `order` of the on-hold list as the cart. When the cart holds lines the back end
+    // does not have, the user is asked first; false when they keep the cart.
+    QCoro::Task<bool> resumeOnHoldOrder(OrderModel order);
+    Q_INVOKABLE QCoro::QmlTask resumeOnHoldOrderAsync(const QVariant &order);
+    // Deletes the cart order for good (DESTROY ORDER), then shows the catalogue.
+    QCoro::Task<> destroyTakeawayOrder();
+    Q_INVOKABLE QCoro::QmlTask destroyTakeawayOrderAsync();
+    // Cancels the stored cart order (ABANDON ORDER), then shows the catalogue; an order never
+    // stored is only dropped from the cart.
+    QCoro::Task<> abandonTakeawayOrder();
+    Q_INVOKABLE QCoro::QmlTask abandonTakeawayOrderAsync();
+    // A 50 ms busy pulse, so the cart page reads the cart afresh when first shown.
+    QCoro::Task<> reloadTakeawayOrders();
+    Q_INVOKABLE QCoro::QmlTask reloadTakeawayOrdersAsync();
+    // Shows (true) or hides the hold form in place of the cart's lines.
+    QCoro::Task<> setShowOnHold(bool show);
+    Q_INVOKABLE QCoro::QmlTask setShowOnHoldAsync(bool show);
+    // The order statistics of customer `customerId`; none when they cannot be loaded.
+    QCoro::Task<std::optional<CustomerOrderModel>> getOrderCustomer(QString customerId);
+    Q_INVOKABLE QCoro::QmlTask getOrderCustomerAsync(const QString &customerId);
+    // Whether HOLD would send the cart order again under its name.
+    bool takeawayHoldsAgain() const;
+    // Whether replacing the cart's order would lose lines the back end does not hold.
+    bool takeawayCartUnsaved() const;
 
     // --- What the payment store drives (order_viewmodel_payment.cpp) ---
     // Forgets the units chosen for a partial payment.
     Q_INVOKABLE void resetPartialPaymentProducts();
-    // Prices the cart order again, silently: a failure keeps its prices.
-    QCoro::Task<> reCaclulateTakeawayOrder();
-    // Makes an order from the back end the cart when it is still open (status 1), else empties
-    // the cart.
-    QCoro::Task<> setCurrentTakeawayOrder(OrderModel order);
     // Hands units of the selected table's order (one entry per unit) to the payment screen: the
     // sheet they were chosen in closes and the payment screen opens on them, in a dialog when
     // `asDialog`, else in a bottom sheet.
@@ -265,6 +323,8 @@ private:
     // The one-call token is spent (or dropped): gone here and in the shell.
     void forgetToken();
     void showActionError();
+    // Changes the cart order's line `cartId`, when the cart holds it, and writes the cart anew.
+    bool updateCartLine(const QString &cartId, const std::function<void(OrderProductModel &)> &change);
 
     OrderService m_service;
     TableCategoriesService m_tableService;
@@ -274,6 +334,9 @@ private:
     bool m_placing = false;
     bool m_removing = false;
     bool m_sendingWithToken = false;
+    // A request that stores or drops the takeaway cart's order (hold, destroy, abandon) is on
+    // the way.
+    bool m_storingCart = false;
     // The table the one-call token was given for.
     std::optional<QString> m_tokenTable;
 };

@@ -375,6 +375,8 @@ QCoro::Task<> OrderViewModel::removeFromCart(QString cartId, bool fromLocalOrder
                 (*cancel.orderProducts)[0].quantity = 0;
                 if (co_await m_service.cancelOnHoldTakeAwayOrder(cancel))
                     write_currentTakeawayOrders({});
+                else
+                    showActionError();
             } else if (!lines.empty()) {
                 OrderModel changed = cart;
                 if (OrderProductModel *line = order_lines::lineWithCartId(changed.orderProducts, cartId))

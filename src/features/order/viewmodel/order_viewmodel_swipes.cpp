@@ -3,7 +3,6 @@
 #include "features/order/viewmodel/order_viewmodel.h"
 
 #include "core/helpers/async.h"
-#include "core/helpers/logger.h"
 #include "core/init/di/locator.h"
 #include "core/models/order/order_lines.h"
 #include "features/app/viewmodel/app_viewmodel.h"
@@ -63,10 +62,8 @@ bool OrderViewModel::swipeLine(const QVariant &value, bool cartList, bool repeat
         break;
     case Call::OneMoreOfCartLine:
     case Call::CopyCartLine:
-        // The cart's own action, by cart id (looked up by name: the takeaway cart's actions
-        // live with the takeaway screens).
-        if (!QMetaObject::invokeMethod(this, "copyTakeawayProduct", Q_ARG(QString, cartId)))
-            qCWarning(lcPellory) << "the takeaway cart cannot take one more of a line yet";
+        // The cart's own action, by cart id.
+        copyTakeawayProduct(cartId);
         break;
     case Call::RemoveUnsent:
         startDetached(removeFromCart(cartId, true));

@@ -1,76 +1,326 @@
-// The takeaway cart's side of the order store. The cart's own adds and edits come with the
-// takeaway screens: until then they leave the cart as it is and only clear the busy flags that
-// their dine-in callers raised.
+// The takeaway cart's lines: quick adds, lines configured or edited on the product screen, one
+// more of a line, the price of one line, the order type of the whole cart and the item count.
 #include "features/order/viewmodel/order_viewmodel.h"
 
+#include "core/helpers/async.h"
+#include "core/helpers/clock.h"
 #include "core/helpers/logger.h"
+#include "core/init/di/locator.h"
+#include "core/localization/lang.h"
 #include "core/models/order/order_lines.h"
+#include "features/app/viewmodel/app_viewmodel.h"
+#include "features/product/viewmodel/product_viewmodel.h"
+#include "features/product_categories/viewmodel/product_category_viewmodel.h"
+#include "features/takeaway/viewmodel/takeaway_rules.h"
 
-QCoro::Task<> OrderViewModel::quickAddToTakeawayCart(QString productId, std::optional<QString>, std::optional<double>)
+#include <QPointer>
+
+#include <algorithm>
+#include <chrono>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString lineTime = QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz");
+
+// The order type of a quick-added takeaway line: the default of the first order origin that has
+// one, whichever flow it belongs to; "" without one.
+QString quickAddOrderType()
+{
+    const auto &data = Locator::get<AppViewModel>().initialData();
+    if (data && data->orderOrigins) {
+        for (const auto &origin : *data->orderOrigins) {
+            if (origin.defaultOrderTypeId)
+                return *origin.defaultOrderTypeId;
+        }
+    }
+    return QString();
+}
+
+// A new takeaway order holding `line`, as the cart starts one.
+OrderModel newCartOrder(const OrderProductModel &line)
+{
+    OrderModel order;
+    order.offline = false;
+    order.orderOrigin = order_origin::takeaway;
+    order.orderStatus = order_status::open;
+    order.language = 2;
+    order.orderProducts = std::vector<OrderProductModel>{line};
+    return order;
+}
+
+} // namespace
+
+bool OrderViewModel::updateCartLine(const QString &cartId, const std::function<void(OrderProductModel &)> &change)
+{
+    if (currentTakeawayOrders().empty())
+        return false;
+    std::vector<OrderModel> cart = currentTakeawayOrders();
+    OrderProductModel *line = order_lines::lineWithCartId(cart.front().orderProducts, cartId);
+    if (!line)
+        return false;
+    change(*line);
+    write_currentTakeawayOrders(cart);
+    return true;
+}
+
+QCoro::Task<> OrderViewModel::quickAddToTakeawayCart(QString productId, std::optional<QString> productSizeId, std::optional<double> weight)
 {
     ActionRun run(this, "quickAddToTakeawayCart");
-    qCInfo(lcPellory) << "the takeaway cart does not take lines yet:" << productId;
+    QPointer<OrderViewModel> self(this);
+    write_loadingOrder(true);
+    write_isLoading(true);
+    // A weight of 0 is no weight to match: such a line is never merged into.
+    const std::optional<double> matchWeight = weight && *weight != 0 ? weight : std::nullopt;
+    const CatalogueProductModel *product = Locator::get<ProductCategoryViewModel>().productById(productId);
+    if (!productSizeId && product && product->sizes && !product->sizes->empty())
+        productSizeId = product->sizes->front().productSizeId;
+    if (!productSizeId) {
+        // Neither the catalogue nor the caller names a size: nothing the back end could price.
+        qCWarning(lcPellory) << "quick add of a product without a size:" << productId;
+        showActionError();
+        write_isLoading(false);
+        write_loadingOrder(false);
+        co_return;
+    }
+
+    OrderProductModel added;
+    added.productId = productId;
+    added.orderProductStatus = order_product_status::newLine;
+    added.cartId = order_lines::newCartId();
+    added.orderTypeId = quickAddOrderType();
+    added.quantity = 1;
+    added.productSizeId = productSizeId;
+    added.weight = weight;
+    added.dtInitial = app_clock::now().toString(lineTime);
+    added.finalProductPrice = co_await m_service.calculateProductPrice(added);
+    if (!self)
+        co_return;
+
+    // Into the cart as it stands once the price is in.
+    std::vector<OrderModel> cart = currentTakeawayOrders();
+    OrderProductModel priced;
+    if (!cart.empty() && cart.front().orderStatus == order_status::open) {
+        OrderModel &order = cart.front();
+        if (!order.orderProducts)
+            order.orderProducts.emplace();
+        auto &lines = *order.orderProducts;
+        const auto same = std::find_if(lines.begin(), lines.end(), [&](const OrderProductModel &line) {
+            return takeaway_rules::takesQuickAdd(line, productId, productSizeId, matchWeight);
+        });
+        if (same == lines.end()) {
+            added.cartId = order_lines::newCartId();
+            added.dtInitial = app_clock::now().toString(lineTime);
+            lines.push_back(added);
+            priced = added;
+        } else {
+            same->quantity = same->quantity.value_or(0) + 1;
+            priced = *same;
+        }
+    } else {
+        // An empty cart, or one whose order is closed (the back end keeps that one): a new order.
+        cart = {newCartOrder(added)};
+        priced = added;
+    }
+    write_currentTakeawayOrders(cart);
+
+    completeEdit();
+    co_await reCaclulateTakeawayOrder();
+    if (!self)
+        co_return;
+    Locator::get<ProductViewModel>().clearProduct();
     write_isLoading(false);
     write_loadingOrder(false);
-    co_return;
+    // Counted once the flags are down: the counts on the way were skipped while they were up.
+    calculateTakeawayItems();
+    startDetached(calculatePrice(priced));
+}
+
+QCoro::QmlTask OrderViewModel::quickAddToTakeawayCartAsync(const QString &productId, const QVariant &productSizeId, const QVariant &weight)
+{
+    const bool sized = productSizeId.isValid() && !productSizeId.isNull();
+    const bool weighed = weight.isValid() && !weight.isNull();
+    return quickAddToTakeawayCart(productId, sized ? std::optional(productSizeId.toString()) : std::nullopt,
+                                  weighed ? std::optional(weight.toDouble()) : std::nullopt);
 }
 
 QCoro::Task<> OrderViewModel::addEditedProductToTakeawayCart()
 {
     ActionRun run(this, "addEditedProductToTakeawayCart");
-    // The configured line stays on the product screen: nothing is lost.
-    qCInfo(lcPellory) << "the takeaway cart does not take edited lines yet";
+    QPointer<OrderViewModel> self(this);
+    write_isLoading(true);
+    write_loadingOrder(true);
+    if (std::optional<OrderProductModel> line = Locator::get<ProductViewModel>().cartProduct()) {
+        line->cartId = order_lines::newCartId();
+        if (const std::optional<double> price = co_await m_service.calculateProductPrice(*line))
+            line->tmpPrice = price;
+        if (!self)
+            co_return;
+        std::vector<OrderModel> cart = currentTakeawayOrders();
+        if (!cart.empty()) {
+            // A takeaway line has no course.
+            line->dineInOrderProductData.reset();
+            if (!cart.front().orderProducts)
+                cart.front().orderProducts.emplace();
+            cart.front().orderProducts->push_back(*line);
+        } else {
+            cart = {newCartOrder(*line)};
+        }
+        write_currentTakeawayOrders(cart);
+        co_await calculatePrice(*line);
+        if (!self)
+            co_return;
+        Locator::get<ProductViewModel>().clearProduct();
+        completeEdit();
+        co_await reCaclulateTakeawayOrder();
+        if (!self)
+            co_return;
+    }
     write_isLoading(false);
-    write_loadingOrder(false);
-    co_return;
+    calculateTakeawayItems();
+    // The cart screens wait a moment longer, so that the product screen has closed first.
+    startDetached([](QPointer<OrderViewModel> store) -> QCoro::Task<> {
+        co_await app_clock::delay(100ms);
+        if (store) {
+            store->write_isLoading(false);
+            store->write_loadingOrder(false);
+            store->calculateTakeawayItems();
+        }
+    }(self));
 }
+
+QCoro::QmlTask OrderViewModel::addEditedProductToTakeawayCartAsync() { return addEditedProductToTakeawayCart(); }
 
 void OrderViewModel::updateEditedTakeawayProduct()
 {
     ActionRun run(this, "updateEditedTakeawayProduct");
-    qCInfo(lcPellory) << "the takeaway cart does not take edited lines yet";
+    write_loadingOrder(true);
+    write_isLoading(true);
+    auto &products = Locator::get<ProductViewModel>();
+    std::optional<OrderProductModel> edited = products.cartProduct();
+    if (!edited) {
+        write_isLoading(false);
+        write_loadingOrder(false);
+        return;
+    }
+    edited->orderProductStatus = order_product_status::newLine;
+    std::vector<OrderModel> cart = currentTakeawayOrders();
+    OrderProductModel *held = cart.empty() || !edited->cartId ? nullptr : order_lines::lineWithCartId(cart.front().orderProducts, *edited->cartId);
+    if (held) {
+        // In its place, under its cart id.
+        *held = *edited;
+    } else {
+        edited->cartId = order_lines::newCartId();
+        if (cart.empty()) {
+            // Saved into a cart emptied meanwhile: the line starts a new order rather than being lost.
+            cart = {newCartOrder(*edited)};
+        } else {
+            if (!cart.front().orderProducts)
+                cart.front().orderProducts.emplace();
+            cart.front().orderProducts->push_back(*edited);
+        }
+    }
+    write_currentTakeawayOrders(cart);
+    products.clearProduct();
     write_isLoading(false);
     write_loadingOrder(false);
+    calculateTakeawayItems();
+    startDetached(calculatePrice(*edited));
+    startDetached(reCaclulateTakeawayOrder());
+    Locator::get<AppViewModel>().setSnackMessage(
+        SnackMessageModel{Lang::current().message_product_updated(), QStringLiteral("success"), 800});
+}
+
+void OrderViewModel::copyTakeawayProduct(const QString &cartId)
+{
+    ActionRun run(this, "copyTakeawayProduct");
+    std::optional<OrderProductModel> copied;
+    updateCartLine(cartId, [&](OrderProductModel &line) {
+        line.quantity = line.quantity.value_or(0) + 1;
+        copied = line;
+    });
+    completeEdit();
+    if (copied)
+        startDetached(reCaclulateTakeawayOrder());
+    Locator::get<ProductViewModel>().clearProduct();
+    write_isLoading(false);
+    write_loadingOrder(false);
+    calculateTakeawayItems();
+    if (copied)
+        startDetached(calculatePrice(*copied));
 }
 
 QCoro::Task<> OrderViewModel::calculatePrice(OrderProductModel line)
 {
     ActionRun run(this, "calculatePrice");
+    QPointer<OrderViewModel> self(this);
     write_loadItemPrice(line.cartId);
     if (!currentTakeawayOrders().empty()) {
         const std::optional<double> price = co_await m_service.calculateProductPrice(line);
-        // Stored on the cart's line with that cart id, if the cart still holds it.
-        if (!currentTakeawayOrders().empty() && line.cartId) {
-            std::vector<OrderModel> cart = currentTakeawayOrders();
-            if (OrderProductModel *held = order_lines::lineWithCartId(cart.front().orderProducts, *line.cartId)) {
-                held->totalProductsPrice = price;
-                write_currentTakeawayOrders(cart);
-            }
-        }
+        if (!self)
+            co_return;
+        // On the cart's line with that cart id, if the cart still holds it; a failure stores none.
+        if (line.cartId)
+            updateCartLine(*line.cartId, [&](OrderProductModel &held) { held.totalProductsPrice = price; });
     }
     write_loadItemPrice(std::nullopt);
 }
 
-QCoro::Task<> OrderViewModel::getOnHoldTakeAwayOrders()
+QCoro::Task<> OrderViewModel::updateTakeawayOrderType(QString orderTypeId)
 {
-    ActionRun run(this, "getOnHoldTakeAwayOrders");
+    ActionRun run(this, "updateTakeawayOrderType");
+    QPointer<OrderViewModel> self(this);
     write_isLoading(true);
     write_loadingOrder(true);
-    write_showOnHold(false);
-    const auto orders = co_await m_service.getOnHoldTakeAwayOrders();
-    write_onHoldOrders(orders.value_or(std::vector<OrderModel>{}));
-    write_isLoading(false);
+    if (!currentTakeawayOrders().empty()) {
+        const auto &data = Locator::get<AppViewModel>().initialData();
+        if (data && data->orderTypes) {
+            const auto &types = *data->orderTypes;
+            const auto type = std::find_if(types.begin(), types.end(), [&](const OrderTypesModel &t) { return t.id == orderTypeId; });
+            if (type != types.end()) {
+                std::vector<OrderModel> cart = currentTakeawayOrders();
+                cart.front().paymentTypeID = type->defaultPaymentTypeId;
+                write_currentTakeawayOrders(cart);
+            }
+        }
+        QStringList cartIds;
+        for (const auto &line : currentTakeawayOrders().front().orderProducts.value_or(std::vector<OrderProductModel>{}))
+            cartIds.append(line.cartId.value_or(QString()));
+        if (!cartIds.isEmpty()) {
+            // One line at a time, each priced with its new type before the next.
+            for (const QString &cartId : cartIds) {
+                std::optional<OrderProductModel> retyped;
+                updateCartLine(cartId, [&](OrderProductModel &line) {
+                    line.orderTypeId = orderTypeId;
+                    retyped = line;
+                });
+                if (!retyped)
+                    continue;
+                const std::optional<double> price = co_await m_service.calculateProductPrice(*retyped);
+                if (!self)
+                    co_return;
+                updateCartLine(cartId, [&](OrderProductModel &line) { line.totalProductsPrice = price; });
+            }
+            if (!currentTakeawayOrders().empty())
+                co_await caclulateTakeawayOrder(currentTakeawayOrders().front());
+            if (!self)
+                co_return;
+        }
+    }
     write_loadingOrder(false);
+    write_isLoading(false);
 }
 
-QCoro::QmlTask OrderViewModel::getOnHoldTakeAwayOrdersAsync() { return getOnHoldTakeAwayOrders(); }
+QCoro::QmlTask OrderViewModel::updateTakeawayOrderTypeAsync(const QString &orderTypeId) { return updateTakeawayOrderType(orderTypeId); }
 
 QCoro::Task<> OrderViewModel::resetCurrentTakeawayOrders()
 {
     ActionRun run(this, "resetCurrentTakeawayOrders");
     write_currentTakeawayOrders({});
-    // Counting and pricing an empty cart change nothing.
-    co_return;
+    // Both leave an empty cart as it is; the count keeps its last value.
+    calculateTakeawayItems();
+    co_await reCaclulateTakeawayOrder();
 }
 
 QCoro::QmlTask OrderViewModel::resetCurrentTakeawayOrdersAsync() { return resetCurrentTakeawayOrders(); }
@@ -78,12 +328,13 @@ QCoro::QmlTask OrderViewModel::resetCurrentTakeawayOrdersAsync() { return resetC
 void OrderViewModel::calculateTakeawayItems()
 {
     ActionRun run(this, "calculateTakeawayItems");
-    if (loadingOrder())
+    if (isLoading() || loadingOrder() || currentTakeawayOrders().empty())
+        return;
+    const auto &lines = currentTakeawayOrders().front().orderProducts;
+    if (!lines || lines->empty())
         return;
     int total = 0;
-    if (!currentTakeawayOrders().empty() && currentTakeawayOrders().front().orderProducts) {
-        for (const auto &line : *currentTakeawayOrders().front().orderProducts)
-            total += line.quantity.value_or(0);
-    }
+    for (const auto &line : *lines)
+        total += line.quantity.value_or(0);
     write_totalTakeawayItems(total);
 }

@@ -219,8 +219,10 @@ Item {
                         objectName: "takeawayCartSlot"
                         anchors.fill: parent
                         visible: view.takeaway
+                        active: view.takeaway
                         slotName: "TakeawayOrder"
                         reservedHeight: parent.height
+                        sourceComponent: Component { TakeawayOrder {} }
                     }
                 }
 
@@ -235,8 +237,10 @@ Item {
                     FrameSlot {
                         anchors.fill: parent
                         visible: view.takeaway
+                        active: view.takeaway
                         slotName: "TakeawayOrderInfo"
                         reservedHeight: parent.height
+                        sourceComponent: Component { TakeawayOrderInfo {} }
                     }
                 }
 
