@@ -1,15 +1,29 @@
-// How much reading the back end's answers into records adds to parsing their JSON. Two generated
-// answers: a catalogue of 5,000 products (3 sizes, 6 modifiers, 3 texts each) and a table plan of
-// 300 tables whose open orders hold 10 lines. Every key is one the records read, so no time goes
-// to skipping keys. After the runs it prints, per answer, decode / parse and
-// (parse + decode) / parse, all measured in this run.
+// How long the back end's two largest answers take from bytes to records, against simdjson's bare
+// DOM parse of the same bytes (a parser kept between runs, as simdjson's own benchmarks do). Two
+// generated answers: a catalogue of 5,000 products (3 sizes, 6 modifiers, 3 texts each) and a
+// table plan of 300 tables whose open orders hold 10 lines. Every key is one the records read, so
+// no time goes to skipping keys. "Bytes to records" is the request function's path: the body
+// parsed once into a json::Document and read by the response readers; "unpooled" is the same
+// read with every text made anew, without the readers' text pool.
+//
+// Before the runs it prints the peak memory that reading each answer takes (resident memory
+// above what the process held with the text in hand) against the text's size; after the runs,
+// one line per answer with the ratio to simdjson, all times from this run (medians when run
+// with --benchmark_repetitions).
 #include "core/helpers/json.h"
+#include "core/helpers/json_document.h"
 #include "core/models/product_categories/product_categories_model.h"
 #include "core/models/tables/table_category_model.h"
+#include "core/network/response_readers.h"
+#include "parsed_answer.h"
 
 #include <benchmark/benchmark.h>
+#include <simdjson.h>
+
+#include <malloc.h>
 
 #include <cstdio>
+#include <fstream>
 #include <map>
 #include <string>
 
@@ -128,86 +142,183 @@ QByteArray tablePlan()
     return json::dump(categories);
 }
 
+QByteArray answerText(QByteArray text)
+{
+    // As the request function keeps a body: with room for the parser to read past its end.
+    json::Document::reserveRoom(text);
+    return text;
+}
+
 const QByteArray &catalogueBytes()
 {
-    static const QByteArray bytes = catalogue();
+    static const QByteArray bytes = answerText(catalogue());
     return bytes;
 }
 
 const QByteArray &tablePlanBytes()
 {
-    static const QByteArray bytes = tablePlan();
+    static const QByteArray bytes = answerText(tablePlan());
     return bytes;
 }
 
 template <const QByteArray &(*Bytes)()>
-void parse(benchmark::State &state)
+void simdjsonParse(benchmark::State &state)
 {
     const QByteArray &bytes = Bytes();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(json::parse(bytes));
+    const simdjson::padded_string text(bytes.constData(), std::size_t(bytes.size()));
+    simdjson::dom::parser parser;
+    for (auto _ : state) {
+        simdjson::dom::element root;
+        if (parser.parse(text).get(root))
+            state.SkipWithError("simdjson does not parse the generated answer");
+        benchmark::DoNotOptimize(root);
+    }
     state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
 }
 
+// The records are let go outside the timing: that is the store's work when the next answer
+// comes, not reading.
 template <class R, const QByteArray &(*Bytes)()>
-void decode(benchmark::State &state)
-{
-    const Json parsed = *json::parse(Bytes());
-    for (auto _ : state) {
-        auto records = record::readList<R>(parsed);
-        if (!records)
-            state.SkipWithError("the generated answer does not read");
-        benchmark::DoNotOptimize(records);
-    }
-}
-
-template <class R, const QByteArray &(*Bytes)()>
-void parseAndDecode(benchmark::State &state)
+void bytesToRecords(benchmark::State &state)
 {
     const QByteArray &bytes = Bytes();
     for (auto _ : state) {
-        auto records = record::readList<R>(*json::parse(bytes));
+        auto records = response::readBodyList<R>(parsedAnswer(bytes));
         if (!records)
             state.SkipWithError("the generated answer does not read");
         benchmark::DoNotOptimize(records);
+        state.PauseTiming();
+        records.reset();
+        state.ResumeTiming();
     }
+    state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
 }
 
-BENCHMARK(parse<catalogueBytes>)->Name("catalogue/parse")->Unit(benchmark::kMillisecond);
-BENCHMARK(decode<ProductCategoryModel, catalogueBytes>)->Name("catalogue/decode")->Unit(benchmark::kMillisecond);
-BENCHMARK(parseAndDecode<ProductCategoryModel, catalogueBytes>)->Name("catalogue/parse+decode")->Unit(benchmark::kMillisecond);
-BENCHMARK(parse<tablePlanBytes>)->Name("tablePlan/parse")->Unit(benchmark::kMillisecond);
-BENCHMARK(decode<TableCategoryModel, tablePlanBytes>)->Name("tablePlan/decode")->Unit(benchmark::kMillisecond);
-BENCHMARK(parseAndDecode<TableCategoryModel, tablePlanBytes>)->Name("tablePlan/parse+decode")->Unit(benchmark::kMillisecond);
+// The same without the text pool, every text made anew: how answers were read before it.
+template <class R, const QByteArray &(*Bytes)()>
+void bytesToRecordsUnpooled(benchmark::State &state)
+{
+    const QByteArray &bytes = Bytes();
+    for (auto _ : state) {
+        auto records = record::readList<R>(parsedAnswer(bytes).document()->root());
+        if (!records)
+            state.SkipWithError("the generated answer does not read");
+        benchmark::DoNotOptimize(records);
+        state.PauseTiming();
+        records.reset();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
+}
 
-// Keeps each run's time per iteration, so the ratios come from the same run as the table.
+BENCHMARK(simdjsonParse<catalogueBytes>)->Name("catalogue/simdjson")->Unit(benchmark::kMillisecond);
+BENCHMARK(bytesToRecords<ProductCategoryModel, catalogueBytes>)->Name("catalogue/records")->Unit(benchmark::kMillisecond);
+BENCHMARK(bytesToRecordsUnpooled<ProductCategoryModel, catalogueBytes>)->Name("catalogue/recordsUnpooled")->Unit(benchmark::kMillisecond);
+BENCHMARK(simdjsonParse<tablePlanBytes>)->Name("tablePlan/simdjson")->Unit(benchmark::kMillisecond);
+BENCHMARK(bytesToRecords<TableCategoryModel, tablePlanBytes>)->Name("tablePlan/records")->Unit(benchmark::kMillisecond);
+BENCHMARK(bytesToRecordsUnpooled<TableCategoryModel, tablePlanBytes>)->Name("tablePlan/recordsUnpooled")->Unit(benchmark::kMillisecond);
+
+// The process's resident memory now and its peak since the last resetPeak(), in bytes.
+long long statusField(const char *name)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string prefix = std::string(name) + ":";
+    while (std::getline(status, line)) {
+        if (line.rfind(prefix, 0) == 0)
+            return std::stoll(line.substr(prefix.size())) * 1024;
+    }
+    return -1;
+}
+
+bool resetPeak()
+{
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+    clear.flush();
+    return bool(clear);
+}
+
+long long heapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<long long>(info.uordblks + info.hblkhd);
+}
+
+// Peak resident memory that reading `bytes` into records of R takes above what was resident
+// before, and the heap that the records keep once the parse is gone. Freed memory is handed back
+// first, so the read cannot hide its peak in pages already resident.
+template <class R>
+void printReadingMemory(const char *name, const QByteArray &bytes, bool pooled)
+{
+    malloc_trim(0);
+    const long long heapBefore = heapInUse();
+    const long long residentBefore = statusField("VmRSS");
+    if (!resetPeak() || residentBefore < 0) {
+        std::printf("%-10s peak memory: not measured (no /proc/self/clear_refs)\n", name);
+        return;
+    }
+    std::optional<std::vector<R>> records = pooled ? response::readBodyList<R>(parsedAnswer(bytes))
+                                                   : record::readList<R>(parsedAnswer(bytes).document()->root());
+    const long long peak = statusField("VmHWM") - residentBefore;
+    const long long kept = heapInUse() - heapBefore;
+    const double megabytes = 1024.0 * 1024.0;
+    std::printf("%-10s %s peak memory while reading %.0f MB = %.2fx its text (%.1f MB); the records keep %.0f MB = %.2fx\n",
+                name, pooled ? "          " : "unpooled: ", double(peak) / megabytes, double(peak) / double(bytes.size()), double(bytes.size()) / megabytes,
+                double(kept) / megabytes, double(kept) / double(bytes.size()));
+    if (!records)
+        std::printf("%-10s the generated answer does not read\n", name);
+}
+
+// Keeps each benchmark's time per iteration (its median when repeated), so the ratios come from
+// the same run as the table.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
         for (const auto &run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
+            if (run.error_occurred)
+                continue;
+            const std::string name = run.run_name.str();
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                medians[name] = run.GetAdjustedRealTime();
+            else if (run.run_type == Run::RT_Iteration)
+                times[name] = run.GetAdjustedRealTime();
         }
         ConsoleReporter::ReportRuns(runs);
     }
 
     void printRatios() const
     {
+        // A line of its own for the console's colour reset.
+        std::printf("\n");
         for (const char *answer : {"catalogue", "tablePlan"}) {
             const std::string name = answer;
-            const auto parse = times.find(name + "/parse");
-            const auto decode = times.find(name + "/decode");
-            const auto both = times.find(name + "/parse+decode");
-            if (parse == times.end() || decode == times.end() || both == times.end())
+            const auto parse = time(name + "/simdjson");
+            const auto records = time(name + "/records");
+            const auto unpooled = time(name + "/recordsUnpooled");
+            if (!parse || !records)
                 continue;
-            std::printf("%-10s decode / parse = %.2f   (parse + decode) / parse = %.2f   [target <= 2.00]\n", answer,
-                        decode->second / parse->second, both->second / parse->second);
+            std::printf("%-10s bytes to records %.1f ms = %.1fx simdjson's DOM parse (%.1f ms)   [must <= 12x, goal 3x]", answer,
+                        *records, *records / *parse, *parse);
+            if (unpooled)
+                std::printf("; without the text pool %.1fx", *unpooled / *parse);
+            std::printf("\n");
         }
     }
 
 private:
+    std::optional<double> time(const std::string &name) const
+    {
+        if (const auto median = medians.find(name); median != medians.end())
+            return median->second;
+        if (const auto last = times.find(name); last != times.end())
+            return last->second;
+        return std::nullopt;
+    }
+
     std::map<std::string, double> times;
+    std::map<std::string, double> medians;
 };
 
 } // namespace
@@ -219,6 +330,11 @@ int main(int argc, char **argv)
         return 1;
     std::printf("catalogue %lld bytes, table plan %lld bytes\n", static_cast<long long>(catalogueBytes().size()),
                 static_cast<long long>(tablePlanBytes().size()));
+    // Before any run, so that no earlier benchmark's freed memory is resident.
+    printReadingMemory<ProductCategoryModel>("catalogue", catalogueBytes(), true);
+    printReadingMemory<TableCategoryModel>("tablePlan", tablePlanBytes(), true);
+    printReadingMemory<ProductCategoryModel>("catalogue", catalogueBytes(), false);
+    printReadingMemory<TableCategoryModel>("tablePlan", tablePlanBytes(), false);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatios();

@@ -1,10 +1,13 @@
 // Feeds arbitrary bytes through both JSON parsers and every record reader, on both paths: the
-// parsed answer that the request function hands over, and a nlohmann tree. Beyond "no crash, no
-// sanitizer report" it checks that both paths read the same record wherever both parsers see the
-// same value, and two properties of every record that reads: what it writes reads back, and the
-// stores' write-then-read copy loses nothing more when made a second time.
+// parsed answer that the request function hands over (its texts made through a text pool, as the
+// response readers make them), and a nlohmann tree. Beyond "no crash, no sanitizer report" it
+// checks that the pooled read is the read without a pool, that both paths read the same record
+// wherever both parsers see the same value, and two properties of every record that reads: what
+// it writes reads back, and the stores' write-then-read copy loses nothing more when made a
+// second time.
 #include "core/helpers/json.h"
 #include "core/helpers/json_document.h"
+#include "core/helpers/text_pool.h"
 #include "core/models/app/app_settings_model.h"
 #include "core/models/app/preferences_model.h"
 #include "core/models/customer/aade_info_model.h"
@@ -35,11 +38,15 @@ namespace {
     std::abort();
 }
 
-// `tree` is the same value as `value` as a nlohmann tree, when both parsers agree on it.
+// `value` carries the input's text pool; `tree` is the same value as a nlohmann tree, when both
+// parsers agree on it.
 template <class R>
 void check(json::DomValue value, const Json *tree)
 {
     const auto read = R::fromJson(value);
+    const auto unpooled = R::fromJson(value.withTexts(nullptr));
+    if (read.has_value() != unpooled.has_value() || (read && !(*read == *unpooled)))
+        fail("the read through the text pool differs from the read without it", value.toJson());
     if (tree) {
         const auto fromTree = R::fromJson(*tree);
         if (read.has_value() != fromTree.has_value() || (read && !(*read == *fromTree)))
@@ -61,6 +68,9 @@ template <class R>
 void checkList(json::DomValue value, const Json *tree)
 {
     const auto read = record::readList<R>(value);
+    const auto unpooled = record::readList<R>(value.withTexts(nullptr));
+    if (read.has_value() != unpooled.has_value() || (read && !(*read == *unpooled)))
+        fail("a list read through the text pool differs from the read without it", value.toJson());
     if (tree) {
         const auto fromTree = record::readList<R>(*tree);
         if (read.has_value() != fromTree.has_value() || (read && !(*read == *fromTree)))
@@ -133,7 +143,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const auto tree = json::parse(bytes);
     if (!document)
         return 0;
-    const json::DomValue root = document->root();
+    // One pool for every read of this input, as texts repeat across the records read from it.
+    json::TextPool texts;
+    const json::DomValue root = document->root(texts);
     // The tree built from the parsed answer must be the tree nlohmann parses, where nlohmann
     // parses it the same way (the parsers differ only on numbers past 64 bits and on -0).
     const Json converted = root.toJson();

@@ -20,7 +20,11 @@ public:
     static constexpr qsizetype padding = 64;
     static void reserveRoom(QByteArray &bytes) { bytes.reserve(bytes.size() + padding); }
 
-    DomValue root() const { return DomValue(m_tape, m_strings, 1); }
+    DomValue root() const { return DomValue(m_tape, m_strings, 1, nullptr); }
+    // The root whose texts are made through `texts`, which must not outlive this document (it
+    // keeps views of the document's texts). One pool per read of an answer: it is not shared
+    // between threads.
+    DomValue root(TextPool &texts) const { return DomValue(m_tape, m_strings, 1, &texts); }
 
     Document(const Document &) = delete;
     Document &operator=(const Document &) = delete;

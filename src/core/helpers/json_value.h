@@ -12,6 +12,9 @@
 // follow the nlohmann tree: every integer of 0 or more counts as unsigned), isArray, isObject,
 // sizeHint, forEachElement(f) and forEachMember(f) (f returns false to stop; the call then gives
 // false), and Json toJson().
+//
+// A parsed answer's value may carry a text pool (`json::TextPool`, see Document::root), which its
+// elements and members carry too: the text codecs then make each repeated text once.
 #include "core/helpers/json_fwd.h"
 
 #include <nlohmann/json.hpp>
@@ -24,6 +27,7 @@
 namespace json {
 
 class Document;
+class TextPool;
 
 class DomValue {
 public:
@@ -85,10 +89,19 @@ public:
     // A nlohmann tree of the same value (repeated keys: the last one counts, as in a parsed tree).
     Json toJson() const;
 
+    // The pool that the texts of this value are made through; null: each text is made anew.
+    TextPool *texts() const { return m_texts; }
+    DomValue withTexts(TextPool *texts) const
+    {
+        DomValue value = *this;
+        value.m_texts = texts;
+        return value;
+    }
+
 private:
     friend class Document;
-    DomValue(const std::uint64_t *tape, const std::uint8_t *strings, std::uint32_t index)
-        : m_tape(tape), m_strings(strings), m_index(index)
+    DomValue(const std::uint64_t *tape, const std::uint8_t *strings, std::uint32_t index, TextPool *texts)
+        : m_tape(tape), m_strings(strings), m_texts(texts), m_index(index)
     {
     }
     static constexpr std::uint64_t payloadMask = 0x00FFFFFFFFFFFFFF;
@@ -113,10 +126,11 @@ private:
         default: return i + 1;
         }
     }
-    DomValue at(std::uint32_t i) const { return DomValue(m_tape, m_strings, i); }
+    DomValue at(std::uint32_t i) const { return DomValue(m_tape, m_strings, i, m_texts); }
 
     const std::uint64_t *m_tape;
     const std::uint8_t *m_strings;
+    TextPool *m_texts;
     std::uint32_t m_index;
 };
 

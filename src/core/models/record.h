@@ -28,6 +28,7 @@
 // field by field holds none, and give the read default in the table (`absentReadsAs`).
 #include "core/helpers/json.h"
 #include "core/helpers/json_value.h"
+#include "core/helpers/text_pool.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -85,6 +86,18 @@ bool decode(const V &v, T &out)
 
 inline QString toQString(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
+// A text value (isString) as a QString: through the answer's text pool when the value has one,
+// so that repeated texts share one QString.
+template <json::Value V>
+QString textOf(const V &v)
+{
+    if constexpr (std::is_same_v<V, json::DomValue>) {
+        if (json::TextPool *pool = v.texts())
+            return pool->text(v.text());
+    }
+    return toQString(v.text());
+}
+
 template <>
 struct Codec<QString> {
     template <json::Value V>
@@ -92,7 +105,7 @@ struct Codec<QString> {
     {
         if (!v.isString())
             return false;
-        out = toQString(v.text());
+        out = textOf(v);
         return true;
     }
     PELLORY_CODEC_READS_TREES(QString)
@@ -167,7 +180,7 @@ struct Codec<QStringList> {
         if (!v.forEachElement([&](const V &element) {
                 if (!element.isString())
                     return false;
-                texts.append(toQString(element.text()));
+                texts.append(textOf(element));
                 return true;
             }))
             return false;

@@ -1,7 +1,8 @@
 #pragma once
 // What the services read from a ClientResponseModel. A success whose body has another shape than
 // the one asked for (an object, an array of objects) reads like a failure: none. Records read a
-// JSON body straight from its parse; no tree is built for them.
+// JSON body straight from its parse; no tree is built for them. Each read makes the answer's
+// texts through a pool of its own, so the records share the texts that repeat.
 #include "core/models/record.h"
 #include "core/network/client_response_model.h"
 
@@ -16,8 +17,10 @@ std::optional<R> readBody(const ClientResponseModel &result)
 {
     if (!result.succeeded())
         return std::nullopt;
-    if (const json::Document *document = result.document())
-        return record::Codec<R>::readRecord(document->root());
+    if (const json::Document *document = result.document()) {
+        json::TextPool texts;
+        return record::Codec<R>::readRecord(document->root(texts));
+    }
     return R::fromJson(result.body());
 }
 
@@ -27,8 +30,10 @@ std::optional<std::vector<R>> readBodyList(const ClientResponseModel &result)
 {
     if (!result.succeeded())
         return std::nullopt;
-    if (const json::Document *document = result.document())
-        return record::readList<R>(document->root());
+    if (const json::Document *document = result.document()) {
+        json::TextPool texts;
+        return record::readList<R>(document->root(texts));
+    }
     return record::readList<R>(result.body());
 }
 
@@ -39,7 +44,8 @@ std::optional<T> readValue(const ClientResponseModel &result)
     if (!result.succeeded())
         return std::nullopt;
     T value{};
-    const bool read = result.document() ? record::Codec<T>::read(result.document()->root(), value)
+    json::TextPool texts;
+    const bool read = result.document() ? record::Codec<T>::read(result.document()->root(texts), value)
                                         : record::Codec<T>::read(result.body(), value);
     return read ? std::optional<T>(std::move(value)) : std::nullopt;
 }
