@@ -407,6 +407,41 @@ private slots:
         QVERIFY(lineOf(lines, plain)->tmpPrice > lineOf(lines, *lines[1].cartId)->tmpPrice);
     }
 
+    // In the takeaway cart the repeat swipe also goes by cart id, for a new line and for one the
+    // back end holds, and never touches the table's lines.
+    void aRepeatSwipeInTheCartAddsOneMoreOfThatLine_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::newRow("new line") << int(order_product_status::newLine);
+        QTest::newRow("stored line") << int(order_product_status::sent);
+    }
+
+    void aRepeatSwipeInTheCartAddsOneMoreOfThatLine()
+    {
+        QFETCH(int, status);
+        app().write_mode(QStringLiteral("Takeaway"));
+        const auto cartLine = [&](const char *cartId, bool commented) {
+            Json line{{"CartId", cartId}, {"ProductId", "p-fries"}, {"ProductSizeId", "ps-fries-small"}, {"Quantity", 1},
+                      {"OrderProductStatus", status}, {"OrderTypeId", "ot-takeaway"}};
+            if (commented)
+                line["Comments"] = "crispy";
+            return line;
+        };
+        auto cart = OrderModel::fromJson(Json{{"OrderOrigin", 1}, {"OrderStatus", 1},
+                                              {"OrderProducts", Json::array({cartLine("plain", false), cartLine("crispy", true)})}});
+        QVERIFY(cart);
+        orders().write_currentTakeawayOrders({*cart});
+        const OrderProductModel swiped = cart->orderProducts->at(1);
+
+        QVERIFY(!orders().swipeLine(QVariant::fromValue(swiped), true, true));
+        settle();
+        const auto &lines = *orders().currentTakeawayOrders().front().orderProducts;
+        QCOMPARE(cartIdsOf(lines), (QStringList{"plain", "crispy"}));
+        QCOMPARE(lines[0].quantity, 1);
+        QCOMPARE(lines[1].quantity, 2);
+        QVERIFY(orders().currentOrders().empty());
+    }
+
     void aDeleteSwipeOnASentLineNeedsTheRight()
     {
         QVERIFY(store_driving::logIn(backend.baseUrl(), QStringLiteral("2222")));
