@@ -30,9 +30,9 @@ private slots:
         QTest::addColumn<int>("plural");
         QTest::addColumn<QStringList>("lacks");
 
-        QTest::newRow("en") << "en" << 321 << 5 << QStringList();
-        QTest::newRow("es") << "es" << 320 << 5 << QStringList{"action_save"};
-        QTest::newRow("el") << "el" << 320 << 5 << QStringList{"customer_address_bell"};
+        QTest::newRow("en") << "en" << 322 << 5 << QStringList();
+        QTest::newRow("es") << "es" << 321 << 5 << QStringList{"action_save"};
+        QTest::newRow("el") << "el" << 321 << 5 << QStringList{"customer_address_bell"};
     }
 
     void catalogueSizesAndGaps()
