@@ -1,8 +1,11 @@
 // The catalogue's product search over a directory of 20,000 products, one keystroke at a time,
-// against a plain case-insensitive substring scan of the same names that collects the same
-// products. Each run types the same sequence of queries (each keystroke gives other results).
-// After the runs it prints search / scan, measured in this run.
+// with the product grid's model following each result, against a plain case-insensitive
+// substring scan of the same names that collects the same products. Each run types the same
+// sequence of queries (each keystroke gives other results). After the runs it prints
+// search / scan, measured in this run.
 #include "core/helpers/json.h"
+#include "core/init/di/locator.h"
+#include "features/product_categories/viewmodel/catalogue_grid_models.h"
 #include "features/product_categories/viewmodel/product_category_viewmodel.h"
 
 #include <QCoreApplication>
@@ -79,17 +82,20 @@ std::vector<CatalogueProductModel> directoryOf(const std::vector<ProductCategory
 
 std::map<std::string, double> perKeystrokeUs;
 
+// The store's search and the product grid's model following it, as the screen has them.
 void storeSearch(benchmark::State &state)
 {
-    ProductCategoryViewModel store(nullptr);
+    Locator::setup();
+    auto &store = Locator::get<ProductCategoryViewModel>();
     const auto categories = catalogue();
     store.write_productCategories(categories);
     store.write_productList(ProductList(directoryOf(categories)));
+    ProductGridModel grid;
     std::size_t found = 0;
     for (auto _ : state) {
         for (const QString &query : keystrokes()) {
             store.productSearch(query);
-            found += store.searchResults()->size();
+            found += std::size_t(grid.rowCount());
         }
     }
     benchmark::DoNotOptimize(found);

@@ -67,7 +67,10 @@ Item {
             anchors.left: parent.left
             anchors.leftMargin: 6
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(contentWidth, field.maxChipsWidth, box.width * 0.8)
+
+            readonly property real shownWidth: Math.max(0, Math.min(contentWidth, field.maxChipsWidth, box.width * 0.8))
+
+            width: shownWidth
             height: 28
             orientation: ListView.Horizontal
             spacing: 4
@@ -75,13 +78,24 @@ Item {
             interactive: contentWidth > width
             model: controller.tags
 
-            // New chips scroll into view.
-            onCountChanged: scrollToEnd.restart()
+            // New chips scroll into view. The end is taken when the scroll starts, and taken
+            // again when the width changes meanwhile: tags set before the field is laid out (a
+            // sheet opening on the line's tag) first meet a width of 0.
+            function scrollToEnd() {
+                scroll.to = Math.max(0, contentWidth - shownWidth)
+                scroll.restart()
+            }
+
+            onCountChanged: scrollToEnd()
+            onShownWidthChanged: {
+                if (scroll.running || contentX > Math.max(0, contentWidth - shownWidth))
+                    scrollToEnd()
+            }
+
             NumberAnimation {
-                id: scrollToEnd
+                id: scroll
                 target: chips
                 property: "contentX"
-                to: Math.max(0, chips.contentWidth - chips.width)
                 duration: 300
             }
 

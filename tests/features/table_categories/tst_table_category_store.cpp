@@ -130,6 +130,31 @@ private slots:
         QVERIFY(!tables().isServiceRequestLoading() && !tables().loadingTables());
     }
 
+    // The strip above the order names the chosen table's category from the store, and follows a
+    // reload that renames it.
+    void theChosenTablesCategoryNameFollowsReloads()
+    {
+        loadPlan();
+        TableModel chosen;
+        chosen.id = QStringLiteral("v2");
+        chosen.tableCategoryId = QStringLiteral("terrace");
+        QSignalSpy changes(&tables(), &TableCategoryViewModel::selectedTableDataCategoryNameChanged);
+        tables().write_selectedTableData(chosen);
+        QCOMPARE(tables().selectedTableDataCategoryName(), QStringLiteral("Terrace"));
+        QCOMPARE(changes.size(), 1);
+
+        Json renamed = plan();
+        renamed[1]["Text"] = texts("Garden");
+        server.enqueue(ScriptedResponse::json(200, renamed));
+        QCoro::waitFor(tables().getTableCategories());
+        QCOMPARE(tables().selectedTableDataCategoryName(), QStringLiteral("Garden"));
+        QVERIFY(changes.size() >= 2);
+
+        chosen.tableCategoryId = QStringLiteral("cellar");
+        tables().write_selectedTableData(chosen);
+        QCOMPARE(tables().selectedTableDataCategoryName(), QString());
+    }
+
     // A reload passes through a search state and back; the grid changes once, to where it ends.
     void aReloadChangesTheGridOnce()
     {

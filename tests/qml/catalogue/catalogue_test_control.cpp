@@ -1,5 +1,5 @@
-// Test-only: puts the catalogue, product and order stores into the states the catalogue and
-// product screens read, as their actions would leave them.
+// Test-only: puts the catalogue, product, table and order stores into the states the catalogue
+// and product screens read, as their actions would leave them.
 #include "core/helpers/json.h"
 #include "core/init/di/locator.h"
 #include "core/localization/lang.h"
@@ -9,8 +9,13 @@
 #include "features/product_categories/viewmodel/product_category_viewmodel.h"
 #include "features/table_categories/viewmodel/table_category_viewmodel.h"
 
+#include <optional>
+
 #include <QCoreApplication>
+#include <QImage>
 #include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 
 namespace {
 
@@ -71,19 +76,93 @@ Json sampleCatalogue()
     });
 }
 
+// The products as the product screen fetches them: the salad with extras and qualifiers (two of
+// them deleted or inactive), fries with two sizes and an empty extras list, the bream sold by
+// weight or by the portion.
+Json productRecord(const std::string &id)
+{
+    auto textsWithInfo = [](const std::string &en, const std::string &el) {
+        Json list = texts(en, el);
+        list[0]["ShortDescription"] = "Tomato, cucumber, onion, olives and feta";
+        list[0]["LongDescription"] = "The village salad of the house, with extra-virgin olive oil from Crete.";
+        list[0]["Allergens"] = "Milk";
+        list[1]["ShortDescription"] = "Ντομάτα, αγγούρι, κρεμμύδι, ελιές και φέτα";
+        list[1]["LongDescription"] = "Η χωριάτικη του σπιτιού, με εξαιρετικό παρθένο ελαιόλαδο Κρήτης.";
+        list[1]["Allergens"] = "Γάλα";
+        return list;
+    };
+    auto modifier = [](const std::string &modifierId, double price, const std::string &en, const std::string &el) {
+        return Json{{"Id", modifierId}, {"Price", price}, {"Text", texts(en, el)}};
+    };
+    auto qualifier = [](const std::string &qualifierId, std::optional<double> factor, const std::string &en, const std::string &el) {
+        Json entry{{"Id", qualifierId}, {"Text", texts(en, el)}};
+        if (factor)
+            entry["PriceFactor"] = *factor;
+        return entry;
+    };
+    if (id == "p-salad") {
+        Json gone = qualifier("q-gone", 1.0, "Gone", "Διαγραμμένο");
+        gone["Deleted"] = true;
+        Json off = qualifier("q-off", 1.0, "Off", "Ανενεργό");
+        off["Active"] = false;
+        return Json{{"Id", id}, {"Text", textsWithInfo("Greek salad", "Χωριάτικη σαλάτα")}, {"HasModifiers", true},
+                    {"HasWeight", false}, {"Sizes", Json::array({size("s-salad", 8.5, "Regular", "Κανονικό")})},
+                    {"Modifiers", Json::array({modifier("m-feta", 2.0, "Extra feta", "Έξτρα φέτα"),
+                                               modifier("m-olives", 0.5, "Olives", "Ελιές"),
+                                               modifier("m-onion", 0, "Onion", "Κρεμμύδι"),
+                                               modifier("m-capers", 0.7, "Capers from Santorini", "Κάπαρη Σαντορίνης")})},
+                    {"Qualifiers", Json::array({qualifier("q-extra", 1.5, "Extra", "Διπλό"),
+                                                qualifier("q-no", 0.0, "Without", "Χωρίς"), gone, off,
+                                                qualifier("q-side", std::nullopt, "On the side", "Στο πλάι")})}};
+    }
+    if (id == "p-fries")
+        return Json{{"Id", id}, {"Text", texts("Fries", "Πατάτες τηγανητές")}, {"HasModifiers", false}, {"HasWeight", false},
+                    {"Sizes", Json::array({size("s-fs", 3.0, "Small", "Μικρή"), size("s-fl", 4.5, "Large", "Μεγάλη")})},
+                    {"Modifiers", Json::array()}};
+    if (id == "p-bream")
+        return Json{{"Id", id}, {"Text", texts("Sea bream", "Τσιπούρα")}, {"HasModifiers", false}, {"HasWeight", true},
+                    {"Sizes", Json::array({size("s-bream-kg", 48.0, "Per kilo", "Ανά κιλό", true),
+                                          size("s-bream-portion", 16.0, "Portion", "Μερίδα")})}};
+    if (id == "p-lamb")
+        return Json{{"Id", id}, {"Text", texts("Lamb chops by weight", "Παϊδάκια με το κιλό")}, {"HasModifiers", false},
+                    {"HasWeight", true}, {"Sizes", Json::array({size("s-lamb-kg", 32.0, "Per kilo", "Ανά κιλό", true)})}};
+    return Json();
+}
+
+// The branch's order types (dine-in, takeaway, delivery; takeaway's default is the second),
+// order origins and courses (0 "No course", then 1 to 3).
+Json branchData()
+{
+    auto langTexts = [](const std::string &en, const std::string &el) {
+        return Json::array({Json{{"Language", 1}, {"Text", en}}, Json{{"Language", 2}, {"Text", el}}});
+    };
+    return Json{{"OrderTypes", Json::array({Json{{"Id", "ot-dinein"}, {"Value", 1}, {"Text", langTexts("Dine in", "Εστιατόριο")}},
+                                            Json{{"Id", "ot-takeaway"}, {"Value", 2}, {"Text", langTexts("Takeaway", "Πακέτο")}},
+                                            Json{{"Id", "ot-delivery"}, {"Value", 3}, {"Text", langTexts("Delivery", "Διανομή")}}})},
+                {"OrderOrigins", Json::array({Json{{"Value", 1}, {"DefaultOrderTypeId", "ot-takeaway"}},
+                                              Json{{"Value", 2}, {"DefaultOrderTypeId", "ot-dinein"}}})},
+                {"PlateOrders", Json::array({Json{{"Value", 0}, {"Text", langTexts("No course", "Χωρίς σειρά")}},
+                                             Json{{"Value", 1}, {"Text", langTexts("First", "Πρώτα")}},
+                                             Json{{"Value", 2}, {"Text", langTexts("Second", "Δεύτερα")}},
+                                             Json{{"Value", 3}, {"Text", langTexts("Third", "Τρίτα")}}})}};
+}
+
 } // namespace
 
 class CatalogueTestControl : public QObject {
     Q_OBJECT
 
 public:
-    // Dine-in on a phone, no category loaded or chosen, the default display settings, automatic
-    // adding on, English.
+    // Dine-in on a phone without a back end, no category loaded or chosen, no table, the default
+    // display settings, automatic adding on, English, the branch's order types and courses.
     Q_INVOKABLE void reset()
     {
         Lang::load(LangLocale{QStringLiteral("en"), std::nullopt, std::nullopt});
         auto &app = Locator::get<AppViewModel>();
         app.write_isAuth(true);
+        // No back end: what the screens ask for fails at once.
+        app.write_apiUrl(std::nullopt);
+        app.write_token(std::nullopt);
         // The frame loads nothing of its own.
         app.write_initializeStarted(true);
         app.write_isMobile(true);
@@ -110,6 +189,79 @@ public:
         orders.write_isAddingProduct(false);
         orders.write_loadingOrder(false);
         orders.write_currentTakeawayOrders({});
+        orders.write_currentOrders({});
+        orders.write_cartIdToCopy(std::nullopt);
+        app.write_initialData(*InitialDataModel::fromJson(branchData()));
+        app.write_snackMessage(std::nullopt);
+        tables.write_selectedTable(std::nullopt);
+        tables.write_selectedTableData(std::nullopt);
+        tables.write_tableTags(std::nullopt);
+        auto &products = Locator::get<ProductViewModel>();
+        products.clearProduct();
+        products.write_isLoading(false);
+        products.write_showWeight(false);
+        products.write_updatingProduct(false);
+        products.write_isUpdatingProduct(false);
+    }
+
+    // The product screen's store holding `productId` (productRecord) and a line: a new one in
+    // mode "view"; in mode "edit" the line `lineJson` (an order line's JSON, with a cart id of its
+    // own unless it names one).
+    Q_INVOKABLE void showProduct(const QString &productId, const QString &mode, const QString &lineJson = QString())
+    {
+        auto &products = Locator::get<ProductViewModel>();
+        products.write_product(CatalogueProductModel::fromJson(productRecord(productId.toStdString())));
+        if (mode == u"view") {
+            products.createCartProduct();
+            return;
+        }
+        Json line = lineJson.isEmpty() ? Json::object() : Json::parse(lineJson.toStdString());
+        line["ProductId"] = productId.toStdString();
+        if (!line.contains("CartId"))
+            line["CartId"] = "cart-edited";
+        products.write_cartProduct(OrderProductModel::fromJson(line));
+    }
+
+    // The product screen's line as it stands, as JSON text ("" for none).
+    Q_INVOKABLE QString productLine() const
+    {
+        const auto &line = Locator::get<ProductViewModel>().cartProduct();
+        return line ? QString::fromStdString(line->toJson().dump()) : QString();
+    }
+
+    // Table `tableId` chosen in the dine-in service, its local order holding `lineJsons`.
+    Q_INVOKABLE void chooseTable(const QString &tableId, const QStringList &lineJsons = {})
+    {
+        auto &tables = Locator::get<TableCategoryViewModel>();
+        tables.write_selectedTable(tableId);
+        TableModel table;
+        table.id = tableId;
+        tables.write_selectedTableData(table);
+        if (lineJsons.isEmpty())
+            return;
+        Json order{{"DineInData", {{"TableId", tableId.toStdString()}}}, {"OrderProducts", Json::array()}};
+        for (const QString &line : lineJsons)
+            order["OrderProducts"].push_back(Json::parse(line.toStdString()));
+        Locator::get<OrderViewModel>().write_currentOrders({*OrderModel::fromJson(order)});
+    }
+
+    // The lines of `tableId`'s local order as JSON texts, in order.
+    Q_INVOKABLE QStringList tableLines(const QString &tableId) const
+    {
+        QStringList lines;
+        if (const OrderModel *local = Locator::get<OrderViewModel>().currentOrderOf(tableId); local && local->orderProducts) {
+            for (const auto &line : *local->orderProducts)
+                lines.append(QString::fromStdString(line.toJson().dump()));
+        }
+        return lines;
+    }
+
+    Q_INVOKABLE void setTableTags(const QStringList &tags) { Locator::get<TableCategoryViewModel>().write_tableTags(tags); }
+
+    // The whole window that shows `item`, popups included, saved as screenshots/<name>.
+    Q_INVOKABLE bool shoot(QQuickItem *item, const QString &name)
+    {
+        return item && item->window() && item->window()->grabWindow().save(QStringLiteral("screenshots/") + name);
     }
 
     // The sample catalogue, as a successful load leaves it.

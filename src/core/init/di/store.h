@@ -6,8 +6,8 @@
 //     PELLORY_STATE(bool, isAuth, false)          // a value QML reads as is
 //     PELLORY_OPTIONAL_STATE(QString, apiUrl)     // std::optional<T>; QML reads undefined when absent
 //     PELLORY_VALUE_STATE(std::vector<TableModel>, tables)  // records and lists; QML reads values
-// Each gives `name()` to read, `write_name(value)` to write (no-op for an equal value) and the
-// signal `nameChanged()`. Actions open an `ActionRun` so their name shows in diagnostics as
+// Each gives `name()` to read, `write_name(value)` to write (no-op for an equal value; a value
+// given as an rvalue is moved in) and the signal `nameChanged()`. Actions open an `ActionRun` so their name shows in diagnostics as
 // "_<Store>Base.<action>".
 // A read-only property derived from a field (a text form for QML) is declared STORED false, so
 // toString leaves it out.
@@ -19,6 +19,7 @@
 #include <QVariant>
 
 #include <optional>
+#include <utility>
 
 class Store : public QObject {
     Q_OBJECT
@@ -72,6 +73,15 @@ bool assignIfChanged(T &field, const T &value)
     field = value;
     return true;
 }
+// The same for a value the caller gives up: a new list (a whole catalogue) moves in, uncopied.
+template <typename T>
+bool assignIfChanged(T &field, T &&value)
+{
+    if (field == value)
+        return false;
+    field = std::move(value);
+    return true;
+}
 } // namespace store_state
 
 // What every kind of field shares: the reader, the notifying writer and the change signal, for a
@@ -82,6 +92,11 @@ public:                                                                         
     void write_##name(const Stored &value)                                              \
     {                                                                                   \
         if (::store_state::assignIfChanged(m_##name, value))                            \
+            Q_EMIT name##Changed();                                                     \
+    }                                                                                   \
+    void write_##name(Stored &&value)                                                   \
+    {                                                                                   \
+        if (::store_state::assignIfChanged(m_##name, std::move(value)))                 \
             Q_EMIT name##Changed();                                                     \
     }                                                                                   \
     Q_SIGNAL void name##Changed();

@@ -52,7 +52,7 @@ Item {
     function tableTapped() {
         const tableId = tableData.id
         AppViewModel.navigateAsync(MainPage.Catalogue)
-        if (ProductCategoryViewModel.productCategories.length === 0)
+        if (!ProductCategoryViewModel.hasProductCategories)
             ProductCategoryViewModel.resetCatalogueAsync()
         TableCategoryViewModel.setSelectedTable(tableId)
     }

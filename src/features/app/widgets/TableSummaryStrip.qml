@@ -10,16 +10,7 @@ Item {
 
     readonly property var table: TableCategoryViewModel.selectedTableData
     readonly property string tableName: firstText(table !== undefined ? table.text : undefined)
-    readonly property string categoryName: {
-        if (table === undefined || table.tableCategoryId === undefined)
-            return ""
-        const categories = TableCategoryViewModel.tableCategories
-        for (let i = 0; i < categories.length; ++i) {
-            if (categories[i].id === table.tableCategoryId)
-                return firstText(categories[i].text)
-        }
-        return ""
-    }
+    readonly property string categoryName: TableCategoryViewModel.selectedTableDataCategoryName
     readonly property real total: {
         const order = table !== undefined ? table.dineInOrder : undefined
         return order !== undefined && order.totalPrice !== undefined ? order.totalPrice : 0

@@ -103,6 +103,17 @@ bool OrderViewModel::updateLine(const QString &tableId, const QString &cartId, c
 
 bool OrderViewModel::takeawayMode() const { return Locator::get<AppViewModel>().mode() == QLatin1String("Takeaway"); }
 
+order_add::Target OrderViewModel::addTarget() const
+{
+    return order_add::targetFor(Locator::get<AppViewModel>().mode(), selectedTableId().has_value());
+}
+
+void OrderViewModel::tellNoTableChosen()
+{
+    Locator::get<AppViewModel>().setSnackMessage(
+        SnackMessageModel{Lang::current().select_table_first(), QStringLiteral("info"), 4000});
+}
+
 std::optional<QString> OrderViewModel::selectedTableId() const { return Locator::get<TableCategoryViewModel>().selectedTable(); }
 
 void OrderViewModel::appendToLocalOrder(const QString &tableId, const OrderProductModel &line)

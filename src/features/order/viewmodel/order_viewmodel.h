@@ -9,6 +9,7 @@
 #include "core/models/order/order_model.h"
 #include "core/models/payment/partial_order_product_model.h"
 #include "features/order/service/order_service.h"
+#include "features/order/viewmodel/add_target.h"
 #include "features/table_categories/service/table_categories_service.h"
 
 #include <QCoroQmlTask>
@@ -100,7 +101,8 @@ public:
     Q_INVOKABLE double calculateDineInOrder() const;
     // One more of a product on the selected table: added to an unsent line that is the same in
     // every respect (size, weight, extras, comments, tag, course, order type), else a new line.
-    // In takeaway mode the takeaway cart takes it.
+    // Outside the dine-in service the takeaway cart takes it (add_target.h, as for the two
+    // actions below).
     QCoro::Task<> quickAddToCart(QString productId, std::optional<QString> productSizeId = std::nullopt,
                                  std::optional<double> weight = std::nullopt);
     Q_INVOKABLE QCoro::QmlTask quickAddToCartAsync(const QString &productId, const QVariant &productSizeId = QVariant(),
@@ -313,6 +315,9 @@ protected:
 
 private:
     bool takeawayMode() const;
+    // Where a line added now goes (add_target.h), and the notice of a dine-in add without a table.
+    order_add::Target addTarget() const;
+    static void tellNoTableChosen();
     enum class BulkEdit { Done, NothingToEdit, NoOrder, Failed };
     // Applies `edit` to each selected unsent or sent line shown, in the table's local order (made
     // when missing) and in the shown lines, all at once; `edit` answers false when a line cannot

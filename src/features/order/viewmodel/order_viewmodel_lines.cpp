@@ -164,11 +164,14 @@ QCoro::Task<> OrderViewModel::quickAddToCart(QString productId, std::optional<QS
     write_isAddingProduct(true);
     write_loadingOrder(true);
     write_isLoading(true);
-    if (takeawayMode()) {
+    const order_add::Target target = addTarget();
+    if (target == order_add::Target::TakeawayCart) {
         startDetached(quickAddToTakeawayCart(productId, productSizeId, weight));
         write_isAddingProduct(false);
         co_return;
     }
+    if (target == order_add::Target::NoTable)
+        tellNoTableChosen();
     const std::optional<QString> tableId = selectedTableId();
     if (tableId) {
         const CatalogueProductModel *product = Locator::get<ProductCategoryViewModel>().productById(productId);
@@ -230,10 +233,14 @@ QCoro::QmlTask OrderViewModel::quickAddToCartAsync(const QString &productId, con
 QCoro::Task<> OrderViewModel::addEditedProductToCart()
 {
     ActionRun run(this, "addEditedProductToCart");
-    if (takeawayMode()) {
+    const order_add::Target target = addTarget();
+    if (target == order_add::Target::TakeawayCart) {
         startDetached(addEditedProductToTakeawayCart());
         co_return;
     }
+    // The configured line stays with the product store; nothing is lost.
+    if (target == order_add::Target::NoTable)
+        tellNoTableChosen();
     auto &products = Locator::get<ProductViewModel>();
     const std::optional<QString> tableId = selectedTableId();
     if (std::optional<OrderProductModel> line = products.cartProduct(); line && tableId) {
@@ -258,10 +265,13 @@ QCoro::QmlTask OrderViewModel::addEditedProductToCartAsync() { return addEditedP
 QCoro::Task<> OrderViewModel::updateEditedProductDineIn()
 {
     ActionRun run(this, "updateEditedProductDineIn");
-    if (takeawayMode()) {
+    const order_add::Target target = addTarget();
+    if (target == order_add::Target::TakeawayCart) {
         updateEditedTakeawayProduct();
         co_return;
     }
+    if (target == order_add::Target::NoTable)
+        tellNoTableChosen();
     auto &products = Locator::get<ProductViewModel>();
     const std::optional<OrderProductModel> edited = products.cartProduct();
     const std::optional<QString> tableId = selectedTableId();

@@ -25,7 +25,7 @@ Item {
     // The page or sheet around the body closes.
     signal done()
 
-    implicitHeight: ready ? Math.min(content.implicitHeight + 90, 900) : 200
+    implicitHeight: ready ? Math.min(content.implicitHeight, 900) : 200
 
     Label {
         objectName: "productNotFound"

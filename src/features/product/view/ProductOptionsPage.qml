@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Pellory
 
@@ -7,6 +8,11 @@ import Pellory
 // body (`mobileBody`) and the desktop body, which differ where the flags below say.
 Item {
     id: screen
+
+    // Its controls follow the app's scheme in whatever popup or page holds it.
+    Material.theme: Theme.isDark ? Material.Dark : Material.Light
+
+    objectName: "productOptionsPage"
 
     property string mode: "view"
     property bool mobileBody: true
@@ -49,12 +55,16 @@ Item {
         })
     }
 
+    // The screen closes first: handing the line on clears the product store, which takes this
+    // page down with it.
     function save() {
-        ProductOptions.save(mode, mobileBody)
+        const saveMode = mode
+        const phoneBody = mobileBody
         done()
+        ProductScreen.save(saveMode, phoneBody)
     }
 
-    implicitHeight: (showAppBar ? appBar.height : 0) + sections.implicitHeight + 90
+    implicitHeight: (showAppBar ? appBar.height : 0) + sections.implicitHeight + 24 + saveStrip.height
 
     // A tap outside a text field takes the keyboard focus away.
     MouseArea {
@@ -79,8 +89,9 @@ Item {
         anchors.top: appBar.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        contentHeight: sections.implicitHeight + 90
+        // The sections scroll above SAVE, so that it never covers TAG or COMMENTS.
+        anchors.bottom: saveStrip.top
+        contentHeight: sections.implicitHeight + 24
         clip: true
         boundsBehavior: Flickable.StopAtBounds
 
@@ -257,13 +268,24 @@ Item {
         }
     }
 
-    FilledButton {
-        objectName: "productSave"
+    Item {
+        id: saveStrip
+
+        anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.margins: 16
-        large: true
-        text: screen.mobileBody ? " " + Lang.action_save + " " : Lang.action_save
-        onClicked: screen.save()
+        height: save.height + 24
+
+        FilledButton {
+            id: save
+
+            objectName: "productSave"
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.rightMargin: 16
+            large: true
+            text: screen.mobileBody ? " " + Lang.action_save + " " : Lang.action_save
+            onClicked: screen.save()
+        }
     }
 }

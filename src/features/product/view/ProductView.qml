@@ -27,7 +27,7 @@ Item {
     }
 
     implicitWidth: 800
-    implicitHeight: Math.max(480, body.implicitHeight)
+    implicitHeight: body.ready ? Math.max(480, body.implicitHeight) : body.implicitHeight
 
     Rectangle {
         anchors.fill: parent

@@ -65,15 +65,16 @@ QCoro::Task<> ProductCategoryViewModel::getProductCategories()
     write_selectedProductCategory(std::nullopt);
     write_selectedProductCategoryName(std::nullopt);
 
-    const std::vector<ProductCategoryModel> categories = co_await m_service.fetchAllProductCategories(Locator::get<AppViewModel>().defaultLanguageId(1));
+    std::vector<ProductCategoryModel> categories = co_await m_service.fetchAllProductCategories(Locator::get<AppViewModel>().defaultLanguageId(1));
     if (!categories.empty()) {
-        write_productCategories(categories);
-        write_isServiceRequestLoading(false);
         std::vector<CatalogueProductModel> directory;
         for (const auto &category : categories) {
             if (category.products)
                 directory.insert(directory.end(), category.products->begin(), category.products->end());
         }
+        // The answer moves into the store: a catalogue is read once and never copied whole.
+        write_productCategories(std::move(categories));
+        write_isServiceRequestLoading(false);
         write_productList(ProductList(std::move(directory)));
     }
     write_isSearching(false);

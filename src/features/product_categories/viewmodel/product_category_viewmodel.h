@@ -34,6 +34,9 @@ class ProductCategoryViewModel : public Store {
     PELLORY_STATE(bool, updateProductList, false)
     // A selection of productList: the matching products share its records.
     PELLORY_OPTIONAL_STATE(ProductList, searchResults)
+    // Whether a catalogue is held, for views that need no more of it: productCategories reaches
+    // QML as a copy of the whole catalogue.
+    Q_PROPERTY(bool hasProductCategories READ hasProductCategories NOTIFY productCategoriesChanged STORED false)
 
 public:
     // Not default-constructible, so that QML takes the registry's instance through create().
@@ -54,6 +57,8 @@ public:
     // Changes nothing: an empty search ends the search.
     Q_INVOKABLE void setIsSearching(bool searching);
     Q_INVOKABLE void setIsServiceLoading(bool loading);
+
+    bool hasProductCategories() const { return !productCategories().empty(); }
 
     // The first product of the directory with `productId`, or nullptr.
     const CatalogueProductModel *productById(const QString &productId) const;

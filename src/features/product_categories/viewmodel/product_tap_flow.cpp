@@ -5,6 +5,7 @@
 #include "core/init/routes/app_router.h"
 #include "core/localization/lang.h"
 #include "features/app/viewmodel/app_viewmodel.h"
+#include "features/order/viewmodel/order_viewmodel.h"
 #include "features/product/viewmodel/product_viewmodel.h"
 #include "features/product_categories/viewmodel/product_category_viewmodel.h"
 #include "features/widgets/dialog_host.h"
@@ -64,6 +65,11 @@ QCoro::Task<> ProductTapFlow::tapProduct(QString productId)
         startDetached(DialogHost::instance().dialog(QStringLiteral("WeightDialog"), {{QStringLiteral("item"), QVariant::fromValue(*product)}}));
         co_return;
     case product_tap::Route::QuickAdd:
+        if (order_add::toTakeawayCart(app.mode()))
+            co_await Locator::get<OrderViewModel>().quickAddToTakeawayCart(productId, std::nullopt, std::nullopt);
+        else
+            co_await Locator::get<OrderViewModel>().quickAddToCart(productId);
+        co_return;
     case product_tap::Route::ProductScreen:
         break;
     }

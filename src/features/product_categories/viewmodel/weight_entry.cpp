@@ -1,6 +1,12 @@
 #include "features/product_categories/viewmodel/weight_entry.h"
 
+#include "core/helpers/async.h"
 #include "core/helpers/number_format.h"
+#include "core/init/di/locator.h"
+#include "features/app/viewmodel/app_viewmodel.h"
+#include "features/order/viewmodel/add_target.h"
+#include "features/order/viewmodel/order_viewmodel.h"
+#include "features/product/viewmodel/product_viewmodel.h"
 
 namespace weight_entry {
 
@@ -149,4 +155,25 @@ bool WeightEntry::isWeighedSize(const QVariant &item, const QVariant &sizeId) co
         return false;
     const SizeModel *size = weight_entry::sizeOf(item.value<CatalogueProductModel>(), weight_entry::optionalText(sizeId));
     return size && size->isWeight == true;
+}
+
+void WeightEntry::add(bool standalone, const QVariant &item, const QVariant &sizeId, const QString &amount) const
+{
+    if (!item.canConvert<CatalogueProductModel>())
+        return;
+    const auto product = item.value<CatalogueProductModel>();
+    const std::optional<QString> size = weight_entry::optionalText(sizeId);
+    if (!weight_entry::canAdd(standalone, product, size, amount))
+        return;
+    const std::optional<double> weight = weight_entry::weightToSend(standalone, product, size, amount);
+    if (!standalone) {
+        startDetached(Locator::get<ProductViewModel>().updateWeight(weight.value_or(0)));
+        return;
+    }
+    const QString productId = product.id.value_or(QString());
+    auto &orders = Locator::get<OrderViewModel>();
+    if (order_add::toTakeawayCart(Locator::get<AppViewModel>().mode()))
+        startDetached(orders.quickAddToTakeawayCart(productId, size, weight));
+    else
+        startDetached(orders.quickAddToCart(productId, size, weight));
 }

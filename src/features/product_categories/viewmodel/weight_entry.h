@@ -62,4 +62,9 @@ public:
     // The size that the standalone dialog starts with: the only size, else none (undefined).
     Q_INVOKABLE QVariant startingSize(const QVariant &item) const;
     Q_INVOKABLE bool isWeighedSize(const QVariant &item, const QVariant &sizeId) const;
+
+    // ADD, when it is offered: standalone, the product with the chosen size (and the weight for a
+    // weighed size) joins the order, the table's in the dine-in service and the takeaway cart in
+    // every other mode; embedded, the weight goes on the line being configured. Not awaited.
+    Q_INVOKABLE void add(bool standalone, const QVariant &item, const QVariant &sizeId, const QString &amount) const;
 };

@@ -20,6 +20,8 @@ TableCategoryViewModel::TableCategoryViewModel(QObject *parent)
 {
     connect(this, &TableCategoryViewModel::tableCategoriesChanged, this, [this] { m_categoryList.setCategories(tableCategories()); });
     connect(this, &TableCategoryViewModel::isSearchingChanged, this, &TableCategoryViewModel::updateShownTables);
+    connect(this, &TableCategoryViewModel::tableCategoriesChanged, this, &TableCategoryViewModel::selectedTableDataCategoryNameChanged);
+    connect(this, &TableCategoryViewModel::selectedTableDataChanged, this, &TableCategoryViewModel::selectedTableDataCategoryNameChanged);
     connect(this, &TableCategoryViewModel::searchResultsChanged, this, &TableCategoryViewModel::updateShownTables);
     connect(this, &TableCategoryViewModel::selectedTableCategoryTablesChanged, this, &TableCategoryViewModel::updateShownTables);
     connect(this, &TableCategoryViewModel::selectedTableChanged, this, &TableCategoryViewModel::followSelectedTable);
@@ -42,6 +44,22 @@ void TableCategoryViewModel::updateShownTables()
     }
     m_shownTablesStale = false;
     m_shownTables.setTables(isSearching() ? searchResults() : selectedTableCategoryTables());
+}
+
+QString TableCategoryViewModel::selectedTableDataCategoryName() const
+{
+    const auto &table = selectedTableData();
+    if (!table || !table->tableCategoryId)
+        return QString();
+    for (const auto &category : tableCategories()) {
+        if (category.id != table->tableCategoryId)
+            continue;
+        // The first text, as the strip has always shown it, not the current language's.
+        if (category.text && !category.text->empty() && category.text->front().text)
+            return *category.text->front().text;
+        return QString();
+    }
+    return QString();
 }
 
 void TableCategoryViewModel::followSelectedTable()
@@ -86,7 +104,7 @@ QCoro::Task<> TableCategoryViewModel::getTableCategories()
 
     std::vector<TableCategoryModel> categories = co_await m_service.fetchAllTableCategories(Locator::get<AppViewModel>().defaultLanguageId(1));
     if (!categories.empty()) {
-        write_tableCategories(categories);
+        write_tableCategories(std::move(categories));
         Locator::get<OrderViewModel>().calculateTableItems();
         write_isServiceRequestLoading(false);
     }
@@ -110,7 +128,7 @@ QCoro::Task<> TableCategoryViewModel::setSelectedTableCategory(std::optional<QSt
             auto match = std::find_if(categories.begin(), categories.end(), [&](const auto &c) { return c.id == categoryId; });
             if (match != categories.end()) {
                 *match = *fetched;
-                write_tableCategories(categories);
+                write_tableCategories(std::move(categories));
                 write_selectedTableCategoryTables(fetched->tables);
                 const auto name = fetched->text ? string_helper::getText(*fetched->text) : std::nullopt;
                 write_selectedTableCategoryName(name ? name->text : std::nullopt);

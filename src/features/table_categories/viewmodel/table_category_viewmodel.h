@@ -40,6 +40,9 @@ class TableCategoryViewModel : public Store {
     Q_PROPERTY(TableListModel *shownTables READ shownTables CONSTANT STORED false)
     // Whether the chosen category's tables are held (selectedTableCategoryTables is set).
     Q_PROPERTY(bool hasCategoryTables READ hasCategoryTables NOTIFY selectedTableCategoryTablesChanged STORED false)
+    // The first text of the category that holds selectedTableData ("" when none is loaded), so that
+    // the table's strip names it without a copy of the whole plan.
+    Q_PROPERTY(QString selectedTableDataCategoryName READ selectedTableDataCategoryName NOTIFY selectedTableDataCategoryNameChanged STORED false)
 
 public:
     // Not default-constructible, so that QML takes the registry's instance through create().
@@ -74,6 +77,12 @@ public:
     TableCategoryListModel *categoryList() { return &m_categoryList; }
     TableListModel *shownTables() { return &m_shownTables; }
     bool hasCategoryTables() const { return selectedTableCategoryTables().has_value(); }
+    QString selectedTableDataCategoryName() const;
+
+Q_SIGNALS:
+    void selectedTableDataCategoryNameChanged();
+
+public:
 
 private:
     // The quick tags are the chosen table's own tags followed by those added for it, each once;

@@ -10,6 +10,9 @@ import Pellory
 Item {
     id: sheet
 
+    // Its controls follow the app's scheme in whatever popup or page holds it.
+    Material.theme: Theme.isDark ? Material.Dark : Material.Light
+
     property string title: ""
     property string text: ""
     // The comments SAVE hands on; undefined until then.
@@ -45,6 +48,10 @@ Item {
                 placeholderText: Lang.product_comments
                 placeholderTextColor: "grey"
                 wrapMode: TextEdit.Wrap
+                leftPadding: 10
+                rightPadding: 10
+                topPadding: 8
+                bottomPadding: 8
                 font.pixelSize: 15
                 color: Theme.onSurface
                 Material.accent: Theme.primary

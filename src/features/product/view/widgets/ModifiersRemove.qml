@@ -34,7 +34,7 @@ Flow {
             objectName: "modifierChip"
             width: 150
             height: 52
-            onClicked: ProductViewModel.removeModifierAsync(modelData)
+            onClicked: ProductViewModel.removeModifierAsync(modelData.modifierId, modelData.qualifierId)
 
             background: Rectangle {
                 radius: 8

@@ -38,7 +38,10 @@ ColumnLayout {
 
                 objectName: "qualifierToggle"
                 text: StringHelper.sanitizeUppercase(extras.textOf(modelData.text))
-                padding: 6
+                topPadding: 6
+                bottomPadding: 6
+                leftPadding: 14
+                rightPadding: 14
                 background: Rectangle {
                     implicitHeight: 32
                     radius: 16
@@ -115,7 +118,7 @@ ColumnLayout {
                     }
                 }
                 onClicked: {
-                    ProductViewModel.updateModifiersAsync(modelData, extras.selectedQualifierId)
+                    ProductViewModel.updateModifiersAsync(modelData.id, extras.selectedQualifierId)
                     extras.selectedQualifierId = undefined
                 }
             }

@@ -16,5 +16,5 @@ ToolButton {
         size: 30
         color: Theme.primary
     }
-    onClicked: ProductSheets.open(button, "ProductInfo", { text: button.texts }, null)
+    onClicked: DialogHost.bottomSheetAsync("ProductInfo", { text: button.texts })
 }

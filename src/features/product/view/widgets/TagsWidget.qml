@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Pellory
 
@@ -8,6 +9,9 @@ import Pellory
 // was typed, "" for nothing. The cross closes without handing anything.
 Item {
     id: sheet
+
+    // Its controls follow the app's scheme in whatever popup or page holds it.
+    Material.theme: Theme.isDark ? Material.Dark : Material.Light
 
     property string title: ""
     // The line's tag, "" for none.
@@ -29,6 +33,14 @@ Item {
     }
 
     signal closeRequested()
+
+    // The field starts from the line's tag. A sheet sets its content's properties after the
+    // content is made, so the tag may arrive after the field.
+    function startFromTag() {
+        field.setTags(tagText === "" ? [] : [tagText])
+    }
+
+    onTagTextChanged: startFromTag()
 
     implicitWidth: 500
     implicitHeight: column.implicitHeight + 32
@@ -55,7 +67,7 @@ Item {
             hint: Lang.tag_hint + "..."
             readOnlyWhenTagged: true
             maxChipsWidth: (sheet.Window.window ? sheet.Window.window.width : sheet.width) * 0.8
-            Component.onCompleted: setTags(sheet.tagText === "" ? [] : [sheet.tagText])
+            Component.onCompleted: sheet.startFromTag()
         }
 
         ListView {

@@ -6,6 +6,8 @@ import Pellory
 CustomDialog {
     id: dialog
 
+    objectName: "weightDialog"
+
     property var item: undefined
     property bool isStandalone: true
     readonly property real barrierOpacity: 0.54

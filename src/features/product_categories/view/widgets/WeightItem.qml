@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Pellory
 
@@ -8,6 +9,9 @@ import Pellory
 // screen's weighed size) ADD sets the weight of the line being configured.
 Item {
     id: entry
+
+    // Its controls follow the app's scheme in whatever popup or page holds it.
+    Material.theme: Theme.isDark ? Material.Dark : Material.Light
 
     property var item: undefined
     property bool isStandalone: true

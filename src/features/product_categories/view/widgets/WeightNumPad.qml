@@ -43,7 +43,7 @@ Item {
                 Layout.fillHeight: true
 
                 Numeral {
-                    objectName: "weightKey_" + (slot.modelData.key !== undefined ? slot.modelData.key : slot.modelData.val)
+                    objectName: slot.modelData.back === true ? "" : "weightKey_" + (slot.modelData.key !== undefined ? slot.modelData.key : slot.modelData.val)
                     anchors.fill: parent
                     visible: slot.modelData.back !== true
                     val: slot.modelData.val !== undefined ? slot.modelData.val : ""
@@ -55,7 +55,7 @@ Item {
                 }
 
                 ToolButton {
-                    objectName: "weightKey_back"
+                    objectName: slot.modelData.back === true ? "weightKey_back" : ""
                     anchors.fill: parent
                     visible: slot.modelData.back === true
                     Accessible.name: "Backspace"
