@@ -40,9 +40,9 @@ Item {
             return found
         }
 
-        // Adds one of `productId` to the chosen table as the catalogue's quick add does.
-        function addProduct(productId) {
-            OrderViewModel.quickAddToCartAsync(productId)
+        // A tap on the catalogue's product adds one of it (plain products are added at once).
+        function addProduct(name) {
+            mouseClick(tile("productTile", name))
             settle()
         }
 
@@ -57,8 +57,9 @@ Item {
             mouseClick(tile("tableCard", "T6"))
             tryCompare(AppViewModel, "selectedIndex", 4, 5000)
             settle()
-            addProduct("p-tzatziki")
-            addProduct("p-bread")
+            mouseClick(tile("categoryTile", "Starters"))
+            addProduct("Tzatziki")
+            addProduct("Bread")
             tryVerify(() => shown("listProduct").length === 2, 5000)
             compare(shown("listProduct").map(l => l.item.productId).sort(), ["p-bread", "p-tzatziki"])
             verify(one("paymentButton") === null)
