@@ -2,6 +2,7 @@
 // Drives the whole application window (Main.qml) the way a user does: finds what is on screen by
 // object name, taps it, reads it and photographs the window. Nothing here calls a store.
 #include <QList>
+#include <QPointF>
 #include <QQmlApplicationEngine>
 #include <QString>
 #include <QStringList>
@@ -42,6 +43,10 @@ public:
     bool tap(const QString &name, int timeoutMs = 5000);
     // Taps each key in turn: `prefix` + key is the key's object name ("key" + "1").
     bool typeKeys(const QString &prefix, const QStringList &keys);
+    // Drags from `from` to `to` (window coordinates) as a finger does.
+    bool drag(QPointF from, QPointF to);
+    // Scrolls the item's list until the whole item shows; false when it cannot.
+    bool reveal(QQuickItem *item);
     // Types `text` into the focused field.
     void typeText(const QString &text);
 
