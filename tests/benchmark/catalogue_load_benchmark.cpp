@@ -11,6 +11,8 @@
 //
 //   catalogue/load         ProductCategoryViewModel.getProductCategories: request, answer reading,
 //                          records, product directory and search index, to the store's end
+//   catalogue/read         the catalogue service alone: the same request and answer read into
+//                          records, nothing stored (the part of catalogue/load before the store)
 //   baseline/fetch         the same GET of the same answer, read into memory, nothing decoded
 //   baseline/parse         simdjson parsing the same answer into its document
 //   catalogue/firstGrid    the tap on the first category to the frame showing its product tiles
@@ -25,6 +27,7 @@
 #include "core/theme/fonts.h"
 #include "core/theme/theme.h"
 #include "features/app/viewmodel/app_viewmodel.h"
+#include "features/product_categories/service/product_categories_service.h"
 #include "features/product_categories/viewmodel/product_category_viewmodel.h"
 #include "features/table_categories/viewmodel/table_category_viewmodel.h"
 #include "support/scripted_server.h"
@@ -338,6 +341,21 @@ void load(benchmark::State &state)
     }
 }
 
+void read(benchmark::State &state)
+{
+    ProductCategoriesService service;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        auto task = service.fetchAllProductCategories(1);
+        scene->waitFor([&] { return task.isReady(); });
+        const std::vector<ProductCategoryModel> categories = QCoro::waitFor(std::move(task));
+        state.SetIterationTime(seconds(timer.nsecsElapsed()));
+        if (categories.size() != categoryCount)
+            state.SkipWithError("the catalogue was not read");
+    }
+}
+
 void fetch(benchmark::State &state)
 {
     for (auto _ : state) {
@@ -463,6 +481,7 @@ public:
         };
         ratio("catalogue/load/manual_time", "baseline/fetch/manual_time");
         ratio("catalogue/load/manual_time", "baseline/parse/manual_time");
+        ratio("catalogue/read/manual_time", "baseline/parse/manual_time");
         ratio("catalogue/firstGrid/manual_time", "rectangles/100/manual_time");
         ratio("catalogue/loadAndDraw/manual_time", "baseline/fetch/manual_time");
     }
@@ -491,6 +510,7 @@ int main(int argc, char **argv)
     measureMemory();
 
     benchmark::RegisterBenchmark("catalogue/load", load)->UseManualTime()->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("catalogue/read", read)->UseManualTime()->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("baseline/fetch", fetch)->UseManualTime()->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("baseline/parse", parse)->UseManualTime()->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("catalogue/firstGrid", firstGrid)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -157,18 +157,20 @@ private slots:
     {
         QTest::addColumn<Path>("path");
         QTest::addColumn<QString>("mode");
-        // What the table's local order holds afterwards (it starts with one line).
+        // What the table's local order holds afterwards (it starts with one line), and the
+        // takeaway cart (it starts empty).
         QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("cartLines");
         const QList<std::pair<const char *, Path>> paths = {{"quick add", Path::TapQuickAdd},
                                                             {"weight ADD", Path::WeightAdd},
                                                             {"SAVE new", Path::SaveNewLine},
                                                             {"SAVE edited", Path::SaveEditedLine}};
         for (const auto &[name, path] : paths) {
             // An edit replaces the table's line; every other add is one more line.
-            const int onTable = path == Path::SaveEditedLine ? 1 : 2;
-            QTest::addRow("%s, dine-in", name) << path << "dineIn" << onTable;
+            const bool edit = path == Path::SaveEditedLine;
+            QTest::addRow("%s, dine-in", name) << path << "dineIn" << (edit ? 1 : 2) << 0;
             for (const char *mode : {"Takeaway", "Delivery", "Receipts"})
-                QTest::addRow("%s, %s", name, mode) << path << mode << 1;
+                QTest::addRow("%s, %s", name, mode) << path << mode << 1 << 1;
         }
     }
 
@@ -177,9 +179,12 @@ private slots:
         QFETCH(Path, path);
         QFETCH(QString, mode);
         QFETCH(int, lines);
+        QFETCH(int, cartLines);
         app().write_mode(mode);
         add(path);
         QCOMPARE(int(tableLines()), lines);
+        const auto &cart = orders().currentTakeawayOrders();
+        QCOMPARE(cart.empty() || !cart.front().orderProducts ? 0 : int(cart.front().orderProducts->size()), cartLines);
         const OrderModel *local = orders().currentOrderOf(table);
         if (mode == u"dineIn" && path == Path::SaveEditedLine)
             QVERIFY(local->orderProducts->front().cartId != QStringLiteral("edited"));

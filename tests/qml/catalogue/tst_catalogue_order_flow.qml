@@ -121,6 +121,8 @@ Item {
                 tryVerify(() => (screen = findChild(root.Overlay.overlay, "productDesktopView")) !== null, 5000)
             }
             tryVerify(() => findChild(screen, "productSave") !== null && findChild(screen, "productSave").visible, 5000)
+            // The order-type picker sets the dine-in type and has the product fetched again with it.
+            tryVerify(() => CatalogueBackendControl.requestPaths().filter(path => path === "Product/GetById").length === 2, 5000)
             tryVerify(() => !ProductViewModel.isUpdatingProduct, 5000)
             const feta = shown(screen, "modifierButton")
                 .find(button => findChild(button, "modifierName").text === "Extra feta")

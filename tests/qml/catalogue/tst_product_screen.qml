@@ -86,6 +86,8 @@ Item {
             mouseClick(findChild(page, "productSave"))
             tryVerify(() => !OrderViewModel.isLoading)
             compare(CatalogueTestControl.tableLines("t1").length, 0)
+            tryVerify(() => OrderViewModel.currentTakeawayOrders.length === 1)
+            compare(OrderViewModel.currentTakeawayOrders[0].orderProducts[0].productId, "p-salad")
         }
 
         function test_dineInNewLine_data() {

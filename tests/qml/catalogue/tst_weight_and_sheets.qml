@@ -167,6 +167,11 @@ Item {
             tryVerify(() => DialogHost.openCount === 0)
             tryVerify(() => !OrderViewModel.isLoading)
             compare(tableLines().length, 0)
+            // The takeaway cart has it, weighed.
+            const cart = OrderViewModel.currentTakeawayOrders
+            compare(cart.length, 1)
+            compare(cart[0].orderProducts.length, 1)
+            compare(cart[0].orderProducts[0].weight, 0.5)
         }
 
         function test_embeddedSetsTheLinesWeight() {
