@@ -36,7 +36,8 @@ Item {
 
         function shoot(file) {
             settle()
-            wait(60)
+            // Tab indicators and popups settle in.
+            wait(350)
             verify(OrderPageTestControl.saveWindow(frame, file))
         }
 

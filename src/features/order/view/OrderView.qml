@@ -25,9 +25,14 @@ Item {
     readonly property bool busy: facts.hasShownLines && (facts.loadingOrder || facts.isLoading)
     readonly property bool waitingWithoutLines: OrderViewModel.needAccess && !facts.hasShownLines
 
+    // The page's content is made once the loads it starts show (a moment later), so that it is
+    // not made only to give way to the busy indicator at once.
+    property bool started: false
+
     Component.onCompleted: {
         OrderViewModel.getOrderAsync()
         OrderViewModel.resetNeedAccess()
+        Qt.callLater(() => view.started = true)
     }
 
     // A header tile: an icon and an optional text on the tertiary colour when set, else grey.
@@ -84,7 +89,7 @@ Item {
 
     Loader {
         anchors.fill: parent
-        active: !view.busy && !view.waitingWithoutLines
+        active: view.started && !view.busy && !view.waitingWithoutLines
         sourceComponent: pageContent
     }
 
