@@ -33,6 +33,9 @@
 #include "support/scripted_server.h"
 #include "support/test_environment.h"
 
+#include "median_reporter.h"
+#include "offscreen_frames.h"
+
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
 
@@ -452,32 +455,18 @@ void measureMemory()
     scene->unchoose();
 }
 
-class RatioReporter : public benchmark::ConsoleReporter {
+// The ratios of this run, after its table.
+class RatioReporter : public MedianReporter {
 public:
-    void ReportRuns(const std::vector<Run> &runs) override
+    void printRatios() const
     {
-        for (const auto &run : runs) {
-            if (run.error_occurred)
-                continue;
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medians[run.run_name.str()] = run.GetAdjustedRealTime();
-            else if (run.run_type == Run::RT_Iteration)
-                times[run.run_name.str()] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void printRatios()
-    {
-        for (const auto &[name, median] : medians)
-            times[name] = median;
         const auto ratio = [this](const char *ours, const char *baseline) {
-            const auto a = times.find(ours);
-            const auto b = times.find(baseline);
-            if (a == times.end() || b == times.end())
+            const auto a = time(ours);
+            const auto b = time(baseline);
+            if (!a || !b)
                 return;
-            std::printf("%-32s / %-28s = %6.2f   (%.2f ms against %.2f ms)\n", ours, baseline, a->second / b->second,
-                        a->second, b->second);
+            std::printf("%-32s / %-28s = %6.2f   (%.2f ms against %.2f ms)\n", ours, baseline, *a / *b,
+                        *a, *b);
         };
         ratio("catalogue/load/manual_time", "baseline/fetch/manual_time");
         ratio("catalogue/load/manual_time", "baseline/parse/manual_time");
@@ -485,23 +474,13 @@ public:
         ratio("catalogue/firstGrid/manual_time", "rectangles/100/manual_time");
         ratio("catalogue/loadAndDraw/manual_time", "baseline/fetch/manual_time");
     }
-
-private:
-    std::map<std::string, double> times;
-    std::map<std::string, double> medians;
 };
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QSG_RENDER_LOOP", "basic");
-    // Without a display the platform waits 5 ms before each requested frame; that wait is the
-    // same for both sides and no work of ours, so it is left out.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_UPDATE_IDLE_TIME"))
-        qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+    drawFramesOffscreen();
     QGuiApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

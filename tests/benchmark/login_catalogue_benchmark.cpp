@@ -2,7 +2,8 @@
 // shipped seed with its catalogue grown to 5,000 products (Greek, English and Spanish names,
 // three sizes, six modifiers and four qualifiers each): the login, the branch data and the whole
 // catalogue's answer, read into the store. Beside it, on the very bytes that answer brings, the
-// reading alone (bytes to records, as the request function and the catalogue service read them).
+// reading alone (bytes to records, as the request function and the catalogue service read them),
+// and the same reading without the text pool.
 // After the runs it prints the total, the reading and the reading's share of the total, all
 // from this run (medians when run with --benchmark_repetitions).
 #include "core/helpers/json.h"
@@ -14,6 +15,7 @@
 #include "core/network/response_readers.h"
 #include "features/app/viewmodel/app_viewmodel.h"
 #include "features/product_categories/viewmodel/product_category_viewmodel.h"
+#include "median_reporter.h"
 #include "parsed_answer.h"
 #include "support/sample_backend.h"
 #include "support/store_peer.h"
@@ -29,7 +31,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -127,15 +128,22 @@ void loginToCatalogue(benchmark::State &state)
     }
 }
 
+// The records are let go outside the timing, as the stores of the login are.
+template <bool pooled>
 void readCatalogue(benchmark::State &state)
 {
     for (auto _ : state) {
-        auto categories = response::readBodyList<ProductCategoryModel>(parsedAnswer(peer->catalogueAnswer));
+        // Without the pool every text is made anew: how the answer was read before it.
+        auto categories = pooled ? response::readBodyList<ProductCategoryModel>(parsedAnswer(peer->catalogueAnswer))
+                                 : record::readList<ProductCategoryModel>(parsedAnswer(peer->catalogueAnswer).document()->root());
         if (!categories) {
             state.SkipWithError("the catalogue's answer does not read");
             break;
         }
         benchmark::DoNotOptimize(categories);
+        state.PauseTiming();
+        categories.reset();
+        state.ResumeTiming();
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * peer->catalogueAnswer.size());
 }
@@ -167,44 +175,22 @@ bool fetchCatalogueAnswer()
     return !peer->catalogueAnswer.isEmpty();
 }
 
-class ShareReporter : public benchmark::ConsoleReporter {
+// The share of this run, after its table.
+class ShareReporter : public MedianReporter {
 public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const auto &run : runs) {
-            if (run.error_occurred)
-                continue;
-            const std::string name = run.run_name.str();
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medians[name] = run.GetAdjustedRealTime();
-            else if (run.run_type == Run::RT_Iteration)
-                times[name] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
     void printShare() const
     {
-        const auto total = time("loginToCatalogue");
-        const auto reading = time("loginToCatalogue/reading");
+        const auto total = time("loginToCatalogue/real_time");
+        const auto reading = time("loginToCatalogue/reading/real_time");
+        const auto unpooled = time("loginToCatalogue/readingUnpooled/real_time");
         if (!total || !reading)
             return;
-        std::printf("login to catalogue ready: %.0f ms, of which reading the catalogue's answer (%.1f MB) %.0f ms = %.0f%%\n",
+        std::printf("\nlogin to catalogue ready: %.0f ms, of which reading the catalogue's answer (%.1f MB) %.0f ms = %.0f%%",
                     *total, double(peer->catalogueAnswer.size()) / (1024.0 * 1024.0), *reading, 100.0 * *reading / *total);
+        if (unpooled)
+            std::printf(" (without the text pool %.0f ms)", *unpooled);
+        std::printf("\n");
     }
-
-private:
-    std::optional<double> time(const std::string &name) const
-    {
-        if (const auto median = medians.find(name); median != medians.end())
-            return median->second;
-        if (const auto last = times.find(name); last != times.end())
-            return last->second;
-        return std::nullopt;
-    }
-
-    std::map<std::string, double> times;
-    std::map<std::string, double> medians;
 };
 
 } // namespace
@@ -236,7 +222,8 @@ int main(int argc, char **argv)
     }
 
     benchmark::RegisterBenchmark("loginToCatalogue", loginToCatalogue)->Unit(benchmark::kMillisecond)->UseRealTime();
-    benchmark::RegisterBenchmark("loginToCatalogue/reading", readCatalogue)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("loginToCatalogue/reading", readCatalogue<true>)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("loginToCatalogue/readingUnpooled", readCatalogue<false>)->Unit(benchmark::kMillisecond)->UseRealTime();
     ShareReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printShare();

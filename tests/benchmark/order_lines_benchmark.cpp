@@ -30,6 +30,9 @@
 #include "features/product_categories/viewmodel/product_category_viewmodel.h"
 #include "support/test_environment.h"
 
+#include "median_reporter.h"
+#include "offscreen_frames.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QAbstractListModel>
@@ -380,61 +383,35 @@ void modelAddLine(benchmark::State &state)
     }
 }
 
-// Keeps each run's time per iteration, so the ratios come from the same run as the table.
-class RatioReporter : public benchmark::ConsoleReporter {
+// The ratios of this run, after its table.
+class RatioReporter : public MedianReporter {
 public:
-    void ReportRuns(const std::vector<Run> &runs) override
+    void printRatios() const
     {
-        for (const auto &run : runs) {
-            if (run.error_occurred)
-                continue;
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medians[run.run_name.str()] = run.GetAdjustedRealTime();
-            else if (run.run_type == Run::RT_Iteration)
-                times[run.run_name.str()] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void printRatios()
-    {
-        for (const auto &[name, median] : medians)
-            times[name] = median;
         const auto ratio = [this](const char *grouped, const char *ungrouped) {
-            const auto a = times.find(grouped);
-            const auto b = times.find(ungrouped);
-            if (a == times.end() || b == times.end())
+            const auto a = time(grouped);
+            const auto b = time(ungrouped);
+            if (!a || !b)
                 return;
             std::printf("%-30s / %-30s = %.2f   (%.3f ms against %.3f ms; goal: within one 16 ms frame)\n", grouped, ungrouped,
-                        a->second / b->second, a->second, b->second);
+                        *a / *b, *a, *b);
         };
         ratio("grouped/sortChange/manual_time", "ungrouped/refresh/manual_time");
         ratio("grouped/addLine/manual_time", "ungrouped/addLine/manual_time");
         const auto alone = [this](const char *name) {
-            const auto a = times.find(name);
-            if (a != times.end())
-                std::printf("%-30s   %.3f ms\n", name, a->second);
+            if (const auto a = time(name))
+                std::printf("%-30s   %.3f ms\n", name, *a);
         };
         alone("model/sortChange/manual_time");
         alone("model/addLine/manual_time");
     }
-
-private:
-    std::map<std::string, double> times;
-    std::map<std::string, double> medians;
 };
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QSG_RENDER_LOOP", "basic");
-    // Without a display the platform waits 5 ms before each requested frame; that wait is the
-    // same for both sides and no work of ours, so it is left out.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_UPDATE_IDLE_TIME"))
-        qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+    drawFramesOffscreen();
     QGuiApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -15,6 +15,7 @@
 #include "core/models/product_categories/product_categories_model.h"
 #include "core/models/tables/table_category_model.h"
 #include "core/network/response_readers.h"
+#include "median_reporter.h"
 #include "parsed_answer.h"
 
 #include <benchmark/benchmark.h>
@@ -24,7 +25,6 @@
 
 #include <cstdio>
 #include <fstream>
-#include <map>
 #include <string>
 
 namespace {
@@ -270,24 +270,9 @@ void printReadingMemory(const char *name, const QByteArray &bytes, bool pooled)
         std::printf("%-10s the generated answer does not read\n", name);
 }
 
-// Keeps each benchmark's time per iteration (its median when repeated), so the ratios come from
-// the same run as the table.
-class RatioReporter : public benchmark::ConsoleReporter {
+// The ratios of this run, after its table.
+class RatioReporter : public MedianReporter {
 public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const auto &run : runs) {
-            if (run.error_occurred)
-                continue;
-            const std::string name = run.run_name.str();
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medians[name] = run.GetAdjustedRealTime();
-            else if (run.run_type == Run::RT_Iteration)
-                times[name] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
     void printRatios() const
     {
         // A line of its own for the console's colour reset.
@@ -306,19 +291,6 @@ public:
             std::printf("\n");
         }
     }
-
-private:
-    std::optional<double> time(const std::string &name) const
-    {
-        if (const auto median = medians.find(name); median != medians.end())
-            return median->second;
-        if (const auto last = times.find(name); last != times.end())
-            return last->second;
-        return std::nullopt;
-    }
-
-    std::map<std::string, double> times;
-    std::map<std::string, double> medians;
 };
 
 } // namespace

@@ -28,6 +28,9 @@
 #include "support/scripted_server.h"
 #include "support/test_environment.h"
 
+#include "median_reporter.h"
+#include "offscreen_frames.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
@@ -307,57 +310,31 @@ void rectangles(benchmark::State &state)
     }
 }
 
-// Keeps each run's time per iteration, so the ratios come from the same run as the table.
-class RatioReporter : public benchmark::ConsoleReporter {
+// The ratios of this run, after its table.
+class RatioReporter : public MedianReporter {
 public:
-    void ReportRuns(const std::vector<Run> &runs) override
+    void printRatios() const
     {
-        // One run's time, or with --benchmark_repetitions the median of the repetitions.
-        for (const auto &run : runs) {
-            if (run.error_occurred)
-                continue;
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medians[run.run_name.str()] = run.GetAdjustedRealTime();
-            else if (run.run_type == Run::RT_Iteration)
-                times[run.run_name.str()] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void printRatios()
-    {
-        for (const auto &[name, median] : medians)
-            times[name] = median;
         const auto ratio = [this](const char *plan, const char *baseline) {
-            const auto a = times.find(plan);
-            const auto b = times.find(baseline);
-            if (a == times.end() || b == times.end())
+            const auto a = time(plan);
+            const auto b = time(baseline);
+            if (!a || !b)
                 return;
             std::printf("%-24s / %-16s = %.2f   (%.2f ms against %.2f ms; goal <= 2.00 and <= 16 ms)\n", plan, baseline,
-                        a->second / b->second, a->second, b->second);
+                        *a / *b, *a, *b);
         };
         ratio("tablePlan/categoryTap/manual_time", "rectangles/15/manual_time");
         ratio("tablePlan/categoryAnswer/manual_time", "rectangles/15/manual_time");
         ratio("tablePlan/categoryTap/manual_time", "rectangles/300/manual_time");
         ratio("tablePlan/all300/manual_time", "rectangles/300/manual_time");
     }
-
-private:
-    std::map<std::string, double> times;
-    std::map<std::string, double> medians;
 };
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QSG_RENDER_LOOP", "basic");
-    // Without a display the platform waits 5 ms before each requested frame; that wait is the
-    // same for both sides and no work of ours, so it is left out.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_UPDATE_IDLE_TIME"))
-        qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+    drawFramesOffscreen();
     QGuiApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

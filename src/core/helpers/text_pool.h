@@ -7,8 +7,10 @@
 // The pool is a cache of the texts seen last, not a table of all of them: an answer's repeats
 // are either few texts met all the time (colours, units, the modifiers' names) or texts met again
 // within one record (a name in three languages), and both stay in a cache small enough to stay
-// in the processor's cache. A text pushed out by another is made anew when it comes back: equal
-// texts then end up in two strings, which costs memory, never a wrong text.
+// in the processor's cache. A text enters the cache when it is met the second time: ids and
+// other texts met once never push out one that repeats. A text pushed out by another is made
+// anew when it comes back: equal texts then end up in two strings, which costs memory, never a
+// wrong text.
 #include <QString>
 
 #include <cstdint>
@@ -24,7 +26,7 @@ public:
     TextPool &operator=(const TextPool &) = delete;
 
     // `utf8` as a QString, malformed bytes replaced as QString::fromUtf8 does. A text of up to
-    // `pooledLength` bytes that the pool still holds comes back as the QString made then.
+    // `pooledLength` bytes that the pool holds comes back as the QString made when it entered.
     QString text(std::string_view utf8);
 
     // `utf8` as a new QString, as QString::fromUtf8 makes it; ASCII, the common case, is widened
@@ -49,6 +51,8 @@ private:
     void grow();
 
     std::unique_ptr<Entry[]> m_entries;
+    // The hashes of texts met once and not held, twice as many places as m_entries.
+    std::unique_ptr<std::uint32_t[]> m_metOnce;
     std::size_t m_size = 0;  // places in m_entries, a power of two
     std::size_t m_seen = 0;  // texts looked up since the last growth
 };

@@ -1,5 +1,5 @@
 // The text pool of a read: every text comes out as QString::fromUtf8 makes it, a short text met
-// again while the pool holds it is the same QString, and a read through the pool gives the records
+// again is held and then handed out as one QString, and a read through the pool gives the records
 // a read without it gives.
 #include "core/helpers/json_document.h"
 #include "core/helpers/text_pool.h"
@@ -42,21 +42,26 @@ private slots:
         QCOMPARE(pool.text(view).isNull(), expected.isNull());
     }
 
+    // A text met once is only noted; met again it is held, and from then on handed out as the
+    // string made then.
     void repeatedShortTextsShareOneString()
     {
-        // Two copies of each text, so that equal texts are found by content, not by address.
+        // Copies of each text, so that equal texts are found by content, not by address.
         const std::string first = "category-7-4f1c2a9e";
-        const std::string again = first;
-        const std::string other = "category-8-4f1c2a9e";
+        const std::string second = first, third = first;
+        const std::string other = "category-8-4f1c2a9e", otherAgain = other;
         const std::string longText(json::TextPool::pooledLength + 1, 'd');
-        const std::string longAgain = longText;
+        const std::string longAgain = longText, longThird = longText;
         json::TextPool pool;
-        const QString a = pool.text(first);
-        const QString b = pool.text(again);
-        QCOMPARE(a.constData(), b.constData());
-        QVERIFY(pool.text(other).constData() != a.constData());
+        pool.text(first);
+        const QString held = pool.text(second);
+        QCOMPARE(pool.text(third).constData(), held.constData());
+        pool.text(other);
+        QVERIFY(pool.text(otherAgain).constData() != held.constData());
+        QCOMPARE(pool.text(first).constData(), held.constData());
         // Longer texts seldom repeat: made anew each time.
-        QVERIFY(pool.text(longText).constData() != pool.text(longAgain).constData());
+        pool.text(longText);
+        QVERIFY(pool.text(longAgain).constData() != pool.text(longThird).constData());
         QCOMPARE(pool.text(longAgain), QString::fromStdString(longText));
     }
 
@@ -70,9 +75,10 @@ private slots:
         json::TextPool pool;
         for (const auto &key : keys) {
             const std::string copy = key;
-            const QString made = pool.text(key);
-            QCOMPARE(made, QString::fromStdString(key));
-            QCOMPARE(pool.text(copy).constData(), made.constData());
+            QCOMPARE(pool.text(key), QString::fromStdString(key));
+            const QString held = pool.text(copy);
+            QCOMPARE(held, QString::fromStdString(key));
+            QCOMPARE(pool.text(key).constData(), held.constData());
         }
         for (const auto &key : keys)
             QCOMPARE(pool.text(key), QString::fromStdString(key));
@@ -99,9 +105,9 @@ private slots:
         const auto &products = *pooled->front().products;
         QCOMPARE(products.size(), std::size_t(2));
         QCOMPARE(*products[0].productCategoryId, QStringLiteral("c-1"));
+        // Met first as the category's own, then in each product: the products share one string.
         QCOMPARE(products[0].productCategoryId->constData(), products[1].productCategoryId->constData());
-        QCOMPARE(products[0].productCategoryId->constData(), pooled->front().id->constData());
-        QCOMPARE(products[0].color->constData(), pooled->front().color->constData());
+        QCOMPARE(products[0].color->constData(), products[1].color->constData());
     }
 };
 
