@@ -353,6 +353,9 @@ private:
     void showActionError();
     // Changes the cart order's line `cartId`, when the cart holds it, and writes the cart anew.
     bool updateCartLine(const QString &cartId, const std::function<void(OrderProductModel &)> &change);
+    // Destroying and abandoning the cart's order differ only in what they ask of the back end.
+    enum class CartOrderEnd { Destroy, Abandon };
+    QCoro::Task<> endCartOrder(CartOrderEnd end);
 
     OrderService m_service;
     TableCategoriesService m_tableService;

@@ -193,35 +193,7 @@ QCoro::QmlTask OrderViewModel::resumeOnHoldOrderAsync(const QVariant &order)
 QCoro::Task<> OrderViewModel::destroyTakeawayOrder()
 {
     ActionRun run(this, "destroyTakeawayOrder");
-    QPointer<OrderViewModel> self(this);
-    if (m_storingCart) {
-        qCInfo(lcPellory) << "the takeaway order is being stored; the destroy sends nothing";
-        co_return;
-    }
-    write_isLoading(true);
-    write_isCalculating(true);
-    write_loadingOrder(true);
-    bool done = true;
-    if (!currentTakeawayOrders().empty()) {
-        const OrderModel sent = currentTakeawayOrders().front();
-        m_storingCart = true;
-        done = co_await m_service.destroyTakeAwayOrder(sent);
-        if (!self)
-            co_return;
-        m_storingCart = false;
-        if (done) {
-            write_currentTakeawayOrders(cartWithout(currentTakeawayOrders(), sent));
-            write_totalTakeawayItems(0);
-        } else {
-            showActionError();
-        }
-    }
-    write_isLoading(false);
-    write_isCalculating(false);
-    write_loadingOrder(false);
-    calculateTakeawayItems();
-    if (done)
-        co_await Locator::get<AppViewModel>().navigate(main_page::Catalogue);
+    co_await endCartOrder(CartOrderEnd::Destroy);
 }
 
 QCoro::QmlTask OrderViewModel::destroyTakeawayOrderAsync() { return destroyTakeawayOrder(); }
@@ -229,9 +201,15 @@ QCoro::QmlTask OrderViewModel::destroyTakeawayOrderAsync() { return destroyTakea
 QCoro::Task<> OrderViewModel::abandonTakeawayOrder()
 {
     ActionRun run(this, "abandonTakeawayOrder");
+    co_await endCartOrder(CartOrderEnd::Abandon);
+}
+
+QCoro::Task<> OrderViewModel::endCartOrder(CartOrderEnd end)
+{
     QPointer<OrderViewModel> self(this);
+    const char *action = end == CartOrderEnd::Destroy ? "destroy" : "abandon";
     if (m_storingCart) {
-        qCInfo(lcPellory) << "the takeaway order is being stored; the abandon sends nothing";
+        qCInfo(lcPellory) << "the takeaway order is being stored; the" << action << "sends nothing";
         co_return;
     }
     write_isLoading(true);
@@ -240,15 +218,20 @@ QCoro::Task<> OrderViewModel::abandonTakeawayOrder()
     bool done = true;
     if (!currentTakeawayOrders().empty()) {
         const OrderModel sent = currentTakeawayOrders().front();
-        if (sent.id && !sent.id->isEmpty()) {
-            const QStringList ids{*sent.id};
+        // An order the back end never stored has nothing to abandon there: it only leaves the cart.
+        const bool stored = sent.id && !sent.id->isEmpty();
+        if (end == CartOrderEnd::Destroy || stored) {
             m_storingCart = true;
-            done = co_await m_service.abandonTakeAwayOrder(ids);
+            if (end == CartOrderEnd::Destroy) {
+                done = co_await m_service.destroyTakeAwayOrder(sent);
+            } else {
+                const QStringList ids{*sent.id};
+                done = co_await m_service.abandonTakeAwayOrder(ids);
+            }
             if (!self)
                 co_return;
             m_storingCart = false;
         }
-        // An order the back end never stored has nothing to cancel there: it only leaves the cart.
         if (done) {
             write_currentTakeawayOrders(cartWithout(currentTakeawayOrders(), sent));
             write_totalTakeawayItems(0);
