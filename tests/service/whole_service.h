@@ -1,0 +1,141 @@
+#pragma once
+// One service of the restaurant played through the screens only (taps and typing, never a store
+// call) against the sample back end, at a terminal's width and a phone's. After each step the back
+// end's own record is read and held against what the screens showed. Each step is a test function
+// of its own, in service order, defined in the file of its part of the service.
+#include "core/helpers/json.h"
+#include "support/sample_backend.h"
+#include "support/screen_driver.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QTest>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+class QQuickItem;
+
+// A helper's failed check ends the step that called it.
+#define DO(call)                                                                                                   \
+    do {                                                                                                           \
+        call;                                                                                                      \
+        if (QTest::currentTestFailed())                                                                            \
+            return;                                                                                                \
+    } while (false)
+
+// What the back end holds, read from its test control's answers.
+namespace held {
+
+// The sample back end's seed, as it starts.
+Json seed();
+// Every name a table category of the back end may be shown by, in any language.
+QSet<QString> categoryNames(const Json &state);
+// The recorded requests whose path ends in `path`.
+std::vector<Json> requestsTo(const Json &requests, const std::string &path);
+// The table's entry in the back end's state.
+Json tableIn(const Json &state, const std::string &tableId);
+// Free, as the plan shows a table no order holds.
+bool isFree(const Json &table);
+// The open order the back end holds for the table, or an empty object.
+Json openOrderOf(const Json &state, const std::string &tableId);
+// The units an order holds: the sum of its lines' quantities.
+int unitsOf(const Json &order);
+// The order's total in cents after its discounts, as the back end prices it.
+qint64 totalCentsOf(const Json &order);
+// The order's lines' total in cents before any order discount.
+qint64 centsOf(const Json &order);
+// An amount as a screen shows it ("26.46€", "€ 1.026,46") in cents: its digits.
+qint64 centsShown(const QString &text);
+// The receipt's entry in the back end's state.
+Json receiptIn(const Json &state, const std::string &receiptId);
+// A failure's context: what the back end holds for these tables.
+QByteArray holding(SampleBackend &backend, std::initializer_list<const char *> tableIds);
+
+} // namespace held
+
+// One width's run: the steps share the screen and the back end, so each starts where the last
+// left off. A step whose screens are not built yet skips; once a step fails the rest skip too, as
+// they would start from a state no waiter would be in.
+class WholeService : public QObject {
+    Q_OBJECT
+
+public:
+    WholeService(int width, int height) : m_width(width), m_height(height), phone(width < 850) {}
+
+protected:
+    const int m_width;
+    const int m_height;
+    SampleBackend backend;
+    ScreenDriver screen;
+    const bool phone;
+    bool broken = false;
+    // The table the service is at and its room.
+    std::string serviceTable;
+    QString serviceRoom;
+
+    QString shotPrefix() const { return QStringLiteral("service_%1_").arg(m_width); }
+    void shoot(const QString &step) { QVERIFY(screen.shoot(shotPrefix() + step)); }
+
+    // Opens a main page: the top bar's item on a terminal, the bottom bar or the menu on a phone.
+    void openPage(int navId);
+    // A shift tool: from the top bar's tools menu, or the phone's menu.
+    void openTool(const QString &navType, int toolId);
+    void logIn(const QString &pin);
+    // The visible item named `name` whose `property` is `value`, waited for.
+    QQuickItem *itemWhere(const QString &name, const char *property, const QString &value, int timeoutMs = 10000);
+    // The main screen's page on show.
+    int pageShown() const;
+    void toTablePlan();
+    // From the table plan: the table's room, then the table; the catalogue opens beside its order.
+    void openTable(const QString &categoryId, const QString &tableId);
+    // The order actions of the open table: the bar's more-actions button; on a phone the order
+    // page's, reached through the bottom bar.
+    QQuickItem *openActions();
+    void tapTile(const QString &tile);
+    void chooseTable(const QString &categoryId, const QString &tableId);
+    // In a unit chooser (split, partial payment): two units of the first line of more than one
+    // (such a line has a check box for all its units).
+    void chooseTwoUnits();
+    // Skips a step whose screen this build does not have yet.
+    bool built(const QString &qmlFile) const;
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    // Step 1: a first start on the demo address, as the README walks it; waiter 1111 logs in and
+    // the table plan shows the back end's rooms.
+    void step1_logInAndSeeTheRooms();
+    // Step 2: a free table, 3 persons, a plain product by tap, a configured one and a weighed one;
+    // PLACE ITEMS.
+    void step2_placeTheFirstRound();
+    // Step 3: two more lines placed; waiter 2222 edits and removes sent lines, the supervisor's
+    // PIN completes each.
+    void step3_secondRoundAndTheSupervisor();
+    // Step 4: the table moves to a free one, another occupied table merges into it, two units
+    // split off to a third table. Without the tables of steps 2 and 3 it starts from a seed table.
+    void step4_moveMergeAndSplit();
+    // Step 5a: two units by terminal T-1001, chosen through the actions' partial payment.
+    void step5_payTwoUnitsByTerminal();
+    // Step 5b: the rest in cash with change and a 10 % tip; the table shows free.
+    void step5_payTheRestInCash();
+    // Step 6: a takeaway order held under a call name, resumed, paid by T-1003 confirmed by hand.
+    void step6_takeawayOnHold();
+    // Step 7: the service's receipts in the day's list; a reprint, a cancellation, and an invoice
+    // for a company created from its VAT number.
+    void step7_receipts();
+    // Step 8: cashier deposit, revenue by user, the day's fiscal report, end of shift.
+    void step8_closeTheShift();
+
+    // The fault run: steps 2, 5 and 6 again with the wire failing under them (a 500, a time-out,
+    // a closed connection, a malformed body). The user is told; no line is lost, nothing is
+    // charged twice, and no screen shows paid what the back end holds unpaid.
+    void faults_placeItems();
+    void faults_payment();
+    void faults_takeaway();
+};
