@@ -103,6 +103,14 @@ protected:
     // Skips a step whose screen this build does not have yet.
     bool built(const QString &qmlFile) const;
 
+    // The rounds' own helpers (steps 2 and 3, whole_service_order.cpp).
+
+    // The payments' own helpers (step 5, whole_service_payment.cpp).
+
+    // The takeaway's own helpers (step 6, whole_service_takeaway.cpp).
+
+    // The receipts' own helpers (step 7, whole_service_receipts.cpp).
+
 private slots:
     void initTestCase();
     void cleanupTestCase();
@@ -134,7 +142,8 @@ private slots:
 
     // The fault run: steps 2, 5 and 6 again with the wire failing under them (a 500, a time-out,
     // a closed connection, a malformed body). The user is told; no line is lost, nothing is
-    // charged twice, and no screen shows paid what the back end holds unpaid.
+    // charged twice, and no screen shows paid what the back end holds unpaid. Each is defined
+    // beside its step.
     void faults_placeItems();
     void faults_payment();
     void faults_takeaway();

@@ -19,3 +19,9 @@ void WholeService::step3_secondRoundAndTheSupervisor()
 {
     QSKIP("not played yet");
 }
+
+// The fault run of this part of the service.
+void WholeService::faults_placeItems()
+{
+    QSKIP("not played yet");
+}

@@ -63,3 +63,9 @@ void WholeService::step5_payTheRestInCash()
 {
     QSKIP("not played yet");
 }
+
+// The fault run of this part of the service.
+void WholeService::faults_payment()
+{
+    QSKIP("not played yet");
+}

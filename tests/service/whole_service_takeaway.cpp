@@ -11,3 +11,9 @@ void WholeService::step6_takeawayOnHold()
 {
     QSKIP("not played yet");
 }
+
+// The fault run of this part of the service.
+void WholeService::faults_takeaway()
+{
+    QSKIP("not played yet");
+}
