@@ -340,7 +340,14 @@ void WholeService::step6_takeawayOnHold()
     for (QQuickItem *item : screen.findAll(QStringLiteral("cardCallName")))
         QVERIFY2(item->property("text").toString() != callName, "the paid order is still listed on hold");
     shoot(QStringLiteral("06_on_hold_after"));
-    if (!phone) {
+    if (phone) {
+        // Back at the catalogue, whose app bar opens the menu for the next step.
+        QVERIFY(screen.tap(QStringLiteral("destination1")));
+        QVERIFY(screen.waitUntil([&] {
+            QQuickItem *icon = screen.find(QStringLiteral("leadingIcon"));
+            return icon && icon->property("name").toString() == QStringLiteral("menu") && !screen.find(QStringLiteral("onholdList"));
+        }));
+    } else {
         // The sheet closes on its barrier.
         QTest::mouseClick(screen.window(), Qt::LeftButton, {}, QPoint(4, 4));
         QVERIFY(screen.waitUntil([&] { return !screen.find(QStringLiteral("onholdList")); }));

@@ -15,8 +15,8 @@ std::vector<NavModel> topNav()
     // The two flows are named in the user's language like every other item: a fixed English
     // name would be the one untranslated entry of the Greek or Spanish menu.
     return {
-        NavModel{1, lang.appbar_takeaway(), QStringLiteral("directions_walk"), std::nullopt, std::nullopt},
-        NavModel{0, lang.dinein_title(), QStringLiteral("restaurant_menu"), std::nullopt, std::nullopt},
+        NavModel{1, lang.nav_takeaway(), QStringLiteral("directions_walk"), std::nullopt, std::nullopt},
+        NavModel{0, lang.nav_dine_in(), QStringLiteral("restaurant_menu"), std::nullopt, std::nullopt},
         NavModel{6, lang.receipts(), QStringLiteral("receipt"), std::nullopt, std::nullopt},
         NavModel{9, lang.tools(), QStringLiteral("settings"),
                  std::vector<NavModel>{
