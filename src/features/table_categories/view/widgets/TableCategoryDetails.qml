@@ -19,15 +19,12 @@ Item {
 
     // The three calls of a tap, none awaited: the page switch first (it starts at once), then the
     // table's category and the table itself, which are chosen before the switch completes.
+    // The table is chosen before the page changes: the catalogue page loads the chosen table's
+    // order as it opens, and would otherwise load none.
     function open(tableId, categoryId) {
-        AppViewModel.setSelectedIndexAsync(1)
-        TableCategoryViewModel.setSelectedTableCategoryAsync(categoryId)
         TableCategoryViewModel.setSelectedTable(tableId)
-        // A wide screen shows the order beside the catalogue: the page's turn loaded it before
-        // the table was chosen, so the chosen table's lines load now. A phone's order page
-        // loads them itself.
-        if (!AppViewModel.isMobile)
-            OrderViewModel.getOrderAsync()
+        TableCategoryViewModel.setSelectedTableCategoryAsync(categoryId)
+        AppViewModel.setSelectedIndexAsync(1)
     }
 
     LoaderWidget {
