@@ -136,6 +136,8 @@ protected:
     void openPaymentOfTable();
     // The panel's CLOSE after a payment, back on the table plan.
     void closePaymentToPlan();
+    // On the open payment screen: the type, the terminal for a card, the amount, PAYMENT.
+    void pay(const QString &typeId, qint64 cents);
 
     // The takeaway's own helpers (step 6, whole_service_takeaway.cpp).
     void toTakeaway();

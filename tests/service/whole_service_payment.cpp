@@ -1,6 +1,10 @@
 // Step 5: the table paid, two units by terminal and the rest in cash.
 #include "whole_service.h"
 
+#include "core/network/network_access.h"
+
+#include <QScopeGuard>
+
 #include <QJSValue>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -237,8 +241,104 @@ void WholeService::step5_payTheRestInCash()
     }
 }
 
-// The fault run of this part of the service.
+// On the open payment screen: the type, the terminal for a card, the amount, PAYMENT.
+void WholeService::pay(const QString &typeId, qint64 cents)
+{
+    DO(choosePaymentType(typeId));
+    if (typeId == u"pt-card")
+        DO(chooseTerminal(QStringLiteral("T-1001")));
+    DO(typeOnKeypad(cents));
+    QVERIFY(screen.tap(QStringLiteral("payButton")));
+}
+
+// The fault run: one euro at a time paid at a table of its own while the wire fails under the
+// payment or under the card terminal's status poll. Each time the waiter is told, pays again,
+// and the back end holds exactly one charge; no screen shows paid what the back end holds unpaid.
 void WholeService::faults_payment()
 {
-    QSKIP("not played yet");
+    if (phone && !built(QStringLiteral("OrderMobileView")))
+        QSKIP("on a phone the order page is not built yet");
+    if (screen.find(QStringLiteral("key1")))
+        DO(logIn(QStringLiteral("1111")));
+    // The first seed table still open with room for every round's euro.
+    std::string table;
+    for (const char *candidate : {"t-7", "t-1", "t-3"})
+        if (table.empty() && openOrderOf(backend.state(), candidate).value("RemainingPrice", 0.0) > 10)
+            table = candidate;
+    QVERIFY2(!table.empty(), "no seed table left open");
+    const std::string orderId = openOrderOf(backend.state(), table).value("Id", std::string());
+    // A lost answer is given up on after two seconds rather than a minute.
+    network_access::setTransferTimeoutMs(2000);
+    const auto restore = qScopeGuard([] { network_access::setTransferTimeoutMs(60'000); });
+    QVERIFY(backend.scriptTerminal(Json{{"TerminalId", "T-1001"}, {"Statuses", {2, 1}}}));
+
+    const auto chargesOf = [&] {
+        int charges = 0;
+        for (const Json &payment : backend.payments())
+            charges += payment.value("OrderId", std::string()) == orderId;
+        return charges;
+    };
+    const auto remaining = [&] { return qRound64(openOrderOf(backend.state(), table).value("RemainingPrice", 0.0) * 100); };
+
+    struct Round {
+        const char *name;
+        const char *typeId;
+        Json rule;
+        bool answeredLate;  // the back end did the work; only its answer was lost
+    };
+    const Round rounds[] = {
+        {"500", "pt-cash", {{"Path", "Payment/OrderPayment"}, {"Status", 500}, {"Body", {{"ErrorCode", "Down"}}}}, false},
+        {"time-out", "pt-cash", {{"Path", "Payment/OrderPayment"}, {"Silence", true}}, false},
+        {"closed connection", "pt-cash", {{"Path", "Payment/OrderPayment"}, {"Drop", true}}, false},
+        {"malformed body", "pt-cash", {{"Path", "Payment/OrderPayment"}, {"RawBody", "{\"Order\": {\"Id\""}}, false},
+        {"time-out after the work", "pt-cash", {{"Path", "Payment/OrderPayment"}, {"DelayMs", 4000}}, true},
+        {"card status poll", "pt-card", {{"Path", "Payment/CardPaymentStatus"}, {"Status", 500}}, false},
+    };
+    DO(openTable(QStringLiteral("tc-hall"), QString::fromStdString(table)));
+    for (const Round &round : rounds) {
+        const int chargesBefore = chargesOf();
+        const qint64 before = remaining();
+        QVERIFY(backend.force(round.rule));
+        DO(openPaymentOfTable());
+        DO(pay(QString::fromLatin1(round.typeId), 100));
+        if (round.answeredLate) {
+            // The client asks the back end what became of the payment: it went through.
+            QVERIFY2(screen.waitFor(QStringLiteral("completedFace"), 15000), round.name);
+        } else {
+            QVERIFY2(screen.waitFor(QStringLiteral("failedFace"), 15000), round.name);
+            shoot(QStringLiteral("F2_%1_failed").arg(QString::fromLatin1(round.name).replace(u' ', u'_')));
+            // Told: the failed face, and for a payment the back end turned down its notice.
+            if (round.typeId == std::string("pt-cash")) {
+                QVERIFY2(screen.waitFor(QStringLiteral("snackText"), 3000), round.name);
+                // Read, it is closed: it floats over the order's PAYMENT.
+                QVERIFY(screen.tap(QStringLiteral("snackClose")));
+                QVERIFY(screen.waitUntil([&] { return !screen.find(QStringLiteral("snackText")); }));
+            }
+            QVERIFY2(!screen.find(QStringLiteral("completedFace")), round.name);
+            QCOMPARE(chargesOf(), chargesBefore);
+            QCOMPARE(remaining(), before);
+            QVERIFY(!isFree(tableIn(backend.state(), table)));
+            // The header's close control leads away from the failed face; PAYMENT again.
+            QVERIFY(screen.tap(QStringLiteral("paymentClose")));
+            QVERIFY(screen.waitUntil([&] { return !screen.find(QStringLiteral("paymentView")); }, 10000));
+            DO(openPaymentOfTable());
+            DO(pay(QString::fromLatin1(round.typeId), 100));
+            QVERIFY2(screen.waitFor(QStringLiteral("completedFace"), 15000), round.name);
+        }
+        QVERIFY2(chargesOf() == chargesBefore + 1, qPrintable(QStringLiteral("%1: %2 charges").arg(QString::fromLatin1(round.name)).arg(chargesOf() - chargesBefore)));
+        QCOMPARE(remaining(), before - 100);
+        // Something is left to pay: CONTINUE is offered, and the table stays in use.
+        QVERIFY2(screen.find(QStringLiteral("continuePayment")), round.name);
+        QVERIFY(!isFree(tableIn(backend.state(), table)));
+        QVERIFY(screen.tap(QStringLiteral("paymentClose")));
+        QVERIFY(screen.waitUntil([&] { return !screen.find(QStringLiteral("paymentView")); }, 10000));
+    }
+    shoot(QStringLiteral("F2_after_faults"));
+    // The plan shows the table in use, as the back end holds it.
+    DO(toTablePlan());
+    QVERIFY(screen.tap(itemWhere(QStringLiteral("categoryTile"), "categoryId", QStringLiteral("tc-hall"))));
+    QQuickItem *card = itemWhere(QStringLiteral("tableCard"), "tableId", QString::fromStdString(table));
+    QVERIFY(card);
+    QVERIFY(!card->property("isFree").toBool());
+    QCOMPARE(centsShown(card->property("amount").toString()), remaining());
 }

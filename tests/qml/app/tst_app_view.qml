@@ -158,7 +158,7 @@ Item {
         function test_noticesShowOneAtATimeInOrder() {
             const frame = makeFrame()
             const queue = frame.snackBars
-            const bar = find(queue, "snackBar")
+            const bar = queue.bar
             AppViewModel.setSnackMessage({ message: "Saved", type: "success", duration: 400 })
             // Cleared from the store at once, shown after the frame.
             compare(AppViewModel.snackMessage, undefined)
@@ -186,7 +186,7 @@ Item {
 
         function test_closeButtonSwipeAndMobileWidth() {
             const frame = makeFrame(400)
-            const bar = find(frame.snackBars, "snackBar")
+            const bar = frame.snackBars.bar
             AppViewModel.setSnackMessage({ message: "First", type: "warning", duration: 10000 })
             AppViewModel.setSnackMessage({ message: "Second", type: "", duration: 10000 })
             tryVerify(() => bar.visible)
@@ -198,6 +198,23 @@ Item {
             mouseDrag(bar, 100, 10, 0, 60, Qt.LeftButton, Qt.NoModifier, 10)
             tryVerify(() => !bar.visible)
             compare(frame.snackBars.waiting, 0)
+        }
+
+        // A notice shows over a dialog (the payment screen is one on wide screens), not under
+        // its barrier.
+        function test_aNoticeShowsOverADialog() {
+            const frame = makeFrame()
+            DialogHost.showDialog("PaymentConfirmDialog", {}, true)
+            tryVerify(() => DialogHost.openCount === 1, 3000)
+            AppViewModel.setSnackMessage({ message: "Over", type: "error", duration: 10000 })
+            const bar = frame.snackBars.bar
+            tryVerify(() => bar.visible)
+            const overlay = root.Overlay.overlay
+            const centre = bar.mapToItem(overlay, bar.width / 2, bar.height / 2)
+            compare(overlay.childAt(centre.x, centre.y), bar.parent)
+            frame.snackBars.dismiss()
+            DialogHost.closeTop()
+            tryVerify(() => DialogHost.openCount === 0, 3000)
         }
 
         function test_onlyTheTopFrameTakesNotices() {
@@ -243,7 +260,7 @@ Item {
             const kinds = ["success", "error", "info"]
             for (const kind of kinds) {
                 AppViewModel.setSnackMessage({ message: "A notice of the kind " + kind, type: kind, duration: 5000 })
-                tryVerify(() => find(wide.snackBars, "snackText").text.endsWith(kind))
+                tryVerify(() => find(wide.snackBars.bar, "snackText").text.endsWith(kind))
                 waitForRendering(wide)
                 grabImage(wide).save("screenshots/notice_" + kind + ".png")
                 wide.snackBars.dismiss()

@@ -18,8 +18,24 @@ Item {
 
     readonly property bool mobile: StringHelper.isMobile(width)
     readonly property bool offline: Connectivity.offline
-    // The root stack keeps the frames of earlier log-ins; only the one on top takes notices.
-    readonly property bool isTopFrame: StackView.view ? StackView.view.currentItem === frame : true
+    // The root stack keeps the frames of earlier log-ins; only the one on top takes notices. A
+    // route's page over it (the payment screen on a phone) is no frame: the notices still come
+    // here, and show over that page.
+    readonly property bool isTopFrame: {
+        const view = StackView.view
+        if (!view)
+            return true
+        if (view.currentItem === frame)
+            return true
+        for (let i = view.depth - 1; i >= 0; --i) {
+            const item = view.get(i, StackView.DontLoad)
+            if (item === frame)
+                return true
+            if (item && item.objectName === frame.objectName)
+                return false
+        }
+        return false
+    }
 
     // The item the dine-in bottom bar marks while no table is chosen; -1 once it navigated.
     property int notIndex: 0

@@ -14,6 +14,8 @@ Item {
     // The notice on screen ({message, type, duration}) and how many wait behind it.
     readonly property var current: internal.current
     readonly property int waiting: internal.pending.length
+    // The bar itself, drawn in a popup of its own (below).
+    readonly property alias bar: bar
 
     // "success" shows in the tertiary colour, "error" in the error colour, anything else
     // ("info", "warning", none) in the primary colour.
@@ -62,65 +64,87 @@ Item {
         onTriggered: queue.dismiss()
     }
 
-    Rectangle {
-        id: bar
+    // What the queue leaves free below it in its frame (the footer, the bottom bar).
+    readonly property real bottomInset: parent ? parent.height - y - height : 0
 
-        property real dragOffset: 0
+    // A popup of its own in the window's overlay, so that the notice shows over the dialogs,
+    // sheets and pages that stand over the main screen (a payment screen among them) rather than
+    // beneath them, and stays put when a page slides the frame aside.
+    Popup {
+        id: barPopup
 
-        objectName: "snackBar"
+        parent: queue.Overlay.overlay
+        x: parent ? (parent.width - width) / 2 : 0
+        y: (parent ? parent.height : queue.height) - queue.bottomInset - height - (queue.fullWidth ? 0 : 10) + bar.dragOffset
+        z: 1000
+        padding: 0
+        modal: false
+        dim: false
+        focus: false
+        closePolicy: Popup.NoAutoClose
         visible: internal.current !== null
+        enter: null
+        exit: null
         width: queue.fullWidth ? queue.width : Math.min(400, queue.width)
         height: Math.max(48, message.implicitHeight + 16)
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: queue.height - height - (queue.fullWidth ? 0 : 10) + dragOffset
-        radius: queue.fullWidth ? 0 : 4
-        color: internal.current ? queue.colorFor(internal.current.type) : "transparent"
+        background: null
 
-        Label {
-            id: message
+        contentItem: Rectangle {
+            id: bar
 
-            objectName: "snackText"
-            anchors.left: parent.left
-            anchors.right: close.left
-            anchors.leftMargin: close.width
-            anchors.verticalCenter: parent.verticalCenter
-            text: internal.current ? internal.current.message : ""
-            color: Theme.onTertiary
-            font.pixelSize: 14
-            font.weight: Font.Medium
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
-        }
+            property real dragOffset: 0
 
-        AbstractButton {
-            id: close
+            objectName: "snackBar"
+            visible: internal.current !== null
+            radius: queue.fullWidth ? 0 : 4
+            color: internal.current ? queue.colorFor(internal.current.type) : "transparent"
 
-            objectName: "snackClose"
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
-            width: 44
-            height: 44
-            onClicked: queue.dismiss()
+            Label {
+                id: message
 
-            contentItem: MaterialIcon {
-                name: "close"
-                size: 20
+                objectName: "snackText"
+                anchors.left: parent.left
+                anchors.right: close.left
+                anchors.leftMargin: close.width
+                anchors.verticalCenter: parent.verticalCenter
+                text: internal.current ? internal.current.message : ""
                 color: Theme.onTertiary
+                font.pixelSize: 14
+                font.weight: Font.Medium
                 horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
+                wrapMode: Text.WordWrap
             }
-        }
 
-        // A downward swipe dismisses the bar.
-        DragHandler {
-            target: null
-            xAxis.enabled: false
-            onTranslationChanged: bar.dragOffset = Math.max(0, translation.y)
-            onActiveChanged: {
-                if (!active) {
-                    if (bar.dragOffset > bar.height / 2)
-                        queue.dismiss()
-                    bar.dragOffset = 0
+            AbstractButton {
+                id: close
+
+                objectName: "snackClose"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                width: 44
+                height: 44
+                onClicked: queue.dismiss()
+
+                contentItem: MaterialIcon {
+                    name: "close"
+                    size: 20
+                    color: Theme.onTertiary
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+            }
+
+            // A downward swipe dismisses the bar.
+            DragHandler {
+                target: null
+                xAxis.enabled: false
+                onTranslationChanged: bar.dragOffset = Math.max(0, translation.y)
+                onActiveChanged: {
+                    if (!active) {
+                        if (bar.dragOffset > bar.height / 2)
+                            queue.dismiss()
+                        bar.dragOffset = 0
+                    }
                 }
             }
         }
