@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,10 @@ protected:
     // The takeaway's own helpers (step 6, whole_service_takeaway.cpp).
 
     // The receipts' own helpers (step 7, whole_service_receipts.cpp).
+    bool openReceipt(const std::string &receiptId);
+    std::optional<QString> infoRowText(const QString &title);
+    bool fullyOnScreen(const QString &name);
+    bool confirmationShown(const QString &shot);
 
 private slots:
     void initTestCase();
