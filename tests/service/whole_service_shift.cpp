@@ -26,6 +26,7 @@ void WholeService::step8_closeTheShift()
     QVERIFY(screen.waitUntil([&] { return !screen.find(QStringLiteral("revenueTable")); }));
 
     DO(openTool(QStringLiteral("fiscalReport"), 17));
+    QVERIFY2(screen.waitFor(QStringLiteral("fiscalPrint")), "the fiscal report's PRINT");
     shoot(QStringLiteral("08_fiscal_report"));
     QVERIFY(screen.tap(QStringLiteral("fiscalPrint")));
     QVERIFY(screen.waitUntil([&] { return requestsTo(backend.requests(), "FiscalReport/PrintDailyFiscalReport").size() == 1; }));

@@ -253,5 +253,8 @@ QString ScreenDriver::topScreen() const
 
 bool ScreenDriver::shoot(const QString &name) const
 {
+    // Popups and sheets open and close with a short fade: let one that just started finish, so
+    // the picture shows the screen the user is left with.
+    QTest::qWait(250);
     return window() && window()->grabWindow().save(QStringLiteral("screenshots/%1.png").arg(name));
 }

@@ -327,6 +327,7 @@ private:
     // the table's persons) and appended when the table has none.
     OrderModel &localOrderFor(std::vector<OrderModel> &orders, const QString &tableId);
     void showBulkEditError();
+    void endLineEdit(BulkEdit outcome);
     // updateTableLine for the table `tableId`, which need not be the selected one any more.
     bool updateLine(const QString &tableId, const QString &cartId, const std::function<void(OrderProductModel &)> &change);
     std::optional<QString> selectedTableId() const;

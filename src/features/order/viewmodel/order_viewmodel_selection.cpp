@@ -168,6 +168,20 @@ void OrderViewModel::showBulkEditError()
     Locator::get<AppViewModel>().setSnackMessage(notice);
 }
 
+// After a course or order-type edit of the selected lines: one that could not apply to every line
+// says so; one that did leaves select mode with the table's lines worked out again.
+void OrderViewModel::endLineEdit(BulkEdit outcome)
+{
+    if (outcome == BulkEdit::Failed) {
+        showBulkEditError();
+    } else if (outcome != BulkEdit::NoOrder) {
+        write_selectedCartItems({});
+        write_newPlateOrder(std::nullopt);
+        write_isSelectMode(false);
+        calculateTableItems();
+    }
+}
+
 QCoro::Task<> OrderViewModel::updatePartialPlateOrder()
 {
     ActionRun run(this, "updatePartialPlateOrder");
@@ -181,14 +195,7 @@ QCoro::Task<> OrderViewModel::updatePartialPlateOrder()
             return true;
         },
         true);
-    if (outcome == BulkEdit::Failed) {
-        showBulkEditError();
-    } else if (outcome != BulkEdit::NoOrder) {
-        write_selectedCartItems({});
-        write_newPlateOrder(std::nullopt);
-        write_isSelectMode(false);
-        calculateTableItems();
-    }
+    endLineEdit(outcome);
     write_isLoading(false);
     co_return;
 }
@@ -209,14 +216,7 @@ QCoro::Task<> OrderViewModel::updateOrderType()
             return true;
         },
         true);
-    if (outcome == BulkEdit::Failed) {
-        showBulkEditError();
-    } else if (outcome != BulkEdit::NoOrder) {
-        write_selectedCartItems({});
-        write_newPlateOrder(std::nullopt);
-        write_isSelectMode(false);
-        calculateTableItems();
-    }
+    endLineEdit(outcome);
     write_isLoading(false);
     co_return;
 }
