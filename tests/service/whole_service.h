@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QTest>
 
 #include <initializer_list>
@@ -106,9 +107,32 @@ protected:
 
     // The rounds' own helpers (steps 2 and 3, whole_service_order.cpp).
 
+    // From the open table's catalogue: the category's tile, then the product's. What follows
+    // (the product screen, the weight entry) is the caller's to play.
+    void tapProduct(const QString &categoryId, const QString &productId);
+    // The product screen of a tapped product: its SAVE, and the screen gone.
+    void saveProductScreen();
+    // The open table's order lines: beside the catalogue on a terminal, the order page on a phone.
+    void toOrderLines();
+    // The order lines' first row of `productId`, or null.
+    QQuickItem *rowOf(const QString &productId) const;
+    // The order lines' rows not yet sent, waited for until there are `count`.
+    bool unsentRowsAre(int count);
+    // PLACE ITEMS, and the back end's order of the service table holding `lines` lines.
+    void placeItems(size_t lines);
+    // Every line the back end holds on the service table's order shows on the order page with
+    // its price, and the footer's amount due is the order's, to the cent.
+    void checkPageAgainstBackEnd();
+
     // The payments' own helpers (step 5, whole_service_payment.cpp).
 
     // The takeaway's own helpers (step 6, whole_service_takeaway.cpp).
+    void toTakeaway();
+    void tapIntoCart(const QString &categoryId, const QStringList &productIds);
+    void openCart();
+    void holdUnder(const QString &callName);
+    QQuickItem *onHoldCard(const QString &callName);
+    void chooseCardTerminal(const QString &terminalId);
 
     // The receipts' own helpers (step 7, whole_service_receipts.cpp).
     bool openReceipt(const std::string &receiptId);

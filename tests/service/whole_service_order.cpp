@@ -1,16 +1,235 @@
 // Steps 2 and 3: the rounds placed, and the supervisor's permission for a waiter without rights.
 #include "whole_service.h"
 
+#include <QMetaProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
 
 using namespace held;
 
+namespace {
+
+// The lines of the back end's order that count (a cancelled line stays with quantity 0).
+std::vector<Json> liveLines(const Json &order)
+{
+    std::vector<Json> lines;
+    for (const Json &line : order.value("OrderProducts", Json::array()))
+        if (line.value("Quantity", 0) > 0)
+            lines.push_back(line);
+    return lines;
+}
+
+// The back end's live line of `productId`, or an empty object.
+Json lineOf(const Json &order, const std::string &productId)
+{
+    for (const Json &line : liveLines(order))
+        if (line.value("ProductId", std::string()) == productId)
+            return line;
+    return Json::object();
+}
+
+qint64 cents(const Json &amount) { return amount.is_number() ? qRound64(amount.get<double>() * 100) : -1; }
+
+// A row's order line (an orderProductModel as QML sees it).
+QVariantMap rowLine(QQuickItem *row)
+{
+    const QVariant line = row->property("item");
+    QVariantMap fields;
+    if (const QMetaObject *gadget = line.metaType().metaObject())
+        for (int i = gadget->propertyOffset(); i < gadget->propertyCount(); ++i)
+            fields.insert(QString::fromLatin1(gadget->property(i).name()), gadget->property(i).readOnGadget(line.constData()));
+    return fields;
+}
+
+} // namespace
+
+// The order lines' first row of `productId`, or null.
+QQuickItem *WholeService::rowOf(const QString &productId) const
+{
+    for (QQuickItem *row : screen.findAll(QStringLiteral("listProduct")))
+        if (rowLine(row).value(QStringLiteral("productId")).toString() == productId)
+            return row;
+    return nullptr;
+}
+
+// From the open table's catalogue: the category's tile, then the product's.
+void WholeService::tapProduct(const QString &categoryId, const QString &productId)
+{
+    // On a phone the catalogue shows one grid at a time: choosing its page again brings back
+    // the categories.
+    if (phone && !itemWhere(QStringLiteral("categoryTile"), "categoryId", categoryId, 300))
+        DO(openPage(1));
+    QVERIFY2(screen.tap(itemWhere(QStringLiteral("categoryTile"), "categoryId", categoryId)), qPrintable(categoryId));
+    QVERIFY2(screen.tap(itemWhere(QStringLiteral("productTile"), "productId", productId)), qPrintable(productId));
+}
+
+void WholeService::saveProductScreen()
+{
+    if (!screen.tap(QStringLiteral("productSave"), 10000)) {
+        shoot(QStringLiteral("failed_product_screen"));
+        QFAIL("the product screen's SAVE");
+    }
+    QVERIFY(screen.waitUntil([&] { return !screen.find(QStringLiteral("productOptionsPage")); }, 10000));
+}
+
+void WholeService::toOrderLines()
+{
+    if (phone)
+        DO(openPage(2));
+    if (!screen.waitUntil([&] { return screen.find(QStringLiteral("placeItemsButton")) || screen.find(QStringLiteral("paymentButton")); }, 10000)) {
+        shoot(QStringLiteral("failed_order_lines"));
+        QFAIL("the order's actions");
+    }
+}
+
+bool WholeService::unsentRowsAre(int count)
+{
+    return screen.waitUntil([&] {
+        int unsent = 0;
+        for (QQuickItem *row : screen.findAll(QStringLiteral("listProduct")))
+            if (rowLine(row).value(QStringLiteral("orderProductStatus")).toInt() == 0)
+                ++unsent;
+        return unsent == count;
+    }, 10000);
+}
+
+void WholeService::placeItems(size_t lines)
+{
+    QVERIFY(screen.tap(QStringLiteral("placeItemsButton")));
+    QVERIFY2(screen.waitUntil([&] { return liveLines(openOrderOf(backend.state(), serviceTable)).size() == lines; }, 10000),
+             holding(backend, {serviceTable.c_str()}).constData());
+    // The terminal is set to go back to the table plan once a round is placed; the waiter
+    // opens the table again to see its lines sent.
+    QVERIFY(screen.waitUntil([&] { return pageShown() == 0 || screen.find(QStringLiteral("paymentButton")); }, 10000));
+    if (pageShown() == 0) {
+        DO(openTable(serviceRoom, QString::fromStdString(serviceTable)));
+        DO(toOrderLines());
+    }
+    if (!screen.waitFor(QStringLiteral("paymentButton"), 10000) || !unsentRowsAre(0)) {
+        shoot(QStringLiteral("failed_placed"));
+        QFAIL("the placed lines do not show sent");
+    }
+}
+
+void WholeService::checkPageAgainstBackEnd()
+{
+    const Json order = openOrderOf(backend.state(), serviceTable);
+    const std::vector<Json> lines = liveLines(order);
+    QVERIFY(!lines.empty());
+    QList<QQuickItem *> rows;
+    QVERIFY(screen.waitUntil([&] {
+        rows = screen.findAll(QStringLiteral("listProduct"));
+        return size_t(rows.size()) == lines.size();
+    }, 10000));
+    for (const Json &line : lines) {
+        const QString cartId = QString::fromStdString(line.value("CartId", std::string()));
+        QQuickItem *row = nullptr;
+        for (QQuickItem *candidate : rows)
+            if (rowLine(candidate).value(QStringLiteral("cartId")).toString() == cartId)
+                row = candidate;
+        QVERIFY2(row, qPrintable(cartId));
+        QQuickItem *price = nullptr;
+        for (QQuickItem *text : screen.findAll(QStringLiteral("priceText")))
+            if (row->isAncestorOf(text))
+                price = text;
+        QVERIFY2(price, qPrintable(cartId));
+        QCOMPARE(centsShown(price->property("text").toString()), cents(line["TotalProductsPrice"]));
+    }
+    QQuickItem *due = screen.waitFor(QStringLiteral("footerDue"));
+    QVERIFY(due);
+    QVERIFY2(screen.waitUntil([&] { return centsShown(due->property("text").toString()) == totalCentsOf(order); }),
+             qPrintable(due->property("text").toString() + QStringLiteral(" shown, %1 held").arg(totalCentsOf(order))));
+}
+
 // Step 2: a free table, 3 persons, a plain product by tap, a configured one and a weighed one;
 // PLACE ITEMS.
 void WholeService::step2_placeTheFirstRound()
 {
-    QSKIP("not played yet");
+    serviceTable = "v-3";
+    serviceRoom = QStringLiteral("tc-terrace");
+    QVERIFY(isFree(tableIn(backend.state(), serviceTable)));
+    DO(openTable(serviceRoom, QString::fromStdString(serviceTable)));
+
+    // Two colas as they come: each tap on the tile adds one, to the same line.
+    DO(tapProduct(QStringLiteral("pc-drinks"), QStringLiteral("p-cola")));
+    if (!phone)
+        QVERIFY(screen.waitUntil([&] { return rowOf(QStringLiteral("p-cola")); }));
+    QVERIFY(screen.tap(itemWhere(QStringLiteral("productTile"), "productId", QStringLiteral("p-cola"))));
+    if (!phone)
+        QVERIFY(screen.waitUntil([&] {
+            QQuickItem *row = rowOf(QStringLiteral("p-cola"));
+            return row && rowLine(row).value(QStringLiteral("quantity")).toInt() == 2;
+        }));
+
+    // A double burger with extra cheese, bacon and a comment.
+    DO(tapProduct(QStringLiteral("pc-mains"), QStringLiteral("p-burger")));
+    QVERIFY(screen.waitUntil([&] { return screen.findAll(QStringLiteral("sizeButton")).size() == 2; }, 10000));
+    QVERIFY(screen.tap(screen.findAll(QStringLiteral("sizeButton"))[1]));
+    QVERIFY(screen.waitUntil([&] { return screen.findAll(QStringLiteral("qualifierToggle")).size() == 4; }));
+    QVERIFY(screen.tap(screen.findAll(QStringLiteral("qualifierToggle"))[0]));
+    QVERIFY(screen.tap(screen.findAll(QStringLiteral("modifierButton"))[0]));
+    QVERIFY(screen.waitUntil([&] { return screen.findAll(QStringLiteral("modifierChip")).size() == 1; }));
+    QVERIFY(screen.tap(screen.findAll(QStringLiteral("modifierButton"))[1]));
+    QVERIFY(screen.waitUntil([&] { return screen.findAll(QStringLiteral("modifierChip")).size() == 2; }));
+    QVERIFY(screen.tap(QStringLiteral("commentsButton")));
+    QVERIFY(screen.tap(QStringLiteral("commentsField")));
+    screen.typeText(QStringLiteral("well done"));
+    QVERIFY(screen.tap(QStringLiteral("commentsSave")));
+    QVERIFY(screen.waitUntil([&] { return !screen.find(QStringLiteral("commentsField")); }));
+    shoot(QStringLiteral("02_configured_product"));
+    DO(saveProductScreen());
+
+    // 350 g of lamb chops, weighed.
+    DO(tapProduct(QStringLiteral("pc-mains"), QStringLiteral("p-lamb-chops")));
+    QVERIFY(screen.waitFor(QStringLiteral("weightArea"), 10000));
+    QVERIFY(screen.typeKeys(QStringLiteral("weightKey_"), {QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("0")}));
+    QVERIFY(screen.findWithText(QStringLiteral("weightValue"), QStringLiteral("0.350")));
+    shoot(QStringLiteral("02_weight"));
+    QVERIFY(screen.tap(QStringLiteral("weightAdd")));
+    QVERIFY(screen.waitUntil([&] { return !screen.find(QStringLiteral("weightDialog")); }));
+
+    DO(toOrderLines());
+    QVERIFY(unsentRowsAre(3));
+    shoot(QStringLiteral("02_to_be_sent"));
+    QVERIFY(backend.clearRequests());
+    DO(placeItems(3));
+    QCOMPARE(requestsTo(backend.requests(), "DineIn/Order").size(), size_t(1));
+
+    // Three at the table: the persons control of the order.
+    QQuickItem *persons = screen.waitFor(phone ? QStringLiteral("personsTile") : QStringLiteral("topPersonsCard"), 10000);
+    QVERIFY2(persons, "the persons control");
+    QVERIFY(screen.tap(persons));
+    QVERIFY(screen.tap(QStringLiteral("personsField"), 10000));
+    screen.typeText(QStringLiteral("3"));
+    QVERIFY(screen.tap(QStringLiteral("dialogUpdate")));
+    QVERIFY(screen.waitUntil([&] { return !screen.find(QStringLiteral("personsAlert")); }));
+    QVERIFY2(screen.waitUntil([&] { return tableIn(backend.state(), serviceTable).value("Persons", 0) == 3; }, 10000),
+             holding(backend, {serviceTable.c_str()}).constData());
+
+    // What the back end holds: each line with its price and options.
+    const Json order = openOrderOf(backend.state(), serviceTable);
+    const Json cola = lineOf(order, "p-cola");
+    QCOMPARE(cola.value("Quantity", 0), 2);
+    QCOMPARE(cents(cola["TotalProductsPrice"]), qint64(500));
+    const Json burger = lineOf(order, "p-burger");
+    QCOMPARE(burger.value("ProductSizeId", std::string()), std::string("ps-burger-double"));
+    QCOMPARE(burger.value("Comments", Json()).is_string() ? burger["Comments"].get<std::string>() : std::string(), std::string("well done"));
+    const Json extras = burger.value("OrderProductModifiers", Json::array());
+    QCOMPARE(extras.size(), size_t(2));
+    QCOMPARE(extras[0].value("ModifierId", std::string()), std::string("m-cheese"));
+    QCOMPARE(extras[0].value("QualifierId", std::string()), std::string("q-extra"));
+    QCOMPARE(extras[1].value("ModifierId", std::string()), std::string("m-bacon"));
+    QVERIFY(!extras[1].contains("QualifierId"));
+    // 12.00 the double, cheese 1.00 twice over, bacon 1.50.
+    QCOMPARE(cents(burger["TotalProductsPrice"]), qint64(1550));
+    const Json lamb = lineOf(order, "p-lamb-chops");
+    QCOMPARE(lamb.value("Weight", 0.0), 0.35);
+    // 32.00 a kilo.
+    QCOMPARE(cents(lamb["TotalProductsPrice"]), qint64(1120));
+    QCOMPARE(totalCentsOf(order), qint64(3170));
+
+    DO(checkPageAgainstBackEnd());
+    shoot(QStringLiteral("02_placed"));
 }
 
 // Step 3: two more lines placed; waiter 2222 edits and removes sent lines, the supervisor's

@@ -187,6 +187,10 @@ Item {
             tryCompare(AppViewModel, "selectedIndex", data.page, 5000)
             tryCompare(TableCategoryViewModel, "selectedTableCategory", "tc-terrace", 5000)
             compare(TableCategoryViewModel.selectedTableCategoryName, "Terrace")
+            // Wide, the table's lines are loaded with the catalogue beside them (V2 holds a
+            // freddo and an orange juice); a phone loads them with the order page.
+            if (data.width >= 850)
+                tryVerify(() => !OrderViewModel.loadingOrder && OrderViewModel.hasOrderProducts, 5000)
         }
 
         function test_pullToRefreshReloadsThePlan() {

@@ -77,6 +77,7 @@ Item {
 
                     objectName: "categoryTile"
                     readonly property string name: cell.name
+                    readonly property string categoryId: cell.categoryId
                     readonly property bool raised: cell.selected
 
                     width: categoryIndex.tileWidth

@@ -19,10 +19,12 @@ Item {
 
     // The three calls of a tap, none awaited: the page switch first (it starts at once), then the
     // table's category and the table itself, which are chosen before the switch completes.
+    // The table is chosen before the page changes: the catalogue page loads the chosen table's
+    // order as it opens, and would otherwise load none.
     function open(tableId, categoryId) {
-        AppViewModel.setSelectedIndexAsync(1)
-        TableCategoryViewModel.setSelectedTableCategoryAsync(categoryId)
         TableCategoryViewModel.setSelectedTable(tableId)
+        TableCategoryViewModel.setSelectedTableCategoryAsync(categoryId)
+        AppViewModel.setSelectedIndexAsync(1)
     }
 
     LoaderWidget {
