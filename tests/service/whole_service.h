@@ -132,6 +132,7 @@ protected:
     void holdUnder(const QString &callName);
     QQuickItem *onHoldCard(const QString &callName);
     void chooseCardTerminal(const QString &terminalId);
+    void errorNoticeShown(const char *what);
 
     // The receipts' own helpers (step 7, whole_service_receipts.cpp).
 
