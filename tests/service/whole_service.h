@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QTest>
 
 #include <initializer_list>
@@ -132,6 +133,12 @@ protected:
     // The payments' own helpers (step 5, whole_service_payment.cpp).
 
     // The takeaway's own helpers (step 6, whole_service_takeaway.cpp).
+    void toTakeaway();
+    void tapIntoCart(const QString &categoryId, const QStringList &productIds);
+    void openCart();
+    void holdUnder(const QString &callName);
+    QQuickItem *onHoldCard(const QString &callName);
+    void chooseCardTerminal(const QString &terminalId);
 
     // The receipts' own helpers (step 7, whole_service_receipts.cpp).
 

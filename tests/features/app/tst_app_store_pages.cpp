@@ -535,14 +535,20 @@ private slots:
         QCOMPARE(toolIds, (QList<int>{12, 16, 17, 18}));
         QCOMPARE(kinds, (QStringList{"cashierDeposit", "endOfShift", "fiscalReport", "revenueByUser"}));
 
-        // Built anew for the current language; the two flows keep their fixed titles.
+        // Built anew for the current language, the two flows' names included.
         Lang::load({QStringLiteral("el")});
         const auto greek = nav_constants::topNav();
         QCOMPARE(greek[2].title, Lang::current().receipts());
         QVERIFY(greek[2].title != QStringLiteral("Receipts"));
         QCOMPARE(greek[3].children->at(1).title, Lang::current().tool_endofshift_title());
-        QCOMPARE(greek[1].title, QStringLiteral("Dine in"));
+        QCOMPARE(greek[0].title, QStringLiteral("Πακέτο"));
+        QCOMPARE(greek[1].title, QStringLiteral("Εστιατόριο"));
+        Lang::load({QStringLiteral("es")});
+        QCOMPARE(nav_constants::topNav()[0].title, QStringLiteral("Para llevar"));
+        QCOMPARE(nav_constants::topNav()[1].title, QStringLiteral("En el local"));
         Lang::load({QStringLiteral("en")});
+        QCOMPARE(nav_constants::topNav()[0].title, QStringLiteral("Takeaway"));
+        QCOMPARE(nav_constants::topNav()[1].title, QStringLiteral("Dine in"));
     }
 };
 

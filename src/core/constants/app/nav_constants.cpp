@@ -12,10 +12,11 @@ std::vector<NavModel> topNav()
     const auto tool = [](int id, QString title, const char *navType) {
         return NavModel{id, std::move(title), QString(), std::nullopt, QString::fromLatin1(navType)};
     };
-    // "Takeaway" and "Dine in" are the same in every language.
+    // The two flows are named in the user's language like every other item: a fixed English
+    // name would be the one untranslated entry of the Greek or Spanish menu.
     return {
-        NavModel{1, QStringLiteral("Takeaway"), QStringLiteral("directions_walk"), std::nullopt, std::nullopt},
-        NavModel{0, QStringLiteral("Dine in"), QStringLiteral("restaurant_menu"), std::nullopt, std::nullopt},
+        NavModel{1, lang.nav_takeaway(), QStringLiteral("directions_walk"), std::nullopt, std::nullopt},
+        NavModel{0, lang.nav_dine_in(), QStringLiteral("restaurant_menu"), std::nullopt, std::nullopt},
         NavModel{6, lang.receipts(), QStringLiteral("receipt"), std::nullopt, std::nullopt},
         NavModel{9, lang.tools(), QStringLiteral("settings"),
                  std::vector<NavModel>{

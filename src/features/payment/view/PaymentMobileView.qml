@@ -62,6 +62,25 @@ Item {
             size: 24
             color: Theme.onSurface
         }
+        // One option per entry, named after the drop-down; an entry marked "enabled: false"
+        // shows but cannot be chosen.
+        delegate: Component {
+            ItemDelegate {
+                required property var modelData
+                required property int index
+
+                // The entry's id: a payment type's id or a terminal's terminalId.
+                readonly property string choiceId: modelData.id !== undefined ? modelData.id
+                                                 : modelData.terminalId !== undefined ? modelData.terminalId : ""
+
+                objectName: dropDown.objectName + "Option"
+                width: ListView.view ? ListView.view.width : dropDown.width
+                text: modelData[dropDown.textRole]
+                font: dropDown.font
+                enabled: modelData.enabled !== false
+                highlighted: dropDown.highlightedIndex === index
+            }
+        }
     }
 
     PaymentPanelState {
