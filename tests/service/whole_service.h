@@ -131,6 +131,18 @@ protected:
     void checkPageAgainstBackEnd();
 
     // The payments' own helpers (step 5, whole_service_payment.cpp).
+    // The payment type: its button on a terminal, the drop-down's entry on a phone.
+    void choosePaymentType(const QString &typeId);
+    // The card terminal: in the strip under the card type, or the phone's drop-down.
+    void chooseTerminal(const QString &terminalId);
+    // Opens the drop-down `name` and taps its entry whose `role` is `value`.
+    void chooseFromDropDown(const QString &name, const char *role, const QString &value);
+    // Types an amount of cents on the payment keypad, digit by digit.
+    void typeOnKeypad(qint64 cents);
+    // From the open table's order (the order page on a phone), PAYMENT: the payment screen.
+    void openPaymentOfTable();
+    // The panel's CLOSE after a payment, back on the table plan.
+    void closePaymentToPlan();
 
     // The takeaway's own helpers (step 6, whole_service_takeaway.cpp).
     void toTakeaway();
@@ -139,6 +151,7 @@ protected:
     void holdUnder(const QString &callName);
     QQuickItem *onHoldCard(const QString &callName);
     void chooseCardTerminal(const QString &terminalId);
+    void errorNoticeShown(const char *what);
 
     // The receipts' own helpers (step 7, whole_service_receipts.cpp).
 

@@ -1,18 +1,114 @@
 // Step 5: the table paid, two units by terminal and the rest in cash.
 #include "whole_service.h"
 
+#include <QJSValue>
 #include <QQuickItem>
 #include <QQuickWindow>
 
 using namespace held;
+
+namespace {
+
+Json orderIn(const Json &state, const std::string &orderId)
+{
+    for (const Json &order : state.value("Orders", Json::array()))
+        if (order.value("Id", std::string()) == orderId)
+            return order;
+    return Json::object();
+}
+
+} // namespace
+
+// The payment type: its button on a terminal, the drop-down's entry on a phone.
+void WholeService::choosePaymentType(const QString &typeId)
+{
+    if (phone)
+        DO(chooseFromDropDown(QStringLiteral("paymentTypeChoice"), "id", typeId));
+    else
+        QVERIFY2(screen.tap(QStringLiteral("paymentMethod_") + typeId, 10000), qPrintable(typeId));
+}
+
+// The card terminal: in the strip under the card type, or the phone's drop-down.
+void WholeService::chooseTerminal(const QString &terminalId)
+{
+    if (phone)
+        DO(chooseFromDropDown(QStringLiteral("terminalChoice"), "terminalId", terminalId));
+    else
+        QVERIFY2(screen.tap(QStringLiteral("terminal_") + terminalId), qPrintable(terminalId));
+}
+
+// Opens the drop-down `name` and taps its entry whose `role` is `value`: the entries are the
+// delegates of the drop-down's popup list, made once the popup opens.
+void WholeService::chooseFromDropDown(const QString &name, const char *role, const QString &value)
+{
+    QQuickItem *box = screen.waitFor(name, 10000);
+    QVERIFY2(box, qPrintable(name));
+    QVariant model = box->property("model");
+    if (model.canConvert<QJSValue>())
+        model = model.value<QJSValue>().toVariant();
+    const QVariantList entries = model.toList();
+    int index = -1;
+    for (int i = 0; i < entries.size() && index < 0; ++i)
+        if (entries[i].toMap().value(QString::fromLatin1(role)).toString() == value)
+            index = i;
+    QVERIFY2(index >= 0, qPrintable(name + QStringLiteral(" offers no ") + value));
+
+    QVERIFY(screen.tap(box));
+    auto *popup = box->property("popup").value<QObject *>();
+    QVERIFY(popup);
+    QVERIFY2(screen.waitUntil([&] { return popup->property("opened").toBool(); }), "the drop-down opens");
+    auto *list = popup->property("contentItem").value<QQuickItem *>();
+    QVERIFY(list);
+    QQuickItem *entry = nullptr;
+    QVERIFY(screen.waitUntil([&] {
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, entry), Q_ARG(int, index));
+        return entry != nullptr;
+    }));
+    QVERIFY2(screen.tap(entry), qPrintable(value));
+    QVERIFY2(screen.waitUntil([&] { return !popup->property("visible").toBool(); }), "the drop-down closes");
+    QVERIFY2(screen.waitUntil([&] { return box->property("currentIndex").toInt() == index; }), qPrintable(value));
+}
+
+// Types an amount of cents on the payment keypad, digit by digit.
+void WholeService::typeOnKeypad(qint64 cents)
+{
+    QVERIFY(screen.tap(QStringLiteral("key_C")));
+    QVERIFY(screen.typeKeys(QStringLiteral("key_"), QString::number(cents).split(QString(), Qt::SkipEmptyParts)));
+}
+
+// From the open table's order (the order page on a phone), PAYMENT: the payment screen.
+void WholeService::openPaymentOfTable()
+{
+    if (phone)
+        QVERIFY(screen.tap(QStringLiteral("destination2")));
+    QVERIFY2(screen.tap(QStringLiteral("paymentButton"), 10000), "the order's PAYMENT");
+    QQuickItem *view = screen.waitFor(QStringLiteral("paymentView"), 10000);
+    QVERIFY2(view, "the payment screen");
+    // It slides or fades in: taps land once it stands still.
+    QPointF at;
+    QVERIFY(screen.waitUntil([&] {
+        const QPointF now = view->mapToScene(QPointF(0, 0));
+        const bool still = now == at && view->opacity() >= 1.0;
+        at = now;
+        QTest::qWait(50);
+        return still;
+    }));
+}
+
+// The panel's CLOSE after a payment, back on the table plan.
+void WholeService::closePaymentToPlan()
+{
+    QVERIFY(screen.tap(QStringLiteral("closePayment")));
+    QVERIFY(screen.waitUntil([&] { return !screen.find(QStringLiteral("paymentView")); }, 10000));
+    // CLOSE leads to the table plan a moment after the screen goes.
+    QVERIFY(screen.waitUntil([&] { return pageShown() == 0; }, 10000));
+}
 
 // Step 5a: two units by terminal T-1001, chosen through the actions' partial payment.
 void WholeService::step5_payTwoUnitsByTerminal()
 {
     if (phone && !built(QStringLiteral("OrderMobileView")))
         QSKIP("on a phone the order actions open from the order page, not built yet");
-    if (phone)
-        QSKIP("on a phone the payment screen picks the method and the terminal from drop-downs, which this step does not play yet");
     QVERIFY(!serviceTable.empty());
     const Json before = backend.state();
     const Json order = openOrderOf(before, serviceTable);
@@ -28,8 +124,8 @@ void WholeService::step5_payTwoUnitsByTerminal()
     QVERIFY(screen.tap(QStringLiteral("partialPay")));
 
     QVERIFY2(screen.waitFor(QStringLiteral("paymentView"), 10000), "the payment screen");
-    QVERIFY(screen.tap(QStringLiteral("paymentMethod_pt-card"), 10000));
-    QVERIFY(screen.tap(QStringLiteral("terminal_T-1001")));
+    DO(choosePaymentType(QStringLiteral("pt-card")));
+    DO(chooseTerminal(QStringLiteral("T-1001")));
     QQuickItem *sum = screen.waitFor(QStringLiteral("partialSum"));
     QVERIFY(sum);
     QVERIFY(screen.waitUntil([&] { return centsShown(sum->property("text").toString()) > 0; }));
@@ -52,16 +148,93 @@ void WholeService::step5_payTwoUnitsByTerminal()
     const Json after = openOrderOf(backend.state(), serviceTable);
     QCOMPARE(qRound64(after.value("RemainingPrice", 0.0) * 100), totalCentsOf(order) - shownSum);
 
-    QVERIFY(screen.tap(QStringLiteral("closePayment")));
-    QVERIFY(screen.waitUntil([&] { return !screen.find(QStringLiteral("paymentView")); }, 10000));
-    // CLOSE leads to the table plan a moment after the screen goes.
-    QVERIFY(screen.waitUntil([&] { return pageShown() == 0; }, 10000));
+    DO(closePaymentToPlan());
 }
 
 // Step 5b: the rest in cash with change and a 10 % tip; the table shows free.
 void WholeService::step5_payTheRestInCash()
 {
-    QSKIP("not played yet");
+    if (phone && !built(QStringLiteral("OrderMobileView")))
+        QSKIP("on a phone the order page is not built yet");
+    QVERIFY(!serviceTable.empty());
+    const Json order = openOrderOf(backend.state(), serviceTable);
+    const std::string orderId = order.value("Id", std::string());
+    QVERIFY2(!orderId.empty(), serviceTable.c_str());
+    const qint64 rest = qRound64(order.value("RemainingPrice", 0.0) * 100);
+    QVERIFY(rest > 0);
+    const std::size_t paidBefore = backend.payments().size();
+    // Notes above the rest, so that change is due; the tip is 10 % of what is due (the panel's
+    // total), to the cent.
+    const qint64 tendered = (rest / 1000 + 1) * 1000;
+    const qint64 tip = (rest + 5) / 10;
+
+    DO(openTable(serviceRoom, QString::fromStdString(serviceTable)));
+    DO(openPaymentOfTable());
+    DO(choosePaymentType(QStringLiteral("pt-cash")));
+    QQuickItem *due = screen.waitFor(QStringLiteral("dueAmount"));
+    QVERIFY(due);
+    QVERIFY2(screen.waitUntil([&] { return centsShown(due->property("text").toString()) == rest; }, 10000),
+             qPrintable(due->property("text").toString()));
+    DO(typeOnKeypad(tendered));
+    QVERIFY2(screen.waitUntil([&] {
+                 QQuickItem *shown = screen.find(QStringLiteral("amountValue"));
+                 return shown && centsShown(shown->property("text").toString()) == tendered;
+             }),
+             "AMOUNT shows what was typed");
+    QQuickItem *change = screen.waitFor(QStringLiteral("changeAmount"));
+    QVERIFY2(change, "CHANGE is shown");
+    QCOMPARE(centsShown(change->property("text").toString()), tendered - rest);
+    QVERIFY(screen.tap(QStringLiteral("tipToggle")));
+    QVERIFY(screen.tap(QStringLiteral("tipPreset_10")));
+    QVERIFY2(screen.waitUntil([&] {
+                 QQuickItem *shown = screen.find(QStringLiteral("tipValue"));
+                 return shown && centsShown(shown->property("text").toString()) == tip;
+             }),
+             "TIP shows 10 % of the rest");
+    // The change stays what the amount tendered leaves over the rest.
+    QCOMPARE(centsShown(screen.find(QStringLiteral("changeAmount"))->property("text").toString()), tendered - rest);
+    shoot(QStringLiteral("05_cash_change_tip"));
+    QVERIFY(screen.tap(QStringLiteral("payButton")));
+    QVERIFY2(screen.waitFor(QStringLiteral("completedFace"), 15000), "the cash payment");
+    // Nothing is left to pay: no CONTINUE.
+    QVERIFY(!screen.find(QStringLiteral("continuePayment")));
+    shoot(QStringLiteral("05_cash_paid"));
+
+    const Json payments = backend.payments();
+    QCOMPARE(payments.size(), paidBefore + 1);
+    const Json &cash = payments.back();
+    QCOMPARE(cash.value("OrderId", std::string()), orderId);
+    QCOMPARE(cash.value("PaymentTypeId", std::string()), std::string("pt-cash"));
+    QCOMPARE(qRound64(cash.value("Amount", 0.0) * 100), rest);
+    QCOMPARE(qRound64(cash.value("TipAmount", 0.0) * 100), tip);
+    QCOMPARE(qRound64(cash.value("Tendered", 0.0) * 100), tendered);
+    const Json state = backend.state();
+    const Json closed = orderIn(state, orderId);
+    QCOMPARE(closed.value("OrderStatus", 0), 2);
+    QCOMPARE(qRound64(closed.value("RemainingPrice", 0.0) * 100), qint64(0));
+    // Every payment of the order, once each: they pay its total, and the tips come on top.
+    qint64 paid = 0;
+    qint64 tips = 0;
+    for (const Json &payment : payments)
+        if (payment.value("OrderId", std::string()) == orderId) {
+            paid += qRound64(payment.value("Amount", 0.0) * 100);
+            tips += qRound64(payment.value("TipAmount", 0.0) * 100);
+        }
+    QCOMPARE(paid, totalCentsOf(closed));
+    QCOMPARE(tips, tip);
+    QVERIFY(isFree(tableIn(state, serviceTable)));
+
+    DO(closePaymentToPlan());
+    QVERIFY(screen.tap(itemWhere(QStringLiteral("categoryTile"), "categoryId", serviceRoom)));
+    QQuickItem *card = itemWhere(QStringLiteral("tableCard"), "tableId", QString::fromStdString(serviceTable));
+    QVERIFY(card);
+    QVERIFY2(screen.waitUntil([&] { return card->property("isFree").toBool(); }, 10000), "the table shows free");
+    shoot(QStringLiteral("05_table_free"));
+    // On a phone the room's tables fill the screen: back to the rooms.
+    if (phone) {
+        QVERIFY(screen.tap(QStringLiteral("leadingButton")));
+        QVERIFY(screen.waitUntil([&] { return !screen.find(QStringLiteral("tableCard")); }));
+    }
 }
 
 // The fault run of this part of the service.

@@ -150,5 +150,18 @@ Item {
             compare(placed.map(line => line.productId).sort(), ["p-greek-salad", "p-tzatziki"])
             compare(placed.find(line => line.productId === "p-greek-salad").modifiers, ["m-feta"])
         }
+
+        // On a wide screen an occupied table opens with its placed lines beside the catalogue,
+        // and PAYMENT under them.
+        function test_anOccupiedTableShowsItsLinesBesideTheCatalogue() {
+            const frame = createTemporaryObject(frameComponent, root)
+            tryVerify(() => named(frame, "categoryTile", "Terrace") !== undefined, 5000)
+            mouseClick(named(frame, "categoryTile", "Terrace"))
+            tryVerify(() => named(frame, "tableCard", "V2") !== undefined, 5000)
+            mouseClick(named(frame, "tableCard", "V2"))
+            tryVerify(() => shown(frame, "orderLines").length === 1, 5000)
+            compare(shown(frame, "orderLines")[0].count, 2)
+            tryVerify(() => shown(frame, "paymentButton").length === 1, 5000)
+        }
     }
 }
