@@ -2,11 +2,15 @@
 #include "whole_service.h"
 
 #include "core/helpers/clock.h"
+#include "core/localization/lang.h"
+#include "core/network/network_access.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 
 #include <chrono>
+#include <map>
 
 using namespace held;
 using namespace std::chrono_literals;
@@ -354,8 +358,150 @@ void WholeService::step6_takeawayOnHold()
     }
 }
 
-// The fault run of this part of the service.
+namespace {
+
+// The wire failing under one request, as the back end's test control forces it.
+struct WireFault {
+    const char *name;
+    Json rule;
+};
+
+std::vector<WireFault> wireFaults(const char *path)
+{
+    return {
+        {"a 500", Json{{"Path", path}, {"Status", 500}, {"Body", {{"ErrorCode", "Internal"}}}}},
+        {"a time-out", Json{{"Path", path}, {"Silence", true}}},
+        {"a closed connection", Json{{"Path", path}, {"Drop", true}}},
+        {"a malformed body", Json{{"Path", path}, {"Status", 200}, {"RawBody", "{\"Id\": \"tk-"}}},
+    };
+}
+
+// How many takeaway orders the back end holds under `callName`.
+int ordersUnder(const Json &state, const std::string &callName)
+{
+    int count = 0;
+    for (const Json &order : state.value("Orders", Json::array())) {
+        const Json takeaway = order.value("TakeAwayData", Json::object());
+        if (takeaway.is_object() && takeaway.value("CallName", Json()).is_string() && takeaway["CallName"].get<std::string>() == callName)
+            ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+// The user is told: the error notice shows, and is dismissed for the next try.
+void WholeService::errorNoticeShown(const char *what)
+{
+    QQuickItem *notice = nullptr;
+    QVERIFY2(screen.waitUntil([&] { return (notice = screen.findWithText(QStringLiteral("snackText"), Lang::current().error_action())); }, 10000),
+             what);
+    shoot(QStringLiteral("F3_") + QString::fromLatin1(what).replace(QLatin1Char(' '), QLatin1Char('_')));
+    screen.tap(QStringLiteral("snackClose"));
+    QVERIFY(screen.waitUntil([&] { return !screen.find(QStringLiteral("snackBar")); }, 6000));
+}
+
+// The fault run of this part of the service: a takeaway order held, taken up and paid by card
+// while the wire fails under the hold, the on-hold list and the card's status poll.
 void WholeService::faults_takeaway()
 {
-    QSKIP("not played yet");
+    if (screen.find(QStringLiteral("key1")))
+        DO(logIn(QStringLiteral("1111")));
+    // A silent back end is given up on soon, as a cashier would not wait a minute.
+    network_access::setTransferTimeoutMs(2000);
+    const auto restoreTimeout = qScopeGuard([] { network_access::setTransferTimeoutMs(60'000); });
+    const QString callName = QStringLiteral("Nikos %1").arg(m_width);
+    const std::string name = callName.toStdString();
+    QVERIFY(backend.scriptTerminal(Json{{"TerminalId", "T-1001"}, {"Statuses", Json::array({2, 1})}}));
+
+    DO(toTakeaway());
+    DO(tapIntoCart(QStringLiteral("pc-drinks"), {QStringLiteral("p-cola"), QStringLiteral("p-wine-glass")}));
+    DO(openCart());
+    const qint64 cartCents = seedCents("p-cola") + seedCents("p-wine-glass");
+    const auto cartLinesShown = [&] {
+        QQuickItem *lines = screen.find(QStringLiteral("cartLines"));
+        return lines && lines->property("count").toInt() == 2;
+    };
+    QVERIFY(screen.waitUntil(cartLinesShown));
+
+    // HOLD while the wire fails: told each time, the cart keeps its lines, nothing is held.
+    bool named = false;
+    for (const WireFault &fault : wireFaults("Takeaway/CreateOnHoldTakeAwayOrder")) {
+        QVERIFY(backend.force(fault.rule));
+        if (!named) {
+            DO(holdUnder(callName));
+            named = true;
+        } else {
+            // Refused once, the order keeps its name: HOLD sends it again.
+            QVERIFY(screen.tap(QStringLiteral("holdButton")));
+        }
+        DO(errorNoticeShown(fault.name));
+        // On a phone SAVE has gone on to the catalogue: the cart is one tap away.
+        if (phone && !screen.find(QStringLiteral("cartLines")))
+            DO(openCart());
+        QVERIFY2(screen.waitUntil(cartLinesShown, 10000), fault.name);
+        QCOMPARE(ordersUnder(backend.state(), name), 0);
+    }
+    QVERIFY(screen.tap(QStringLiteral("holdButton")));
+    QVERIFY2(screen.waitUntil([&] { return ordersUnder(backend.state(), name) == 1; }, 10000), "held once the wire works");
+    const Json heldOrder = takeawayUnder(backend.state(), name);
+    const std::string orderId = heldOrder.value("Id", std::string());
+    QCOMPARE(linesOf(heldOrder).size(), size_t(2));
+    QCOMPARE(totalCentsOf(heldOrder), cartCents);
+
+    // The on-hold list while the wire fails: told, then found once it works.
+    QVERIFY(backend.force(wireFaults("Takeaway/GetAllOnHoldTakeAwayOrders")[0].rule));
+    if (phone)
+        QVERIFY(screen.tap(QStringLiteral("destination19")));
+    else
+        QVERIFY(screen.tap(QStringLiteral("onHoldTile")));
+    DO(errorNoticeShown("the on-hold list failing"));
+    if (phone) {
+        QVERIFY(screen.tap(QStringLiteral("destination1")));
+    } else {
+        QTest::mouseClick(screen.window(), Qt::LeftButton, {}, QPoint(4, 4));
+        QVERIFY(screen.waitUntil([&] { return !screen.find(QStringLiteral("onholdList")); }));
+    }
+    QQuickItem *card = onHoldCard(callName);
+    QVERIFY2(card, qPrintable(callName));
+    QVERIFY(screen.tap(card));
+    if (!phone)
+        QVERIFY(screen.waitUntil([&] { return !screen.find(QStringLiteral("onholdList")); }, 10000));
+    DO(openCart());
+    QVERIFY(screen.waitUntil(cartLinesShown, 10000));
+
+    // The card's status poll failing: the terminal is stopped and the payment shows failed, with
+    // nothing charged; a payment once the wire works is charged once.
+    for (const WireFault &fault : wireFaults("Payment/CardPaymentStatus")) {
+        QVERIFY(backend.force(fault.rule));
+        QVERIFY(screen.tap(QStringLiteral("paymentButton")));
+        DO(chooseCardTerminal(QStringLiteral("T-1001")));
+        if (phone)
+            QVERIFY(screen.typeKeys(QStringLiteral("key_"), QString::number(cartCents).split(QString(), Qt::SkipEmptyParts)));
+        QVERIFY(screen.tap(phone ? QStringLiteral("payButton") : QStringLiteral("payNow")));
+        QVERIFY2(screen.waitUntil([&] { return screen.find(QStringLiteral("failedFace")) || screen.find(QStringLiteral("completedFace")); }, 15000),
+                 fault.name);
+        shoot(QStringLiteral("F3_poll_") + QString::fromLatin1(fault.name).replace(QLatin1Char(' '), QLatin1Char('_')));
+        const std::vector<Json> charged = paymentsOf(backend.payments(), orderId);
+        // No screen shows paid what the back end holds unpaid.
+        QVERIFY2(screen.find(QStringLiteral("failedFace")) && charged.empty(), fault.name);
+        QVERIFY(isOpen(takeawayUnder(backend.state(), name)));
+        QVERIFY(screen.tap(QStringLiteral("paymentClose")));
+        QVERIFY(screen.waitUntil([&] { return !screen.find(QStringLiteral("paymentView")); }, 10000));
+        DO(openCart());
+        QVERIFY2(screen.waitUntil(cartLinesShown, 10000), fault.name);
+    }
+    QVERIFY(screen.tap(QStringLiteral("paymentButton")));
+    DO(chooseCardTerminal(QStringLiteral("T-1001")));
+    if (phone)
+        QVERIFY(screen.typeKeys(QStringLiteral("key_"), QString::number(cartCents).split(QString(), Qt::SkipEmptyParts)));
+    QVERIFY(screen.tap(phone ? QStringLiteral("payButton") : QStringLiteral("payNow")));
+    QVERIFY2(screen.waitFor(QStringLiteral("completedFace"), 15000), "paid once the wire works");
+    const std::vector<Json> charged = paymentsOf(backend.payments(), orderId);
+    QCOMPARE(charged.size(), size_t(1));
+    QCOMPARE(qRound64(charged[0].value("Amount", 0.0) * 100), cartCents);
+    QCOMPARE(takeawayUnder(backend.state(), name).value("OrderStatus", 0), 2);
+    shoot(QStringLiteral("F3_paid"));
+    QVERIFY(screen.tap(QStringLiteral("closePayment")));
+    QVERIFY(screen.waitUntil([&] { return !screen.find(QStringLiteral("paymentView")); }, 10000));
 }

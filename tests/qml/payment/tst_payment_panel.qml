@@ -106,7 +106,8 @@ Item {
             // The card type comes first: its terminal row shows at once.
             compare(types.currentText, "Card")
             verify(child(view, "terminalChoice").visible)
-            compare(child(view, "terminalChoice").model.map(entry => entry.label), ["Select terminal", "Ταμείο 1", "POS T-1002"])
+            compare(child(view, "terminalChoice").model.map(entry => entry.label),
+                    ["Select terminal", "Ταμείο 1", "POS T-1002" + Lang.payment_pos_unavailable])
 
             type(view, ["5"])
             child(view, "terminalChoice").activated(1)
@@ -120,6 +121,45 @@ Item {
             verify(view.panel.isCard && view.panel.posIsOpen)
             compare(child(view, "terminalChoice").currentIndex, 1)
             child(view, "terminalChoice").activated(0)  // "Select terminal"
+            compare(view.panel.selectedPOS, "")
+            verify(!view.panel.canPay)
+        }
+
+        // A terminal the back end reports out of service is listed, marked, and never chosen:
+        // not from the phone's drop-down, not from the wide strip, not as the only terminal.
+        function test_anOutOfServiceTerminalIsNeverChosen_data() {
+            return [{ tag: "phone", mobile: true }, { tag: "wide", mobile: false }]
+        }
+
+        function test_anOutOfServiceTerminalIsNeverChosen(data) {
+            AppStoreControl.set("isMobile", data.mobile)
+            root.window.width = data.mobile ? 400 : 1280
+            let view = open({ totalPrice: 10 })
+            PaymentTestControl.setTerminals([{ Id: "pos-4", FriendlyText: "Βεράντα", TerminalId: "T-1004", IsAvailable: false },
+                                             { Id: "pos-1", FriendlyText: "Ταμείο 1", TerminalId: "T-1001", IsAvailable: true }])
+            if (data.mobile) {
+                const choice = child(view, "terminalChoice")
+                compare(choice.model.map(entry => entry.label), ["Select terminal", "Βεράντα" + Lang.payment_pos_unavailable, "Ταμείο 1"])
+                compare(choice.model.map(entry => entry.enabled), [true, false, true])
+                choice.activated(2)
+                compare(view.panel.selectedPOS, "T-1001")
+                choice.activated(1)
+            } else {
+                tap(view, "paymentMethod_pt-card")
+                tap(view, "terminal_T-1001")
+                compare(view.panel.selectedPOS, "T-1001")
+                verify(!child(view, "terminal_T-1004").enabled)
+                compare(child(view, "terminal_T-1004").tint, Theme.error)
+                view.panel.setTerminalId("T-1004")
+            }
+            compare(view.panel.selectedPOS, "T-1001")
+
+            view.destroy()
+            view = open({ totalPrice: 10 })
+            PaymentTestControl.setTerminals([{ Id: "pos-4", FriendlyText: "Βεράντα", TerminalId: "T-1004", IsAvailable: false }])
+            if (!data.mobile)
+                tap(view, "paymentMethod_pt-card")
+            type(view, ["5"])
             compare(view.panel.selectedPOS, "")
             verify(!view.panel.canPay)
         }

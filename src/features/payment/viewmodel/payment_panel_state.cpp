@@ -4,6 +4,7 @@
 #include "core/helpers/async.h"
 #include "core/helpers/record_text.h"
 #include "core/init/di/locator.h"
+#include "core/localization/lang.h"
 #include "features/app/viewmodel/app_viewmodel.h"
 #include "features/order/viewmodel/order_viewmodel.h"
 #include "features/payment/viewmodel/payment_amounts.h"
@@ -37,6 +38,25 @@ QString terminalLabel(const PosModel &pos)
 {
     const QString name = pos.friendlyText.value_or(QString());
     return name.isEmpty() ? QStringLiteral("POS ") + pos.terminalId.value_or(QString()) : name;
+}
+
+// A terminal the back end reports out of service is listed but never chosen: a card payment sent
+// to it would keep the guest waiting for a terminal that does not answer. One that does not say
+// is taken to work.
+bool outOfService(const PosModel &pos) { return isRealTerminal(pos) && pos.isAvailable == false; }
+
+// A terminal's name in the choices, saying when it is out of service.
+QString choiceLabel(const PosModel &pos)
+{
+    return terminalLabel(pos) + (outOfService(pos) ? Lang::current().payment_pos_unavailable() : QString());
+}
+
+bool isOutOfService(const QString &terminalId)
+{
+    for (const auto &pos : realTerminals())
+        if (pos.terminalId == terminalId)
+            return outOfService(pos);
+    return false;
 }
 
 // The selected table's order as the back end last sent it.
@@ -216,8 +236,9 @@ QVariantList PaymentPanelState::terminals() const
 {
     QVariantList rows;
     for (const auto &pos : realTerminals())
-        rows.append(QVariantMap{{QStringLiteral("label"), terminalLabel(pos)},
-                                {QStringLiteral("terminalId"), pos.terminalId.value_or(QString())}});
+        rows.append(QVariantMap{{QStringLiteral("label"), choiceLabel(pos)},
+                                {QStringLiteral("terminalId"), pos.terminalId.value_or(QString())},
+                                {QStringLiteral("available"), !outOfService(pos)}});
     return rows;
 }
 
@@ -225,8 +246,9 @@ QVariantList PaymentPanelState::terminalChoices() const
 {
     QVariantList rows;
     for (const auto &pos : payments().posDevices().value_or(std::vector<PosModel>{}))
-        rows.append(QVariantMap{{QStringLiteral("label"), terminalLabel(pos)},
-                                {QStringLiteral("terminalId"), pos.terminalId.value_or(QString())}});
+        rows.append(QVariantMap{{QStringLiteral("label"), choiceLabel(pos)},
+                                {QStringLiteral("terminalId"), pos.terminalId.value_or(QString())},
+                                {QStringLiteral("enabled"), !outOfService(pos)}});
     return rows;
 }
 
@@ -324,7 +346,7 @@ QCoro::Task<> PaymentPanelState::initPayment()
     if (!self || !devices)
         co_return;
     for (const auto &pos : *devices)
-        if (isRealTerminal(pos)) {
+        if (isRealTerminal(pos) && !outOfService(pos)) {
             write_selectedPOS(pos.terminalId.value_or(QString()));
             break;
         }
@@ -343,7 +365,7 @@ void PaymentPanelState::setPos()
         return;
     }
     const std::vector<PosModel> real = realTerminals();
-    if (real.size() == 1 && real.front().terminalId)
+    if (real.size() == 1 && real.front().terminalId && !outOfService(real.front()))
         write_selectedPOS(*real.front().terminalId);
 }
 
@@ -427,6 +449,8 @@ void PaymentPanelState::chooseTerminal(int index)
     if (index < 0 || std::size_t(index) >= devices.size())
         return;
     const PosModel &pos = devices[std::size_t(index)];
+    if (outOfService(pos))
+        return;
     // The placeholder clears the choice.
     write_selectedPOS(isRealTerminal(pos) ? pos.terminalId.value_or(QString()) : QString());
     setPos();
@@ -448,6 +472,8 @@ void PaymentPanelState::setPaymentMethod(const QString &id)
 
 void PaymentPanelState::setTerminalId(const QString &terminalId)
 {
+    if (isOutOfService(terminalId))
+        return;
     write_selectedPOS(terminalId);
     setPos();
 }

@@ -78,9 +78,13 @@ ColumnLayout {
 
                         required property var modelData
                         readonly property bool chosen: modelData.terminalId === methods.terminalId
-                        readonly property color tint: chosen ? Theme.primary : Theme.onSurface
+                        // Out of service: shown in the error colour, and a tap does nothing.
+                        readonly property bool available: modelData.available !== false
+                        readonly property color tint: chosen ? Theme.primary : available ? Theme.onSurface : Theme.error
 
                         objectName: "terminal_" + modelData.terminalId
+                        enabled: available
+                        opacity: available ? 1 : 0.5
                         padding: 6
                         rightPadding: 15
                         onClicked: methods.setTerminalId(modelData.terminalId)
