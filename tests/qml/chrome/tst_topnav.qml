@@ -38,8 +38,15 @@ Item {
             fakeFrame.settingsDrawer.close()
             const overlay = root.Overlay.overlay
             // Whatever a test left open is closed as a user would, by a tap on the barrier; a
-            // popup still fading out would take the next test's first tap.
-            const open = () => { const c = overlay.children; for (let i = 0; i < c.length; ++i) if (c[i].visible) return true; return false }
+            // popup still fading out would take the next test's first tap. A notice floats over
+            // everything and goes by itself.
+            const open = () => {
+                const c = overlay.children
+                for (let i = 0; i < c.length; ++i)
+                    if (c[i].visible && findChild(c[i], "snackBar") === null)
+                        return true
+                return false
+            }
             for (let attempt = 0; attempt < 5 && open(); ++attempt) {
                 mouseClick(root, 2, 2)
                 wait(400)

@@ -71,8 +71,9 @@ TestCase {
 
     function anyOpen() {
         const c = root.Overlay.overlay.children
+        // A notice floats over everything and goes by itself: it is not left open.
         for (let i = 0; i < c.length; ++i)
-            if (c[i].visible)
+            if (c[i].visible && findChild(c[i], "snackBar") === null)
                 return true
         return false
     }

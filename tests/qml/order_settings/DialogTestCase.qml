@@ -49,8 +49,9 @@ TestCase {
 
     function anyOpen() {
         const c = root.Overlay.overlay.children
+        // A notice floats over everything and goes by itself: it is not left open.
         for (let i = 0; i < c.length; ++i)
-            if (c[i].visible)
+            if (c[i].visible && findChild(c[i], "snackBar") === null)
                 return true
         return false
     }
@@ -80,7 +81,7 @@ TestCase {
     }
 
     function noticeShown(frame, text) {
-        tryVerify(() => { const t = find(frame, "snackText"); return t !== null && t.visible && t.text === text }, 5000)
+        tryVerify(() => { const t = find(frame.snackBars.bar, "snackText"); return t !== null && t.visible && t.text === text }, 5000)
     }
 
     // A grab renders the window as it is; waiting for a new frame instead could outlast a notice.
