@@ -197,9 +197,13 @@ QQuickItem *WholeService::onHoldCard(const QString &callName)
 void WholeService::chooseCardTerminal(const QString &terminalId)
 {
     QVERIFY2(screen.waitFor(QStringLiteral("paymentView"), 10000), "the payment screen");
+    // The seed's T-1004 is out of service: offered, but a tap never chooses it.
     if (!phone) {
         QVERIFY(screen.tap(QStringLiteral("paymentMethod_pt-card"), 10000));
         QVERIFY(screen.tap(QStringLiteral("terminal_") + terminalId));
+        QVERIFY(screen.tap(QStringLiteral("terminal_T-1004")));
+        QVERIFY(screen.find(QStringLiteral("terminal_") + terminalId)->property("chosen").toBool());
+        QVERIFY(!screen.find(QStringLiteral("terminal_T-1004"))->property("chosen").toBool());
         return;
     }
     QString cardName;
@@ -230,6 +234,9 @@ void WholeService::chooseCardTerminal(const QString &terminalId)
                  return false;
              }),
              qPrintable(terminalName));
+    for (QQuickItem *option : screen.findAll(QStringLiteral("terminalChoiceOption")))
+        if (option->property("choiceId").toString() == QStringLiteral("T-1004"))
+            QVERIFY2(!option->isEnabled(), "the out-of-service terminal can be chosen");
     QVERIFY(screen.tap(terminal));
     QVERIFY(screen.waitUntil([&] { return !screen.find(QStringLiteral("terminalChoiceOption")); }));
 }
