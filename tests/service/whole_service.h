@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,13 @@ protected:
     bool unsentRowsAre(int count);
     // PLACE ITEMS, and the back end's order of the service table holding `lines` lines.
     void placeItems(size_t lines);
+    // The settings drawer's LOG OUT, confirmed if asked: back at the PIN entry.
+    void logOut();
+    // A permission refused: the supervisor's PIN panel in place of the lines (photographed as
+    // `shot`), nothing sent yet; 9999 typed and the panel gone.
+    void supervisorPin(const QString &shot);
+    // The action the PIN completed went to the back end once, under the supervisor's token.
+    void checkSupervisorRequests();
     // Every line the back end holds on the service table's order shows on the order page with
     // its price, and the footer's amount due is the order's, to the cent.
     void checkPageAgainstBackEnd();
@@ -147,6 +155,10 @@ protected:
     void errorNoticeShown(const char *what);
 
     // The receipts' own helpers (step 7, whole_service_receipts.cpp).
+    bool openReceipt(const std::string &receiptId);
+    std::optional<QString> infoRowText(const QString &title);
+    bool fullyOnScreen(const QString &name);
+    bool confirmationShown(const QString &shot);
 
 private slots:
     void initTestCase();

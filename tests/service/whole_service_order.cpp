@@ -114,13 +114,17 @@ void WholeService::placeItems(size_t lines)
 void WholeService::checkPageAgainstBackEnd()
 {
     const Json order = openOrderOf(backend.state(), serviceTable);
-    const std::vector<Json> lines = liveLines(order);
+    // A cancelled line stays on the order at 0, and on the page.
+    const Json lines = order.value("OrderProducts", Json::array());
     QVERIFY(!lines.empty());
     QList<QQuickItem *> rows;
-    QVERIFY(screen.waitUntil([&] {
-        rows = screen.findAll(QStringLiteral("listProduct"));
-        return size_t(rows.size()) == lines.size();
-    }, 10000));
+    if (!screen.waitUntil([&] {
+            rows = screen.findAll(QStringLiteral("listProduct"));
+            return size_t(rows.size()) == lines.size();
+        }, 10000)) {
+        shoot(QStringLiteral("failed_lines"));
+        QFAIL(qPrintable(QStringLiteral("%1 rows shown, %2 lines held").arg(rows.size()).arg(lines.size())));
+    }
     for (const Json &line : lines) {
         const QString cartId = QString::fromStdString(line.value("CartId", std::string()));
         QQuickItem *row = nullptr;
@@ -139,6 +143,45 @@ void WholeService::checkPageAgainstBackEnd()
     QVERIFY(due);
     QVERIFY2(screen.waitUntil([&] { return centsShown(due->property("text").toString()) == totalCentsOf(order); }),
              qPrintable(due->property("text").toString() + QStringLiteral(" shown, %1 held").arg(totalCentsOf(order))));
+}
+
+void WholeService::logOut()
+{
+    QVERIFY(screen.tap(QStringLiteral("settingsButton")));
+    QVERIFY(screen.tap(QStringLiteral("logOutEntry")));
+    QVERIFY(screen.waitUntil([&] { return screen.find(QStringLiteral("logOutOk")) || screen.find(QStringLiteral("key1")); }, 10000));
+    if (screen.find(QStringLiteral("logOutOk")))
+        QVERIFY(screen.tap(QStringLiteral("logOutOk")));
+    QVERIFY2(screen.waitFor(QStringLiteral("key1"), 10000), "the PIN entry");
+}
+
+void WholeService::supervisorPin(const QString &shot)
+{
+    if (!screen.waitFor(QStringLiteral("pinPanel"), 10000)) {
+        shoot(QStringLiteral("failed_") + shot);
+        QFAIL("no supervisor's PIN asked");
+    }
+    // The PIN panel stands in place of the lines and their actions.
+    QVERIFY(!screen.find(QStringLiteral("orderLines")));
+    QVERIFY(!screen.find(QStringLiteral("orderActions")));
+    QVERIFY(screen.find(QStringLiteral("accessTitle")));
+    shoot(shot);
+    // Nothing was sent under the waiter's own token.
+    QVERIFY(requestsTo(backend.requests(), "DineIn/Order").empty());
+    QVERIFY(screen.typeKeys(QStringLiteral("key"), {QStringLiteral("9"), QStringLiteral("9"), QStringLiteral("9"), QStringLiteral("9")}));
+    QVERIFY(screen.waitUntil([&] { return !screen.find(QStringLiteral("pinPanel")); }, 10000));
+}
+
+void WholeService::checkSupervisorRequests()
+{
+    const Json requests = backend.requests();
+    const std::vector<Json> sent = requestsTo(requests, "DineIn/Order");
+    QByteArray paths;
+    for (const Json &request : requests)
+        paths += QByteArray::fromStdString(request.value("Method", std::string()) + " " + request.value("Path", std::string()) + " "
+                                           + request.value("UserId", Json()).dump() + "; ");
+    QVERIFY2(sent.size() == 1, paths.constData());
+    QVERIFY2(sent[0].value("UserId", std::string()) == "u-eleni", paths.constData());
 }
 
 // Step 2: a free table, 3 persons, a plain product by tap, a configured one and a weighed one;
@@ -236,7 +279,105 @@ void WholeService::step2_placeTheFirstRound()
 // PIN completes each.
 void WholeService::step3_secondRoundAndTheSupervisor()
 {
-    QSKIP("not played yet");
+    QVERIFY(!serviceTable.empty());
+    const QString table = QString::fromStdString(serviceTable);
+    DO(openTable(serviceRoom, table));
+
+    // Two breads on one line, and a tzatziki.
+    DO(tapProduct(QStringLiteral("pc-starters"), QStringLiteral("p-bread")));
+    if (!phone)
+        QVERIFY(screen.waitUntil([&] { return rowOf(QStringLiteral("p-bread")); }));
+    QVERIFY(screen.tap(itemWhere(QStringLiteral("productTile"), "productId", QStringLiteral("p-bread"))));
+    if (!phone)
+        QVERIFY(screen.waitUntil([&] {
+            QQuickItem *row = rowOf(QStringLiteral("p-bread"));
+            return row && rowLine(row).value(QStringLiteral("quantity")).toInt() == 2;
+        }));
+    QVERIFY(screen.tap(itemWhere(QStringLiteral("productTile"), "productId", QStringLiteral("p-tzatziki"))));
+    DO(toOrderLines());
+    QVERIFY(unsentRowsAre(2));
+    shoot(QStringLiteral("03_second_round"));
+    DO(placeItems(5));
+    const Json placed = openOrderOf(backend.state(), serviceTable);
+    QCOMPARE(lineOf(placed, "p-bread").value("Quantity", 0), 2);
+    QCOMPARE(lineOf(placed, "p-tzatziki").value("Quantity", 0), 1);
+    DO(checkPageAgainstBackEnd());
+
+    // Νίκος, who may not change what was sent, takes over the terminal.
+    DO(logOut());
+    DO(logIn(QStringLiteral("2222")));
+    DO(openTable(serviceRoom, table));
+    DO(toOrderLines());
+    const std::string burgerCart = lineOf(placed, "p-burger").value("CartId", std::string());
+    const std::string lambCart = lineOf(placed, "p-lamb-chops").value("CartId", std::string());
+
+    // The burger becomes a single: refused, the supervisor's PIN in place of the lines.
+    QVERIFY(backend.clearRequests());
+    QQuickItem *burger = nullptr;
+    QVERIFY(screen.waitUntil([&] { return (burger = rowOf(QStringLiteral("p-burger"))); }, 10000));
+    QVERIFY(screen.tap(burger));
+    DO(supervisorPin(QStringLiteral("03_edit_refused")));
+    if (!screen.waitUntil([&] { return screen.findAll(QStringLiteral("sizeButton")).size() == 2; }, 10000)) {
+        shoot(QStringLiteral("failed_copy_editor"));
+        QFAIL("the copy's product screen");
+    }
+    QVERIFY(screen.tap(screen.findAll(QStringLiteral("sizeButton"))[0]));
+    shoot(QStringLiteral("03_edit"));
+    DO(saveProductScreen());
+    DO(toOrderLines());
+    QVERIFY(unsentRowsAre(1));
+    QVERIFY(screen.tap(QStringLiteral("placeItemsButton")));
+    QVERIFY2(screen.waitUntil([&] {
+                 const Json now = openOrderOf(backend.state(), serviceTable);
+                 return lineOf(now, "p-burger").value("ProductSizeId", std::string()) == "ps-burger-single";
+             }, 10000),
+             holding(backend, {serviceTable.c_str()}).constData());
+    {
+        const Json now = openOrderOf(backend.state(), serviceTable);
+        // The sent double is cancelled, the single takes its place, each once.
+        int burgers = 0;
+        for (const Json &line : liveLines(now))
+            burgers += line.value("ProductId", std::string()) == "p-burger" ? 1 : 0;
+        QCOMPARE(burgers, 1);
+        for (const Json &line : now.value("OrderProducts", Json::array()))
+            if (line.value("CartId", std::string()) == burgerCart)
+                QCOMPARE(line.value("Quantity", -1), 0);
+        QCOMPARE(cents(lineOf(now, "p-burger")["TotalProductsPrice"]), qint64(1250));
+        DO(checkSupervisorRequests());
+    }
+    if (pageShown() == 0)
+        DO(openTable(serviceRoom, table));
+    DO(toOrderLines());
+
+    // The lamb chops are taken off: asked, refused, the PIN again.
+    QVERIFY(backend.clearRequests());
+    QVERIFY(screen.tap(QStringLiteral("selectModeToggle")));
+    QQuickItem *lamb = nullptr;
+    QVERIFY(screen.waitUntil([&] { return (lamb = rowOf(QStringLiteral("p-lamb-chops"))); }));
+    QVERIFY(screen.tap(lamb));
+    QVERIFY(screen.tap(QStringLiteral("actionsButton")));
+    QVERIFY(screen.tap(QStringLiteral("actionDelete")));
+    QVERIFY(screen.tap(QStringLiteral("deleteSentConfirm")));
+    DO(supervisorPin(QStringLiteral("03_removal_refused")));
+    QVERIFY2(screen.waitUntil([&] { return lineOf(openOrderOf(backend.state(), serviceTable), "p-lamb-chops").empty(); }, 10000),
+             holding(backend, {serviceTable.c_str()}).constData());
+    {
+        const Json now = openOrderOf(backend.state(), serviceTable);
+        bool cancelled = false;
+        for (const Json &line : now.value("OrderProducts", Json::array()))
+            cancelled = cancelled || (line.value("CartId", std::string()) == lambCart && line.value("Quantity", -1) == 0);
+        QVERIFY(cancelled);
+        DO(checkSupervisorRequests());
+    }
+    if (pageShown() == 0)
+        DO(openTable(serviceRoom, table));
+    DO(toOrderLines());
+    DO(checkPageAgainstBackEnd());
+    shoot(QStringLiteral("03_after_the_supervisor"));
+
+    // The shift is Μαρία's again.
+    DO(logOut());
+    DO(logIn(QStringLiteral("1111")));
 }
 
 // The fault run of this part of the service.

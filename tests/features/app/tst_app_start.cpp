@@ -410,8 +410,11 @@ private slots:
         QSignalSpy sheets(&DialogHost::instance(), &DialogHost::bottomSheetRequested);
 
         server.enqueue(ScriptedResponse::json(200, loginAnswer("tok-supervisor")));
+        server.enqueue(ScriptedResponse::json(200, QByteArray(R"({"Id":"p-12"})")));
         QVERIFY(wait(app().login(QStringLiteral("requestAccess"), QStringLiteral("9999"))));
-        QCOMPARE(sheets.count(), 1);
+        // The sheet shows the line the product store holds: the product is loaded first.
+        QCOMPARE(server.requests().at(1).path, QByteArray("/Product/GetById"));
+        QTRY_COMPARE(sheets.count(), 1);
         QCOMPARE(sheets.first().at(1).toString(), QStringLiteral("ProductView"));
         const QVariantMap properties = sheets.first().at(2).toMap();
         QCOMPARE(properties.value("id").toString(), QStringLiteral("p-12"));

@@ -220,10 +220,15 @@ Item {
             tryCompare(OrderViewModel, "needAccess", false, 5000)
             settle()
             wait(100)
-            if (data.w < 850)
+            // The editor holds the sent line to copy, its product loaded.
+            compare(ProductViewModel.cartProduct.cartId, OrderViewModel.cartIdToCopy)
+            if (data.w < 850) {
                 compare(OrderPageTestControl.routes().filter(r => r === "/product").length, 1)
-            else
+            } else {
                 compare(DialogHost.openCount, 1)
+                tryVerify(() => one("productSave") !== null, 5000)
+                compare(one("productNotFound"), null)
+            }
         }
 
         // ---- the information tab ----

@@ -212,19 +212,17 @@ QCoro::Task<> AppViewModel::grantPermission(QString permissionToken)
 
     const QString accessType = orders.accessType().value_or(QString());
     if (accessType == QLatin1String("copyItem")) {
-        // Marked before the editor opens (on a phone only once its product has loaded), so that
-        // the order page, which opens the editor after a copy granted without a PIN, does not
-        // open it a second time.
+        // Marked before the editor opens (once its product has loaded), so that the order page,
+        // which opens the editor after a copy granted without a PIN, does not open it a second
+        // time.
         orders.setIsNavigate();
         orders.changeNeedAccess(false);
         const QString productId = orders.productToCopy().value_or(QString());
-        if (isMobile()) {
-            co_await Locator::get<ProductViewModel>().getProductById(QStringLiteral("edit"), productId,
-                                                                     orders.cartIdToCopy(), true, false);
-        } else {
-            // The sheet stays open after the login has ended; nobody waits for it to close.
-            Locator::get<ProductViewModel>().openProductEditor(productId, orders.cartIdToCopy());
-        }
+        // The editor shows the line the product store holds: the product and the line to copy
+        // are loaded first. On a wide screen the sheet then stays open after the login has
+        // ended; nobody waits for it to close.
+        co_await Locator::get<ProductViewModel>().getProductById(QStringLiteral("edit"), productId, orders.cartIdToCopy(), true,
+                                                                 false);
     } else if (accessType == QLatin1String("removeItem") || accessType == QLatin1String("updateOrderType")) {
         startDetached(orders.placeOrderWithToken(permissionToken));
     }
