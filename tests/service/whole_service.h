@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,10 @@ protected:
     void errorNoticeShown(const char *what);
 
     // The receipts' own helpers (step 7, whole_service_receipts.cpp).
+    bool openReceipt(const std::string &receiptId);
+    std::optional<QString> infoRowText(const QString &title);
+    bool fullyOnScreen(const QString &name);
+    bool confirmationShown(const QString &shot);
 
 private slots:
     void initTestCase();

@@ -99,10 +99,17 @@ private slots:
         // Each method once, in the order of first appearance.
         QCOMPARE(paymentMethodsText({payment("Card", false, false), payment("Cash", false, false), payment("Card", false, false)}),
                  QStringLiteral("Card , Cash  "));
-        // Cancelled and partial payments, and those whose flags are absent, are left out.
+        // Beside a full payment, cancelled and partial payments and those whose flags are absent
+        // are left out.
         QCOMPARE(paymentMethodsText({payment("Cash", true, false), payment("Card", false, true), payment("Credit", std::nullopt, false),
-                                     payment("Iris", false, std::nullopt)}),
-                 QString());
+                                     payment("Iris", false, std::nullopt), payment("Cash", false, false)}),
+                 QStringLiteral("Cash  "));
+        // The receipt of a partial payment (two units by card) names its own method, not a blank;
+        // a cancelled one beside it stays out.
+        QCOMPARE(paymentMethodsText({payment("Card", false, true)}), QStringLiteral("Card  "));
+        QCOMPARE(paymentMethodsText({payment("Cash", true, true), payment("Card", false, true)}), QStringLiteral("Card  "));
+        // A cancelled receipt still says how it was paid.
+        QCOMPARE(paymentMethodsText({payment("Card", true, true)}), QStringLiteral("Card  "));
         QCOMPARE(paymentMethodsText({}), QString());
     }
 

@@ -270,7 +270,8 @@ private slots:
         QCOMPARE(textOf(rows, QString()), QStringLiteral("nope"));
         QCOMPARE(textOf(rows, QStringLiteral("RECEIPT TYPE")), QStringLiteral("Unknown (12)"));
         QCOMPARE(textOf(rows, QStringLiteral("ORDER TYPE: ")), QStringLiteral("Unknown (9)"));
-        QCOMPARE(textOf(rows, QStringLiteral("PAYMENT METHOD: ")), QString());
+        // No full payment: the partial one not cancelled names the method.
+        QCOMPARE(textOf(rows, QStringLiteral("PAYMENT METHOD: ")), QStringLiteral("Card  "));
         QVERIFY(!info.canAlter());
         QVERIFY(!info.canCancel());
         QVERIFY(info.customerRows().isEmpty());  // a customer id of ""

@@ -19,6 +19,13 @@ QString describeRows(const std::vector<PastReceiptModel> &rows)
 }
 
 using ReceiptCall = QCoro::Task<std::optional<ReceiptDetailsModel>> (ReceiptsService::*)(QString) const;
+using ActionCall = QCoro::Task<ReceiptActionAnswer> (ReceiptsService::*)(QString) const;
+
+// "done:<receipt>" or "refused:<error code>".
+QString describeAnswer(const ReceiptActionAnswer &answer)
+{
+    return answer.done ? QStringLiteral("done:") + describeOr(answer.receipt, describeReceipt) : QStringLiteral("refused:") + answer.errorCode;
+}
 
 EndpointCase receiptBy(const char *name, ReceiptCall call, QByteArray path)
 {
@@ -31,6 +38,21 @@ EndpointCase receiptBy(const char *name, ReceiptCall call, QByteArray path)
         .answering(okJson(R"({"Id":"r/1","TotalPrice":18,"Canceled":false})"), "r/1:18.00")
         .failingAs("none")
         .wrongShape(okJson(R"({"Id":"r/1","TotalPrice":"18"})"), "none");
+}
+
+// A reprint or cancel: done once accepted, whatever the shape of the receipt that came back (the
+// back end has acted); a refusal carries the back end's error code.
+EndpointCase actionBy(const char *name, ActionCall call, QByteArray path)
+{
+    return EndpointCase{name,
+                        [call]() -> QCoro::Task<QString> {
+                            const ReceiptsService service;
+                            co_return describeAnswer(co_await (service.*call)(QStringLiteral("r/1")));
+                        },
+                        "GET", std::move(path)}
+        .answering(okJson(R"({"Id":"r/1","TotalPrice":18,"Canceled":false})"), "done:r/1:18.00")
+        .failingAs("refused:")
+        .wrongShape(okJson(R"({"Id":"r/1","TotalPrice":"18"})"), "done:none");
 }
 
 const std::vector<EndpointCase> &cases()
@@ -66,16 +88,18 @@ const std::vector<EndpointCase> &cases()
                         .failingAs("none"));
         // Reprint and cancel are GETs too; the id stays one path segment.
         c.push_back(receiptBy("getReceiptById", &ReceiptsService::getReceiptById, "/Payment/GetReceiptById/r%2F1"));
-        c.push_back(receiptBy("reprintReceipt", &ReceiptsService::reprintReceipt, "/Payment/RePrintReceiptById/r%2F1"));
-        c.push_back(receiptBy("cancelReceipt", &ReceiptsService::cancelReceipt, "/Payment/CancelReceipt/r%2F1"));
+        c.push_back(actionBy("reprintReceipt", &ReceiptsService::reprintReceipt, "/Payment/RePrintReceiptById/r%2F1"));
+        c.push_back(actionBy("cancelReceipt", &ReceiptsService::cancelReceipt, "/Payment/CancelReceipt/r%2F1"));
+        c.push_back(actionBy("cancelReceipt refused", &ReceiptsService::cancelReceipt, "/Payment/CancelReceipt/r%2F1")
+                        .answering(ScriptedResponse::json(400, QByteArray(R"({"ErrorCode":"OrderStillOpen"})")), "refused:OrderStillOpen"));
         c.push_back(EndpointCase{"transformReceipt",
                                  []() -> QCoro::Task<QString> {
-                                     co_return describe(co_await ReceiptsService().transformReceipt(QStringLiteral("c1"), QStringLiteral("r1")));
+                                     co_return describeAnswer(co_await ReceiptsService().transformReceipt(QStringLiteral("c1"), QStringLiteral("r1")));
                                  },
                                  "POST", "/Payment/ChangeReceiptType"}
                         .sending(R"({"ReceiptId":"r1","CustomerId":"c1"})")
-                        .answering(ScriptedResponse::empty(204), "true")
-                        .failingAs("false"));
+                        .answering(ScriptedResponse::empty(204), "done:none")
+                        .failingAs("refused:"));
         return c;
     }();
     return table;

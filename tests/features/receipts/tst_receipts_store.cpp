@@ -2,10 +2,13 @@
 // search told apart from an empty day, and the refresh after a cancel or a change into an invoice.
 #include "core/helpers/json.h"
 #include "core/init/di/locator.h"
+#include "features/app/viewmodel/app_viewmodel.h"
 #include "features/receipts/viewmodel/receipts_viewmodel.h"
 #include "support/store_peer.h"
 
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -183,6 +186,53 @@ private slots:
         peer.drive(store().transformReceipt(QStringLiteral("c-2"), id));
         QVERIFY(!store().shouldRefesh());
         QVERIFY(!store().isLoadingReceipt());
+    }
+
+    // The panel that asked has closed by the time the back end answers: a refusal must be told,
+    // not left as a card that simply keeps its colour.
+    void aRefusedActionIsTold()
+    {
+        auto &app = Locator::get<AppViewModel>();
+        const auto told = [&app] { return app.snackMessage() ? app.snackMessage()->message : QStringLiteral("<nothing>"); };
+
+        // The receipt of the seed's partial payment at t-2, whose order is still open: the back
+        // end keeps it until the order closes, and says so.
+        const Json atTable = peer.backend.state(QStringLiteral("t-2"));
+        QVERIFY(!atTable["Receipts"].empty());
+        const QString partial = QString::fromStdString(atTable["Receipts"][0].value("Id", std::string()));
+        app.setSnackMessage(std::optional<SnackMessageModel>());
+        peer.drive(store().cancelReceipt(partial));
+        QCOMPARE(told(), QStringLiteral("This receipt cannot be cancelled while its order is still open"));
+        QCOMPARE(app.snackMessage()->type, QStringLiteral("error"));
+        QVERIFY(!store().shouldRefesh());
+        QVERIFY(!store().isLoading());
+        QCOMPARE(peer.backend.state(QStringLiteral("t-2"))["Receipts"][0].value("Canceled", true), false);
+
+        const QString closed = retailReceipt(QString());
+        struct Refusal {
+            const char *path;
+            std::function<QCoro::Task<>()> action;
+            QString text;
+        };
+        const Refusal refusals[] = {
+            {"Payment/CancelReceipt", [&] { return store().cancelReceipt(closed); }, QStringLiteral("The receipt could not be cancelled")},
+            {"Payment/RePrintReceiptById", [&] { return store().reprintReceipt(closed); }, QStringLiteral("The receipt could not be reprinted")},
+            {"Payment/ChangeReceiptType", [&] { return store().transformReceipt(QStringLiteral("c-2"), closed); },
+             QStringLiteral("The receipt could not be turned into an invoice")},
+        };
+        for (const Refusal &refusal : refusals) {
+            app.setSnackMessage(std::optional<SnackMessageModel>());
+            QVERIFY(peer.backend.force(Json{{"Path", refusal.path}, {"Status", 500}}));
+            peer.drive(refusal.action());
+            QCOMPARE(told(), refusal.text);
+            QVERIFY(!store().shouldRefesh());
+        }
+
+        // Done: nothing to tell; the list reloads instead.
+        app.setSnackMessage(std::optional<SnackMessageModel>());
+        peer.drive(store().cancelReceipt(closed));
+        QVERIFY(store().shouldRefesh());
+        QCOMPARE(told(), QStringLiteral("<nothing>"));
     }
 
     void toStringListsTheFieldsInOrder()

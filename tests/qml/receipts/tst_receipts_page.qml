@@ -220,6 +220,100 @@ Item {
             verify(shown("receiptCancel"))
         }
 
+        // However long the receipt, every action it offers sits whole in the panel above the
+        // status footer, with nothing to scroll: the receipt scrolls, the actions stay.
+        function test_theActionsAreWholeOnScreen_data() {
+            return [
+                { tag: "1280x800", width: 1280, height: 800 },
+                { tag: "1280x720", width: 1280, height: 720 },
+                { tag: "850x800", width: 850, height: 800 }
+            ]
+        }
+
+        function test_theActionsAreWholeOnScreen(data) {
+            root.height = data.height
+            open(data.width)
+            // The invoice holds three lines and its customer; the retail receipt offers all three.
+            const cases = [
+                { pick: c => c.tone === ReceiptCardsModel.Invoice, actions: ["receiptReprint", "receiptCancel"] },
+                { pick: c => c.tone === ReceiptCardsModel.Retail && c.tableText !== "",
+                  actions: ["receiptReprint", "receiptAlter", "receiptCancel"] }
+            ]
+            for (const each of cases) {
+                openDetails(card(each.pick))
+                const panel = findChild(frame, "receiptDetails")
+                const area = panel.mapToItem(root, 0, 0, panel.width, panel.height)
+                const strip = findChild(frame, "strip")
+                const bottom = Math.min(area.y + area.height, strip.mapToItem(root, 0, 0).y)
+                for (const name of each.actions) {
+                    const button = findChild(frame, name)
+                    verify(button.visible && button.width > 0, name)
+                    const box = button.mapToItem(root, 0, 0, button.width, button.height)
+                    verify(box.y >= area.y && box.y + box.height <= bottom,
+                           name + " from " + box.y + " to " + (box.y + box.height) + ", room to " + bottom)
+                    verify(box.x >= area.x && box.x + box.width <= area.x + area.width, name)
+                }
+            }
+        }
+
+        // The back end keeps the receipt of an order still open (T2 is partly paid): the cashier
+        // is told so, and the card keeps its colour.
+        function test_aRefusedCancelIsTold() {
+            open(1280)
+            const partial = card(c => c.tone === ReceiptCardsModel.Retail && c.tableText !== "")
+            const partialId = partial.receiptId
+            openDetails(partial)
+            tap("receiptCancel")
+            answer("receiptAlertOk")
+            let told = null
+            tryVerify(() => (told = findChild(frame, "snackText")) !== null && told.visible, 10000)
+            compare(told.text, Lang.receipts_cancel_order_open)
+            tryVerify(() => ReceiptsTestControl.idle() && !ReceiptsViewModel.isLoading, 10000)
+            compare(card(c => c.receiptId === partialId).tone, ReceiptCardsModel.Retail)
+        }
+
+        // From ALTER, "+" and a company found by its VAT number: SAVE closes the sheet and the
+        // receipt becomes the new company's invoice, once.
+        function test_aCompanyCreatedFromAReceiptGetsItsInvoice() {
+            open(1280)
+            const takeaway = card(c => c.tone === ReceiptCardsModel.Retail && c.tableText === "")
+            const takeawayId = takeaway.receiptId
+            openDetails(takeaway)
+            tap("receiptAlter")
+            answer("receiptAlertOk")
+            const overlay = root.Window.window.Overlay.overlay
+            let link = null
+            tryVerify(() => (link = findChild(overlay, "linkCustomer")) !== null && link.visible)
+            waitForItemPolished(link)
+            mouseClick(findChild(link, "linkCustomerCreate"))
+            let vat = null
+            tryVerify(() => (vat = findChild(overlay, "vatSearchField")) !== null && vat.visible)
+            waitForItemPolished(link)
+            mouseClick(vat)
+            for (const key of "801234560")
+                keyClick(key)
+            mouseClick(findChild(overlay, "vatSearchGo"))
+            let company = null
+            tryVerify(() => (company = findChild(overlay, "input_companyName")) !== null && company.text === "Olympic Foods", 10000)
+            // The registry fills the company; the contact person and a phone are the cashier's.
+            for (const [name, text] of [["input_firstName", "Stavros"], ["input_phone", "2108231111"]]) {
+                const field = findChild(overlay, name)
+                waitForItemPolished(findChild(overlay, "customerForm"))
+                tapItem(field)
+                tryVerify(() => field.activeFocus, 2000, name)
+                for (const key of text)
+                    keyClick(key)
+                compare(field.text, text)
+            }
+            ReceiptsTestControl.clearRequests()
+            mouseClick(findChild(overlay, "createCustomerSave"))
+            tryCompare(DialogHost, "openCount", 0, 10000)
+            tryVerify(() => card(c => c.receiptId === takeawayId) && card(c => c.receiptId === takeawayId).tone === ReceiptCardsModel.Invoice, 10000)
+            compare(card(c => c.receiptId === takeawayId).customerName, "Olympic Foods")
+            compare(ReceiptsTestControl.count("POST", "Customer/Save"), 1)
+            compare(ReceiptsTestControl.count("POST", "Payment/ChangeReceiptType"), 1)
+        }
+
         // Pays a table, then finds its receipt, reprints it and cancels it; then turns the takeaway
         // receipt into an invoice for a customer.
         function test_fromPaymentToCancelAndInvoice() {

@@ -210,19 +210,25 @@ private:
                      QVERIFY(row.orderOrigin == 2 && row.receiptType == 1);
              }},
             {"getReceiptById", [] { verifyReceipt(await(ReceiptsService().getReceiptById(freshReceipt()))); }},
-            {"reprintReceipt", [] { verifyReceipt(await(ReceiptsService().reprintReceipt(freshReceipt()))); }},
+            {"reprintReceipt",
+             [] {
+                 const auto reprint = await(ReceiptsService().reprintReceipt(freshReceipt()));
+                 QVERIFY(reprint.done);
+                 verifyReceipt(reprint.receipt);
+             }},
             {"cancelReceipt",
              [] {
                  const QString receiptId = freshReceipt();
                  const auto cancelling = await(ReceiptsService().cancelReceipt(receiptId));
-                 verifyReceipt(cancelling);
-                 QVERIFY(cancelling->id != std::optional(receiptId));
+                 QVERIFY(cancelling.done);
+                 verifyReceipt(cancelling.receipt);
+                 QVERIFY(cancelling.receipt->id != std::optional(receiptId));
                  QCOMPARE(await(ReceiptsService().getReceiptById(receiptId))->canceled, std::optional(true));
              }},
             {"transformReceipt",
              [] {
                  const QString receiptId = freshReceipt();
-                 QVERIFY(await(ReceiptsService().transformReceipt("c-4", receiptId)));
+                 QVERIFY(await(ReceiptsService().transformReceipt("c-4", receiptId)).done);
                  const auto invoice = await(ReceiptsService().getReceiptById(receiptId));
                  QCOMPARE(invoice->customerId, std::optional<QString>("c-4"));
                  QVERIFY(invoice->customer && !invoice->customer->lastName.isEmpty());
@@ -254,14 +260,17 @@ private slots:
                 const auto details = await(ReceiptsService().getReceiptById(id));
                 QVERIFY(details && details->order);
                 const bool orderOpen = openOrderIds().contains(details->order->id.value_or(QString()));
-                QCOMPARE(await(ReceiptsService().cancelReceipt(id)).has_value(), !orderOpen);
+                const auto cancel = await(ReceiptsService().cancelReceipt(id));
+                QCOMPARE(cancel.done, !orderOpen);
+                // The refusal names its reason, which the cashier is told.
+                QCOMPARE(cancel.errorCode, orderOpen ? QStringLiteral("OrderStillOpen") : QString());
                 QCOMPARE(await(ReceiptsService().getReceiptById(id))->canceled, std::optional(!orderOpen));
             }
             if (type->allowTransform) {
                 ++offered;
                 QVERIFY(peer.resetAndLogIn());
                 QVERIFY(!freshReceipt().isEmpty());
-                QVERIFY2(await(ReceiptsService().transformReceipt("c-4", id)), qPrintable(id));
+                QVERIFY2(await(ReceiptsService().transformReceipt("c-4", id)).done, qPrintable(id));
             }
         }
         QVERIFY(offered >= 2);  // at least the fresh receipt's cancel and conversion

@@ -23,6 +23,23 @@ QCoro::Task<std::optional<ReceiptDetailsModel>> receiptAt(QString path, QString 
     co_return response::readBody<ReceiptDetailsModel>(result);
 }
 
+// An action is done once the back end accepted it, whatever the shape of the receipt it sent.
+ReceiptActionAnswer actionAnswer(const ClientResponseModel &result)
+{
+    ReceiptActionAnswer answer;
+    answer.done = result.succeeded();
+    if (answer.done && response::hasBody(result))
+        answer.receipt = response::readBody<ReceiptDetailsModel>(result);
+    if (!answer.done)
+        answer.errorCode = result.errorMessage.value_or(QString());
+    return answer;
+}
+
+QCoro::Task<ReceiptActionAnswer> actionAt(QString path, QString id)
+{
+    co_return actionAnswer(co_await apiClient(QStringLiteral("GET"), path + encodePathSegment(id)));
+}
+
 } // namespace
 
 QCoro::Task<std::optional<std::vector<PastReceiptModel>>> ReceiptsService::fetchAllReceipts(QString day, QList<int> orderOrigins,
@@ -44,21 +61,21 @@ QCoro::Task<std::optional<ReceiptDetailsModel>> ReceiptsService::getReceiptById(
     co_return co_await receiptAt(QStringLiteral("Payment/GetReceiptById/"), std::move(id));
 }
 
-QCoro::Task<std::optional<ReceiptDetailsModel>> ReceiptsService::reprintReceipt(QString id) const
+QCoro::Task<ReceiptActionAnswer> ReceiptsService::reprintReceipt(QString id) const
 {
-    co_return co_await receiptAt(QStringLiteral("Payment/RePrintReceiptById/"), std::move(id));
+    co_return co_await actionAt(QStringLiteral("Payment/RePrintReceiptById/"), std::move(id));
 }
 
-QCoro::Task<std::optional<ReceiptDetailsModel>> ReceiptsService::cancelReceipt(QString id) const
+QCoro::Task<ReceiptActionAnswer> ReceiptsService::cancelReceipt(QString id) const
 {
-    co_return co_await receiptAt(QStringLiteral("Payment/CancelReceipt/"), std::move(id));
+    co_return co_await actionAt(QStringLiteral("Payment/CancelReceipt/"), std::move(id));
 }
 
-QCoro::Task<bool> ReceiptsService::transformReceipt(QString customerId, QString receiptId) const
+QCoro::Task<ReceiptActionAnswer> ReceiptsService::transformReceipt(QString customerId, QString receiptId) const
 {
     Json body = Json::object();
     body["ReceiptId"] = receiptId;
     body["CustomerId"] = customerId;
     const auto result = co_await apiClient(QStringLiteral("POST"), QStringLiteral("Payment/ChangeReceiptType"), std::move(body));
-    co_return result.succeeded();
+    co_return actionAnswer(result);
 }

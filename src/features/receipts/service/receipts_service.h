@@ -4,10 +4,20 @@
 
 #include <QCoroTask>
 #include <QList>
+#include <QString>
 #include <QStringList>
 
 #include <optional>
 #include <vector>
+
+// What a reprint, a cancel or a change of type came to: done (the receipt the back end gave back,
+// when it sent one that reads), or refused, with the back end's error code ("" for an answer
+// without one, or no answer at all).
+struct ReceiptActionAnswer {
+    bool done = false;
+    std::optional<ReceiptDetailsModel> receipt;
+    QString errorCode;
+};
 
 // The back-end calls of the receipts screen. Stateless: the receipts store makes its own.
 class ReceiptsService {
@@ -20,9 +30,9 @@ public:
     // GET "Payment/GetReceiptById/<id>".
     QCoro::Task<std::optional<ReceiptDetailsModel>> getReceiptById(QString id) const;
     // GET "Payment/RePrintReceiptById/<id>": the back end prints it again and gives the reprint.
-    QCoro::Task<std::optional<ReceiptDetailsModel>> reprintReceipt(QString id) const;
+    QCoro::Task<ReceiptActionAnswer> reprintReceipt(QString id) const;
     // GET "Payment/CancelReceipt/<id>": the back end cancels it and gives the cancelling receipt.
-    QCoro::Task<std::optional<ReceiptDetailsModel>> cancelReceipt(QString id) const;
+    QCoro::Task<ReceiptActionAnswer> cancelReceipt(QString id) const;
     // POST "Payment/ChangeReceiptType": turns the receipt into an invoice for the customer.
-    QCoro::Task<bool> transformReceipt(QString customerId, QString receiptId) const;
+    QCoro::Task<ReceiptActionAnswer> transformReceipt(QString customerId, QString receiptId) const;
 };

@@ -79,14 +79,26 @@ QString orderOriginText(const std::optional<InitialDataModel> &initialData, std:
 
 QString paymentMethodsText(const std::vector<PaymentHistoryModel> &payments)
 {
-    QStringList methods;
-    for (const PaymentHistoryModel &payment : payments) {
-        if (payment.isCancelled != false || payment.isPartialPayment != false)
-            continue;
-        const QString method = payment.paymentTypeText.value_or(QString());
-        if (!methods.contains(method))
-            methods.append(method);
-    }
+    const auto methodsWhere = [&payments](auto keep) {
+        QStringList methods;
+        for (const PaymentHistoryModel &payment : payments) {
+            if (!keep(payment))
+                continue;
+            const QString method = payment.paymentTypeText.value_or(QString());
+            if (!methods.contains(method))
+                methods.append(method);
+        }
+        return methods;
+    };
+    // A receipt carries the payments it was issued for. Of an order's whole history only its full
+    // payments count; a receipt that holds only a partial payment (two units paid by card) was
+    // issued for that one, and a cancelled receipt holds only cancelled ones: both still name how
+    // they were paid rather than leaving the method blank.
+    QStringList methods = methodsWhere([](const PaymentHistoryModel &p) { return p.isCancelled == false && p.isPartialPayment == false; });
+    if (methods.isEmpty())
+        methods = methodsWhere([](const PaymentHistoryModel &p) { return p.isCancelled != true; });
+    if (methods.isEmpty())
+        methods = methodsWhere([](const PaymentHistoryModel &) { return true; });
     QString text;
     for (qsizetype i = 0; i < methods.size(); ++i) {
         text += methods[i] + u' ';

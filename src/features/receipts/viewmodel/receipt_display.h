@@ -44,7 +44,8 @@ QString orderOriginText(const std::optional<InitialDataModel> &initialData, std:
 
 // The receipt's payment methods: the payments neither cancelled nor partial (an absent flag leaves
 // the payment out), each method once in the order of first appearance, each followed by " ", all
-// but the last by "," and then " ": "Cash , Card  ".
+// but the last by "," and then " ": "Cash , Card  ". A receipt with no such payment names those it
+// holds: its partial payments not cancelled, else (a cancelled receipt) all of them.
 QString paymentMethodsText(const std::vector<PaymentHistoryModel> &payments);
 
 // "<name> <street no>, <zip>, <city>".

@@ -2,8 +2,27 @@
 
 #include "core/helpers/clock.h"
 #include "core/init/di/locator.h"
+#include "core/localization/lang.h"
+#include "features/app/viewmodel/app_viewmodel.h"
 
 #include <QDate>
+
+namespace {
+
+// A refused action, told as an error snack: the cashier has left the panel that asked.
+void tellRefused(const QString &message)
+{
+    SnackMessageModel notice;
+    notice.message = message;
+    notice.type = QStringLiteral("error");
+    notice.duration = 4000;
+    Locator::get<AppViewModel>().setSnackMessage(notice);
+}
+
+// The back end's refusal to cancel the receipt of an order that is not closed yet.
+constexpr QLatin1String orderStillOpen("OrderStillOpen");
+
+} // namespace
 
 ReceiptsViewModel::ReceiptsViewModel(QObject *parent) : Store(QStringLiteral("_ReceiptsViewModelBase"), parent) {}
 
@@ -99,8 +118,10 @@ QCoro::Task<> ReceiptsViewModel::reprintReceipt(QString receiptId)
 {
     ActionRun run(this, "reprintReceipt");
     write_isLoading(true);
-    co_await m_service.reprintReceipt(receiptId);
+    const ReceiptActionAnswer answer = co_await m_service.reprintReceipt(receiptId);
     write_isLoading(false);
+    if (!answer.done)
+        tellRefused(Lang::current().receipts_reprint_failed());
 }
 
 QCoro::QmlTask ReceiptsViewModel::reprintReceiptAsync(const QString &receiptId) { return reprintReceipt(receiptId); }
@@ -109,9 +130,13 @@ QCoro::Task<> ReceiptsViewModel::cancelReceipt(QString receiptId)
 {
     ActionRun run(this, "cancelReceipt");
     write_isLoading(true);
-    if (co_await m_service.cancelReceipt(receiptId))
+    const ReceiptActionAnswer answer = co_await m_service.cancelReceipt(receiptId);
+    if (answer.done)
         write_shouldRefesh(true);
     write_isLoading(false);
+    if (!answer.done)
+        tellRefused(answer.errorCode == orderStillOpen ? Lang::current().receipts_cancel_order_open()
+                                                       : Lang::current().receipts_cancel_failed());
 }
 
 QCoro::QmlTask ReceiptsViewModel::cancelReceiptAsync(const QString &receiptId) { return cancelReceipt(receiptId); }
@@ -120,9 +145,12 @@ QCoro::Task<> ReceiptsViewModel::transformReceipt(QString customerId, QString re
 {
     ActionRun run(this, "transformReceipt");
     write_isLoadingReceipt(true);
-    if (co_await m_service.transformReceipt(customerId, receiptId))
+    const ReceiptActionAnswer answer = co_await m_service.transformReceipt(customerId, receiptId);
+    if (answer.done)
         write_shouldRefesh(true);
     write_isLoadingReceipt(false);
+    if (!answer.done)
+        tellRefused(Lang::current().receipts_alter_failed());
 }
 
 QCoro::QmlTask ReceiptsViewModel::transformReceiptAsync(const QString &customerId, const QString &receiptId)

@@ -1,8 +1,9 @@
 #pragma once
 // The day's receipts with their filters and details: the search of one day (narrowed by order
 // origins, receipt types and payment types), one receipt's details, reprint, cancel and the
-// change of a receipt into an invoice. Shows no notices: failures show as an empty or failed
-// list, an empty details panel or no refresh.
+// change of a receipt into an invoice. A failed search or load shows as an empty or failed list or
+// an empty details panel; a refused reprint, cancel or change of type is told in a snack message,
+// since the panel that asked has closed by then (or, for a reprint, shows nothing of it).
 #include "core/init/di/store.h"
 #include "core/models/payment/past_receipts_model.h"
 #include "core/models/payment/receipt_details_model.h"
@@ -75,13 +76,15 @@ public:
     QCoro::Task<std::optional<ReceiptDetailsModel>> getReceiptById(QString receiptId);
     // QML: a receiptDetailsModel value, or undefined.
     Q_INVOKABLE QCoro::QmlTask getReceiptByIdAsync(const QString &receiptId);
-    // The back end prints the receipt again.
+    // The back end prints the receipt again; a refusal is told.
     QCoro::Task<> reprintReceipt(QString receiptId);
     Q_INVOKABLE QCoro::QmlTask reprintReceiptAsync(const QString &receiptId);
-    // The back end cancels the receipt; on success shouldRefesh is set.
+    // The back end cancels the receipt; on success shouldRefesh is set, a refusal is told (one of
+    // a still-open order's receipt by name).
     QCoro::Task<> cancelReceipt(QString receiptId);
     Q_INVOKABLE QCoro::QmlTask cancelReceiptAsync(const QString &receiptId);
-    // Turns the receipt into an invoice for the customer; on success shouldRefesh is set.
+    // Turns the receipt into an invoice for the customer; on success shouldRefesh is set, a
+    // refusal is told.
     QCoro::Task<> transformReceipt(QString customerId, QString receiptId);
     Q_INVOKABLE QCoro::QmlTask transformReceiptAsync(const QString &customerId, const QString &receiptId);
 

@@ -38,133 +38,144 @@ Item {
         color: Theme.onSurface
     }
 
-    ScrollView {
-        id: scroller
-
+    // The receipt scrolls; its actions stay below it, always whole on screen however long the
+    // receipt is.
+    ColumnLayout {
         anchors.fill: parent
         visible: infoState.display === ReceiptInfoState.Receipt
-        contentWidth: availableWidth
-        clip: true
+        spacing: 0
 
-        ColumnLayout {
-            width: scroller.availableWidth
-            spacing: 4
+        ScrollView {
+            id: scroller
 
-            Label {
-                objectName: "receiptInfoTitle"
-                Layout.fillWidth: true
-                Layout.topMargin: 8
-                horizontalAlignment: Text.AlignHCenter
-                text: infoState.title
-                font.bold: true
-                font.pixelSize: 16
-                color: Theme.onSurface
-            }
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            contentWidth: availableWidth
+            clip: true
 
-            ReceiptHeader { Layout.fillWidth: true; title: Lang.order_info }
+            ColumnLayout {
+                width: scroller.availableWidth
+                spacing: 4
 
-            Repeater {
-                model: infoState.infoRows
-                delegate: ReceiptRow {
-                    required property var modelData
-                    objectName: "infoRow"
-                    title: modelData.title
-                    text: modelData.text
-                }
-            }
-
-            ReceiptHeader { Layout.fillWidth: true; title: Lang.products }
-
-            // The lines as the order screens show them in select mode: read-only, a paid line
-            // dimmed. A product the catalogue lacks is named by a placeholder under its tile.
-            Repeater {
-                model: infoState.lines
-                delegate: Column {
-                    required property var modelData
-
+                Label {
+                    objectName: "receiptInfoTitle"
                     Layout.fillWidth: true
+                    Layout.topMargin: 8
+                    horizontalAlignment: Text.AlignHCenter
+                    text: infoState.title
+                    font.bold: true
+                    font.pixelSize: 16
+                    color: Theme.onSurface
+                }
 
-                    ListProduct {
-                        width: parent.width
-                        list: "cart"
-                        isSelectMode: true
-                        isSelected: true
-                        item: modelData.item
-                        product: modelData.product
-                        density: modelData.density
-                    }
+                ReceiptHeader { Layout.fillWidth: true; title: Lang.order_info }
 
-                    Label {
-                        objectName: "receiptLineMissing"
-                        x: 48
-                        width: parent.width - 56
-                        visible: modelData.product === undefined
-                        text: Lang.receipts_unknown_product
-                        font.italic: true
-                        font.pixelSize: 13
-                        wrapMode: Text.Wrap
-                        color: Theme.onSurfaceVariant
+                Repeater {
+                    model: infoState.infoRows
+                    delegate: ReceiptRow {
+                        required property var modelData
+                        objectName: "infoRow"
+                        title: modelData.title
+                        text: modelData.text
                     }
                 }
-            }
 
-            ReceiptHeader { Layout.fillWidth: true; title: Lang.customer_info }
+                ReceiptHeader { Layout.fillWidth: true; title: Lang.products }
 
-            Repeater {
-                model: infoState.customerRows
-                delegate: ReceiptRow {
-                    required property var modelData
-                    objectName: "customerRow"
-                    title: modelData.title
-                    text: modelData.text
+                // The lines as the order screens show them in select mode: read-only, a paid line
+                // dimmed. A product the catalogue lacks is named by a placeholder under its tile.
+                Repeater {
+                    model: infoState.lines
+                    delegate: Column {
+                        required property var modelData
+
+                        Layout.fillWidth: true
+
+                        ListProduct {
+                            width: parent.width
+                            list: "cart"
+                            isSelectMode: true
+                            isSelected: true
+                            item: modelData.item
+                            product: modelData.product
+                            density: modelData.density
+                        }
+
+                        Label {
+                            objectName: "receiptLineMissing"
+                            x: 48
+                            width: parent.width - 56
+                            visible: modelData.product === undefined
+                            text: Lang.receipts_unknown_product
+                            font.italic: true
+                            font.pixelSize: 13
+                            wrapMode: Text.Wrap
+                            color: Theme.onSurfaceVariant
+                        }
+                    }
                 }
-            }
 
-            GridLayout {
+                ReceiptHeader { Layout.fillWidth: true; title: Lang.customer_info }
+
+                Repeater {
+                    model: infoState.customerRows
+                    delegate: ReceiptRow {
+                        required property var modelData
+                        objectName: "customerRow"
+                        title: modelData.title
+                        text: modelData.text
+                    }
+                }
+
+                Item { Layout.preferredHeight: 4 }
+            }
+        }
+
+        GridLayout {
+            objectName: "receiptActions"
+            Layout.fillWidth: true
+            Layout.margins: 8
+            columns: 2
+            rowSpacing: 6
+            columnSpacing: 6
+
+            FilledActionButton {
+                objectName: "receiptReprint"
                 Layout.fillWidth: true
-                Layout.margins: 8
-                columns: 2
-                rowSpacing: 6
-                columnSpacing: 6
+                // REPRINT and ALTER share the row equally.
+                Layout.preferredWidth: 1
+                Layout.columnSpan: infoState.canAlter ? 1 : 2
+                text: Lang.receipts_reprint
+                fillColor: Theme.tertiary
+                textColor: Theme.onTertiary
+                styleOptions: ({ isLarge: true })
+                onClicked: infoState.askReprint()
+            }
 
-                FilledActionButton {
-                    objectName: "receiptReprint"
-                    Layout.fillWidth: true
-                    // REPRINT and ALTER share the row equally.
-                    Layout.preferredWidth: 1
-                    Layout.columnSpan: infoState.canAlter ? 1 : 2
-                    text: Lang.receipts_reprint
-                    fillColor: Theme.tertiary
-                    textColor: Theme.onTertiary
-                    styleOptions: ({ isLarge: true })
-                    onClicked: infoState.askReprint()
-                }
+            FilledActionButton {
+                objectName: "receiptAlter"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                visible: infoState.canAlter
+                text: Lang.receipts_alter
+                fillColor: Theme.secondary
+                textColor: Theme.onSecondary
+                styleOptions: ({ isLarge: true })
+                onClicked: infoState.askAlter()
+            }
 
-                FilledActionButton {
-                    objectName: "receiptAlter"
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1
-                    visible: infoState.canAlter
-                    text: Lang.receipts_alter
-                    fillColor: Theme.secondary
-                    textColor: Theme.onSecondary
-                    styleOptions: ({ isLarge: true })
-                    onClicked: infoState.askAlter()
-                }
-
-                FilledActionButton {
-                    objectName: "receiptCancel"
-                    Layout.fillWidth: true
-                    Layout.columnSpan: 2
-                    visible: infoState.canCancel
-                    text: Lang.action_cancel
-                    fillColor: Theme.error
-                    // The error colour is the same strong red in both themes; the dark theme's
-                    // on-error (a dark red) would not read on it.
-                    textColor: "white"
-                    styleOptions: ({ isLarge: true })
-                    onClicked: infoState.askCancel()
-                }
+            FilledActionButton {
+                objectName: "receiptCancel"
+                Layout.fillWidth: true
+                Layout.columnSpan: 2
+                visible: infoState.canCancel
+                text: Lang.action_cancel
+                fillColor: Theme.error
+                // The error colour is the same strong red in both themes; the dark theme's
+                // on-error (a dark red) would not read on it.
+                textColor: "white"
+                styleOptions: ({ isLarge: true })
+                onClicked: infoState.askCancel()
             }
         }
     }
