@@ -1,9 +1,12 @@
 // Steps 2 and 3: the rounds placed, and the supervisor's permission for a waiter without rights.
 #include "whole_service.h"
 
+#include "core/network/network_access.h"
+
 #include <QMetaProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 
 using namespace held;
 
@@ -380,8 +383,74 @@ void WholeService::step3_secondRoundAndTheSupervisor()
     DO(logIn(QStringLiteral("1111")));
 }
 
-// The fault run of this part of the service.
+// The fault run of this part of the service: PLACE ITEMS at the free table V6 with the answer
+// failing four ways. Each time the waiter is told, the lines wait unsent on the page and the
+// back end holds none of them; a plain PLACE ITEMS afterwards places them once.
 void WholeService::faults_placeItems()
 {
-    QSKIP("not played yet");
+    if (screen.find(QStringLiteral("key1")))
+        DO(logIn(QStringLiteral("1111")));
+    const std::string heldTable = serviceTable;
+    const QString heldRoom = serviceRoom;
+    serviceTable = "v-6";
+    serviceRoom = QStringLiteral("tc-terrace");
+    const auto restore = qScopeGuard([&] {
+        network_access::setTransferTimeoutMs(60'000);
+        serviceTable = heldTable;
+        serviceRoom = heldRoom;
+    });
+    QVERIFY(isFree(tableIn(backend.state(), serviceTable)));
+    DO(openTable(serviceRoom, QString::fromStdString(serviceTable)));
+    DO(tapProduct(QStringLiteral("pc-starters"), QStringLiteral("p-dolmades")));
+    if (!phone)
+        QVERIFY(screen.waitUntil([&] { return rowOf(QStringLiteral("p-dolmades")); }));
+    DO(tapProduct(QStringLiteral("pc-drinks"), QStringLiteral("p-tsipouro")));
+    DO(toOrderLines());
+    QVERIFY(unsentRowsAre(2));
+
+    struct Fault {
+        const char *shot;
+        Json rule;
+    };
+    const std::vector<Fault> faults{
+        {"F1_server_error", Json{{"Status", 500}, {"Body", Json{{"ErrorCode", "InternalError"}}}}},
+        {"F1_time_out", Json{{"Silence", true}}},
+        {"F1_connection_closed", Json{{"Drop", true}}},
+        {"F1_malformed_answer", Json{{"Status", 200}, {"RawBody", "{\"Id\": \"o-"}}},
+    };
+    for (const Fault &fault : faults) {
+        Json rule = fault.rule;
+        rule["Path"] = "DineIn/Order";
+        rule["Method"] = "POST";
+        QVERIFY(backend.clearRequests());
+        QVERIFY(backend.force(rule));
+        // A silent back end is given up on after the request's time-out, shortened here.
+        network_access::setTransferTimeoutMs(rule.contains("Silence") ? 1500 : 60'000);
+        QVERIFY(screen.tap(QStringLiteral("placeItemsButton")));
+        QQuickItem *notice = screen.waitFor(QStringLiteral("snackText"), 15000);
+        if (!notice || notice->property("text").toString().isEmpty()) {
+            shoot(QStringLiteral("failed_") + QLatin1String(fault.shot));
+            QFAIL(qPrintable(QStringLiteral("the waiter is not told: ") + QLatin1String(fault.shot)));
+        }
+        shoot(QLatin1String(fault.shot));
+        QVERIFY2(requestsTo(backend.requests(), "DineIn/Order").size() == 1, fault.shot);
+        // Nothing on the back end, both lines still waiting to be sent.
+        QVERIFY2(liveLines(openOrderOf(backend.state(), serviceTable)).empty(), holding(backend, {"v-6"}).constData());
+        QVERIFY2(unsentRowsAre(2), fault.shot);
+        QVERIFY(screen.find(QStringLiteral("placeItemsButton")));
+        QVERIFY(screen.tap(QStringLiteral("snackClose")));
+        QVERIFY(screen.waitUntil([&] { return !screen.find(QStringLiteral("snackText")); }));
+    }
+    network_access::setTransferTimeoutMs(60'000);
+
+    // The wire is sound again: one PLACE ITEMS, one order of two lines.
+    QVERIFY(backend.clearRequests());
+    DO(placeItems(2));
+    QCOMPARE(requestsTo(backend.requests(), "DineIn/Order").size(), size_t(1));
+    const Json order = openOrderOf(backend.state(), serviceTable);
+    QCOMPARE(order.value("OrderProducts", Json::array()).size(), size_t(2));
+    QCOMPARE(lineOf(order, "p-dolmades").value("Quantity", 0), 1);
+    QCOMPARE(lineOf(order, "p-tsipouro").value("Quantity", 0), 1);
+    DO(checkPageAgainstBackEnd());
+    shoot(QStringLiteral("F1_placed"));
 }
