@@ -196,10 +196,17 @@ QQuickItem *WholeService::onHoldCard(const QString &callName)
 // terminal, from the drop-downs on a phone.
 void WholeService::chooseCardTerminal(const QString &terminalId)
 {
-    QVERIFY2(screen.waitFor(QStringLiteral("paymentView"), 10000), "the payment screen");
+    if (!screen.waitFor(QStringLiteral("paymentView"), 10000)) {
+        shoot(QStringLiteral("failed_payment_screen"));
+        QFAIL("the payment screen");
+    }
+    // The seed's T-1004 is out of service: offered, but a tap never chooses it.
     if (!phone) {
         QVERIFY(screen.tap(QStringLiteral("paymentMethod_pt-card"), 10000));
         QVERIFY(screen.tap(QStringLiteral("terminal_") + terminalId));
+        QVERIFY(screen.tap(QStringLiteral("terminal_T-1004")));
+        QVERIFY(screen.find(QStringLiteral("terminal_") + terminalId)->property("chosen").toBool());
+        QVERIFY(!screen.find(QStringLiteral("terminal_T-1004"))->property("chosen").toBool());
         return;
     }
     QString cardName;
@@ -230,6 +237,9 @@ void WholeService::chooseCardTerminal(const QString &terminalId)
                  return false;
              }),
              qPrintable(terminalName));
+    for (QQuickItem *option : screen.findAll(QStringLiteral("terminalChoiceOption")))
+        if (option->property("choiceId").toString() == QStringLiteral("T-1004"))
+            QVERIFY2(!option->isEnabled(), "the out-of-service terminal can be chosen");
     QVERIFY(screen.tap(terminal));
     QVERIFY(screen.waitUntil([&] { return !screen.find(QStringLiteral("terminalChoiceOption")); }));
 }
@@ -470,9 +480,13 @@ void WholeService::faults_takeaway()
     DO(openCart());
     QVERIFY(screen.waitUntil(cartLinesShown, 10000));
 
-    // The card's status poll failing: the terminal is stopped and the payment shows failed, with
-    // nothing charged; a payment once the wire works is charged once.
-    for (const WireFault &fault : wireFaults("Payment/CardPaymentStatus")) {
+    // The payment's start (which stores the order) and the card's status poll failing: the
+    // payment shows failed (the terminal stopped), nothing is charged; a payment once the wire
+    // works is charged once.
+    std::vector<WireFault> paymentFaults = wireFaults("Takeaway/Order");
+    for (WireFault &fault : wireFaults("Payment/CardPaymentStatus"))
+        paymentFaults.push_back(fault);
+    for (const WireFault &fault : paymentFaults) {
         QVERIFY(backend.force(fault.rule));
         QVERIFY(screen.tap(QStringLiteral("paymentButton")));
         DO(chooseCardTerminal(QStringLiteral("T-1001")));
@@ -481,15 +495,25 @@ void WholeService::faults_takeaway()
         QVERIFY(screen.tap(phone ? QStringLiteral("payButton") : QStringLiteral("payNow")));
         QVERIFY2(screen.waitUntil([&] { return screen.find(QStringLiteral("failedFace")) || screen.find(QStringLiteral("completedFace")); }, 15000),
                  fault.name);
-        shoot(QStringLiteral("F3_poll_") + QString::fromLatin1(fault.name).replace(QLatin1Char(' '), QLatin1Char('_')));
+        shoot(QStringLiteral("F3_") + QString::fromStdString(fault.rule["Path"].get<std::string>()).section(QLatin1Char('/'), 1) + QLatin1Char('_')
+              + QString::fromLatin1(fault.name).replace(QLatin1Char(' '), QLatin1Char('_')));
         const std::vector<Json> charged = paymentsOf(backend.payments(), orderId);
-        // No screen shows paid what the back end holds unpaid.
+        // No screen shows paid what the back end holds unpaid; where no answer came, the failed
+        // face says the card may have been charged.
         QVERIFY2(screen.find(QStringLiteral("failedFace")) && charged.empty(), fault.name);
+        if (screen.findWithText(QStringLiteral("snackText"), Lang::current().payment_unconfirmed()))
+            QVERIFY2(screen.find(QStringLiteral("failedUnconfirmed")), fault.name);
         QVERIFY(isOpen(takeawayUnder(backend.state(), name)));
         QVERIFY(screen.tap(QStringLiteral("paymentClose")));
         QVERIFY(screen.waitUntil([&] { return !screen.find(QStringLiteral("paymentView")); }, 10000));
         DO(openCart());
         QVERIFY2(screen.waitUntil(cartLinesShown, 10000), fault.name);
+        // A notice that the payment may have gone through covers the phone's PAYMENT: read and
+        // dismissed, as the cashier checks the order (unpaid, above) before paying again.
+        if (screen.find(QStringLiteral("snackBar"))) {
+            QVERIFY(screen.tap(QStringLiteral("snackClose")));
+            QVERIFY(screen.waitUntil([&] { return !screen.find(QStringLiteral("snackBar")); }, 6000));
+        }
     }
     QVERIFY(screen.tap(QStringLiteral("paymentButton")));
     DO(chooseCardTerminal(QStringLiteral("T-1001")));

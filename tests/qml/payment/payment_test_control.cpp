@@ -182,6 +182,7 @@ public:
         if (state.contains("isLoading")) payments.write_isLoading(state.value("isLoading").toBool());
         if (state.contains("paymentFinished")) payments.write_paymentFinished(state.value("paymentFinished").toBool());
         if (state.contains("showCardPaymentButton")) payments.write_showCardPaymentButton(state.value("showCardPaymentButton").toBool());
+        if (state.contains("paymentUnconfirmed")) payments.write_paymentUnconfirmed(state.value("paymentUnconfirmed").toBool());
     }
 
     // After how many seconds a running card payment may be confirmed by hand; negative: never.

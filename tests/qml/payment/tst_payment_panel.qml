@@ -199,7 +199,8 @@ Item {
                 { tag: "manual", state: { status: "payManually", showCardPaymentButton: true }, face: "processingFace", manual: true },
                 { tag: "completed, more to pay", state: { status: "success", paymentFinished: false }, face: "completedFace", more: true },
                 { tag: "completed, all paid", state: { status: "success", paymentFinished: true }, face: "completedFace", more: false },
-                { tag: "failed", state: { status: "failed" }, face: "failedFace" },
+                { tag: "failed", state: { status: "failed" }, face: "failedFace", unconfirmed: false },
+                { tag: "failed without an answer", state: { status: "failed", paymentUnconfirmed: true }, face: "failedFace", unconfirmed: true },
                 { tag: "success while loading", state: { status: "success", isLoading: true }, face: "mainFace" },
                 { tag: "pending with the manual button", state: { status: "pending", showCardPaymentButton: true }, face: "mainFace" },
             ]
@@ -214,7 +215,11 @@ Item {
                 compare(child(view, "confirmManually").visible, data.manual)
             if (data.face === "completedFace")
                 compare(child(view, "continuePayment").visible, data.more)
-            PaymentTestControl.setPaymentState({ status: "", isLoading: false, paymentIsLoading: false })
+            // Whether the card may have been charged is said on the failed face itself: a notice
+            // would stay behind the payment dialog.
+            if (data.face === "failedFace")
+                compare(child(view, "failedUnconfirmed").visible, data.unconfirmed)
+            PaymentTestControl.setPaymentState({ status: "", isLoading: false, paymentIsLoading: false, paymentUnconfirmed: false })
         }
 
         function test_theConfirmationDialogAsksFirst() {

@@ -187,6 +187,19 @@ Item {
             font.pixelSize: 20
             color: Theme.onSurface
         }
+        // The back end did not answer: the card may have been charged all the same. Said here,
+        // on the face the cashier reads, so that "failed" is not taken as "pay again".
+        Label {
+            objectName: "failedUnconfirmed"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.maximumWidth: parent.width - 40
+            visible: PaymentViewModel.paymentUnconfirmed
+            text: Lang.payment_unconfirmed
+            font.pixelSize: 16
+            color: Theme.error
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+        }
     }
 
     // ---- the main face ------------------------------------------------------------------------
