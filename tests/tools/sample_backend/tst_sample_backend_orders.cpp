@@ -88,6 +88,12 @@ private slots:
         QVERIFY(placedSalad["CartId"] == salad["CartId"]);
         // 8.50 and an extra feta at twice its 1.50, for two salads.
         QCOMPARE(number(placedSalad, "TotalProductsPrice"), 23.0);
+        // The modifier comes back at its catalogue price with its factor beside it, as the client
+        // shows it (price x quantity x factor), never with the factor already in the price.
+        const Json feta = placedSalad["OrderProductModifiers"][0];
+        QCOMPARE(number(feta, "FinalPrice"), 1.5);
+        QCOMPARE(number(feta, "QualifierPriceFactor"), 2.0);
+        QCOMPARE(number(feta, "TotalPrice"), 6.0);
         QCOMPARE(number(lineOf(order, "p-lamb-chops"), "TotalProductsPrice"), 16.0);  // 32.00 a kilo, 0.5 kg
         QCOMPARE(number(order, "TotalPrice"), 39.0);
         QCOMPARE(number(order, "RemainingPrice"), 39.0);

@@ -42,7 +42,9 @@ Json modifiers(const Product *product, const OrderLine &line, const LinePrice &p
             qualifier ? texts_json::textModels(qualifier->text, qualifier->id) : Json::array();
         entry["NetPrice"] = money::toJson(unit - pricing::vatInside(unit, price.vatPercent));
         entry["MainPrice"] = money::toJson(modifier ? modifier->price : 0);
-        entry["FinalPrice"] = money::toJson(unit);
+        // One of the modifier at its catalogue price: the client multiplies by the quantity and
+        // the qualifier's factor itself, as it does for a modifier it adds.
+        entry["FinalPrice"] = money::toJson(modifier ? modifier->price : unit);
         entry["TotalPrice"] = money::toJson(total);
         entry["TotalVat"] = vatEntry(price.vatPercent, pricing::vatInside(total, price.vatPercent));
         if (qualifier)
