@@ -110,6 +110,8 @@ protected:
     // From the open table's catalogue: the category's tile, then the product's. What follows
     // (the product screen, the weight entry) is the caller's to play.
     void tapProduct(const QString &categoryId, const QString &productId);
+    // Two of a plain product, one line, by two taps.
+    void addTwoByTap(const QString &categoryId, const QString &productId);
     // The product screen of a tapped product: its SAVE, and the screen gone.
     void saveProductScreen();
     // The open table's order lines: beside the catalogue on a terminal, the order page on a phone.

@@ -66,6 +66,21 @@ void WholeService::tapProduct(const QString &categoryId, const QString &productI
     QVERIFY2(screen.tap(itemWhere(QStringLiteral("productTile"), "productId", productId)), qPrintable(productId));
 }
 
+// Two of a plain product by two taps on its tile: the second joins the first's line. On a
+// terminal the line shows beside the catalogue, and the second tap waits for it.
+void WholeService::addTwoByTap(const QString &categoryId, const QString &productId)
+{
+    DO(tapProduct(categoryId, productId));
+    if (!phone)
+        QVERIFY(screen.waitUntil([&] { return rowOf(productId); }));
+    QVERIFY(screen.tap(itemWhere(QStringLiteral("productTile"), "productId", productId)));
+    if (!phone)
+        QVERIFY(screen.waitUntil([&] {
+            QQuickItem *row = rowOf(productId);
+            return row && rowLine(row).value(QStringLiteral("quantity")).toInt() == 2;
+        }));
+}
+
 void WholeService::saveProductScreen()
 {
     if (!screen.tap(QStringLiteral("productSave"), 10000)) {
@@ -197,15 +212,7 @@ void WholeService::step2_placeTheFirstRound()
     DO(openTable(serviceRoom, QString::fromStdString(serviceTable)));
 
     // Two colas as they come: each tap on the tile adds one, to the same line.
-    DO(tapProduct(QStringLiteral("pc-drinks"), QStringLiteral("p-cola")));
-    if (!phone)
-        QVERIFY(screen.waitUntil([&] { return rowOf(QStringLiteral("p-cola")); }));
-    QVERIFY(screen.tap(itemWhere(QStringLiteral("productTile"), "productId", QStringLiteral("p-cola"))));
-    if (!phone)
-        QVERIFY(screen.waitUntil([&] {
-            QQuickItem *row = rowOf(QStringLiteral("p-cola"));
-            return row && rowLine(row).value(QStringLiteral("quantity")).toInt() == 2;
-        }));
+    DO(addTwoByTap(QStringLiteral("pc-drinks"), QStringLiteral("p-cola")));
 
     // A double burger with extra cheese, bacon and a comment.
     DO(tapProduct(QStringLiteral("pc-mains"), QStringLiteral("p-burger")));
@@ -287,15 +294,7 @@ void WholeService::step3_secondRoundAndTheSupervisor()
     DO(openTable(serviceRoom, table));
 
     // Two breads on one line, and a tzatziki.
-    DO(tapProduct(QStringLiteral("pc-starters"), QStringLiteral("p-bread")));
-    if (!phone)
-        QVERIFY(screen.waitUntil([&] { return rowOf(QStringLiteral("p-bread")); }));
-    QVERIFY(screen.tap(itemWhere(QStringLiteral("productTile"), "productId", QStringLiteral("p-bread"))));
-    if (!phone)
-        QVERIFY(screen.waitUntil([&] {
-            QQuickItem *row = rowOf(QStringLiteral("p-bread"));
-            return row && rowLine(row).value(QStringLiteral("quantity")).toInt() == 2;
-        }));
+    DO(addTwoByTap(QStringLiteral("pc-starters"), QStringLiteral("p-bread")));
     QVERIFY(screen.tap(itemWhere(QStringLiteral("productTile"), "productId", QStringLiteral("p-tzatziki"))));
     DO(toOrderLines());
     QVERIFY(unsentRowsAre(2));
