@@ -66,6 +66,7 @@ bool SampleBackend::start(const QStringList &extraArguments, bool testControl)
 
 void SampleBackend::stop()
 {
+    m_running = false;
     if (m_process.state() == QProcess::NotRunning)
         return;
     m_process.terminate();
@@ -111,4 +112,14 @@ bool SampleBackend::force(const Json &rule) { return control("POST", QStringLite
 bool SampleBackend::scriptTerminal(const Json &script)
 {
     return control("POST", QStringLiteral("terminal"), script).has_value();
+}
+
+bool SampleBackend::startOnce()
+{
+    if (m_running)
+        return true;
+    m_running = start();
+    if (!m_running)
+        qWarning("sample back end: %s", qPrintable(m_startError));
+    return m_running;
 }

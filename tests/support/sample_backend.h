@@ -22,6 +22,9 @@ public:
     // and `extraArguments`; false (with the reason in startError()) when it does not report itself
     // ready in 15 s.
     bool start(const QStringList &extraArguments = {}, bool testControl = true);
+    // For a peer shared by a whole test run: starts the back end unless this peer already runs it;
+    // false, with the reason logged, when it does not start (a later call tries again).
+    bool startOnce();
     void stop();
 
     QString baseUrl() const { return m_baseUrl; }        // http://127.0.0.1:<port>
@@ -58,4 +61,5 @@ private:
     QString m_baseUrl;
     QString m_tlsBaseUrl;
     QString m_startError;
+    bool m_running = false;
 };

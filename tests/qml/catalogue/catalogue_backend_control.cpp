@@ -25,13 +25,8 @@ public:
     // English, with automatic adding on and nothing chosen; false when the back end is not there.
     Q_INVOKABLE bool reset()
     {
-        if (!m_started) {
-            m_started = m_backend.start();
-            if (!m_started) {
-                qWarning("sample back end: %s", qPrintable(m_backend.startError()));
-                return false;
-            }
-        }
+        if (!m_backend.startOnce())
+            return false;
         if (!store_driving::quiesceNetwork() || !m_backend.reset())
             return false;
         Lang::load(LangLocale{QStringLiteral("en"), std::nullopt, std::nullopt});
@@ -138,7 +133,6 @@ private:
     }
 
     SampleBackend m_backend;
-    bool m_started = false;
 };
 
 static void registerCatalogueBackendControl()

@@ -43,13 +43,8 @@ public:
     // nothing pending; false when the back end is not there or the login fails.
     Q_INVOKABLE bool reset(const QString &pin = QStringLiteral("1111"))
     {
-        if (!m_started) {
-            m_started = m_backend.start();
-            if (!m_started) {
-                qWarning("sample back end: %s", qPrintable(m_backend.startError()));
-                return false;
-            }
-        }
+        if (!m_backend.startOnce())
+            return false;
         if (!store_driving::quiesceNetwork() || !m_backend.reset())
             return false;
         network_access::setTransferTimeoutMs(60'000);
@@ -207,7 +202,6 @@ public:
 
 private:
     SampleBackend m_backend;
-    bool m_started = false;
 };
 
 static void registerOrderPageTestControl()

@@ -30,13 +30,8 @@ public:
     // back end is not there.
     Q_INVOKABLE bool reset()
     {
-        if (!m_started) {
-            m_started = m_backend.start();
-            if (!m_started) {
-                qWarning("sample back end: %s", qPrintable(m_backend.startError()));
-                return false;
-            }
-        }
+        if (!m_backend.startOnce())
+            return false;
         if (!m_backend.reset())
             return false;
         loadLanguage(QStringLiteral("en"));
@@ -116,7 +111,6 @@ public:
 
 private:
     SampleBackend m_backend;
-    bool m_started = false;
 };
 
 static void registerReceiptsTestControl()

@@ -23,13 +23,8 @@ public:
     // English, nothing chosen or held by the table store; false when the back end is not there.
     Q_INVOKABLE bool reset()
     {
-        if (!m_started) {
-            m_started = m_backend.start();
-            if (!m_started) {
-                qWarning("sample back end: %s", qPrintable(m_backend.startError()));
-                return false;
-            }
-        }
+        if (!m_backend.startOnce())
+            return false;
         if (!m_backend.reset())
             return false;
         loadLanguage(QStringLiteral("en"));
@@ -107,7 +102,6 @@ public:
 
 private:
     SampleBackend m_backend;
-    bool m_started = false;
 };
 
 static void registerTablePlanTestControl()
