@@ -419,7 +419,8 @@ void WholeService::faults_takeaway()
         DO(logIn(QStringLiteral("1111")));
     // A silent back end is given up on soon, as a cashier would not wait a minute.
     network_access::setTransferTimeoutMs(2000);
-    const auto restoreTimeout = qScopeGuard([] { network_access::setTransferTimeoutMs(60'000); });
+    network_access::setTerminalTimeoutMs(2000);
+    const auto restoreTimeout = qScopeGuard([] { network_access::resetTransferTimeouts(); });
     const QString callName = QStringLiteral("Nikos %1").arg(m_width);
     const std::string name = callName.toStdString();
     QVERIFY(backend.scriptTerminal(Json{{"TerminalId", "T-1001"}, {"Statuses", Json::array({2, 1})}}));

@@ -320,10 +320,10 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("authError");  // a part of it for the refused port
-        QTest::newRow("401 with ErrorCode") << true << 401 << QByteArray(R"({"ErrorCode":"WrongPin"})") << "WrongPin";
-        QTest::newRow("404 without ErrorCode") << true << 404 << QByteArray("{}") << "This action cannot be completed";
+        QTest::newRow("401 with ErrorCode") << true << 401 << QByteArray(R"({"ErrorCode":"WrongPin"})") << "Invalid pin code";
+        QTest::newRow("404 without ErrorCode") << true << 404 << QByteArray("{}") << "Invalid pin code";
         QTest::newRow("no AccessToken") << true << 200 << QByteArray(R"({"FullName":"X"})") << "no access token";
-        QTest::newRow("refused port") << false << 0 << QByteArray() << "refused";
+        QTest::newRow("refused port") << false << 0 << QByteArray() << "cannot be reached";
     }
 
     void loginFails()
@@ -379,7 +379,7 @@ private slots:
         // A refused supervisor PIN leaves the waiter's login as it was.
         QVERIFY(app().isAuth());
         QCOMPARE(app().stepMessageName(), QStringLiteral("loginWrongPin"));
-        QCOMPARE(app().authError().value_or(QString()), QStringLiteral("WrongPin"));
+        QCOMPARE(app().authError().value_or(QString()), QStringLiteral("Invalid pin code"));
         QVERIFY(!app().permissionToken());
 
         server.clearRequests();

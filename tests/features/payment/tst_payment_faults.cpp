@@ -168,14 +168,15 @@ private slots:
         AppRouter::resetForTesting();
         env.clearSettings();
         logIn();
-        // A lost answer is given up on after two seconds rather than a minute.
+        // A lost answer is given up on after two seconds rather than 15 (a terminal's follow-up 60).
         network_access::setTransferTimeoutMs(2000);
+        network_access::setTerminalTimeoutMs(2000);
     }
 
     void cleanup()
     {
         QVERIFY(store_driving::quiesceNetwork());
-        network_access::setTransferTimeoutMs(60'000);
+        network_access::resetTransferTimeouts();
     }
 
     void everyPaymentIsMadeOnce_data()
