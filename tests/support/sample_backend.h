@@ -54,6 +54,8 @@ public:
     // {"Path", "Method", "Status", "Body", "RawBody" (any text), "EmptyBody", "DelayMs", "Silence",
     //  "Drop" (closed without an answer), "Times"}
     bool force(const Json &rule);
+    // Forgets every forced answer not yet given: the back end answers as itself again.
+    bool clearForced();
     // {"TerminalId", "Statuses": [...], "Available"}
     bool scriptTerminal(const Json &script);
 

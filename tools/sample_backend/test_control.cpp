@@ -272,6 +272,10 @@ BackendReply TestControl::handle(const ApiRequest &request, Restaurant &restaura
             m_recorded.clear();
             return answer(200, Json{{"Cleared", true}});
         }
+        if (action == QLatin1String("force") && request.method == "DELETE") {
+            m_rules.clear();
+            return answer(200, Json{{"Cleared", true}});
+        }
         if (action == QLatin1String("force") || action == QLatin1String("terminal")) {
             if (request.method != "POST")
                 return error(405, QStringLiteral("MethodNotAllowed"));
