@@ -17,6 +17,7 @@
 #include "features/order/viewmodel/order_viewmodel.h"
 #include "features/product/viewmodel/product_viewmodel.h"
 #include "features/product_categories/viewmodel/product_category_viewmodel.h"
+#include "features/table_categories/viewmodel/table_category_viewmodel.h"
 #include "features/widgets/dialog_host.h"
 
 #include <QCoreApplication>
@@ -231,8 +232,12 @@ QCoro::Task<> AppViewModel::resumeSession(AuthModel auth)
     write_branchName(auth.branchName.value_or(QString()));
     write_stepMessage(AuthMessages::loginValid);
     write_sessionEnded(false);
-    // Another user may have taken the terminal up: the shift tools follow who logged in. The
-    // branch data, the page and everything the stores hold stay as they were.
+    // What the back end refused to show while the session was gone comes back: the chosen
+    // table's record and lines (its unsent lines stay as they are). The branch data, the page and
+    // everything else the stores hold stay as they were.
+    if (Locator::get<TableCategoryViewModel>().selectedTable())
+        startDetached(Locator::get<OrderViewModel>().getOrder());
+    // Another user may have taken the terminal up: the shift tools follow who logged in.
     if (const std::optional<CapabilitiesModel> capabilities = co_await appService().getUserCapabilities()) {
         write_showEndOfShift(capabilities->endOfShift.value_or(false));
         write_showCashierDeposit(capabilities->cashierDeposit.value_or(false));

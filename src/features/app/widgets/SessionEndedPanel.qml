@@ -3,7 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Pellory
 
-// The PIN entry of the start screen, over the whole window (pages, dialogs, sheets and route
+// The PIN entry of the start path, over the whole window (pages, dialogs, sheets and route
 // pages alike) while the back end has ended the login. Nothing under it is touched: a good PIN
 // takes the session up again and the panel goes, leaving the user where they were. It cannot be
 // dismissed; the notices still show above it.
@@ -19,7 +19,7 @@ Item {
     Popup {
         id: popup
 
-        objectName: "sessionEndedPanel"
+        objectName: "sessionEndedPopup"
         parent: panel.Overlay.overlay
         x: 0
         y: 0
@@ -40,6 +40,8 @@ Item {
         }
 
         contentItem: Item {
+            objectName: "sessionEndedPanel"
+
             ColumnLayout {
                 anchors.centerIn: parent
                 width: Math.min(500, parent.width - 32)
@@ -51,6 +53,16 @@ Item {
                     Layout.topMargin: 8
                     color: Theme.onPrimary
                     size: 56
+                }
+
+                Text {
+                    Layout.alignment: Qt.AlignHCenter
+                    text: "PELLORY POS"
+                    color: "white"
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 14
+                    font.weight: Font.Black
+                    font.letterSpacing: 1.3
                 }
 
                 Label {
@@ -73,8 +85,9 @@ Item {
                     Layout.fillHeight: true
 
                     sourceComponent: Component {
+                        // A user login without the start screen's title, address and version.
                         SetPinView {
-                            loginType: "login"
+                            loginType: "session"
                             isDark: AppViewModel.isDark
                             hasError: AppViewModel.authError !== undefined
                         }

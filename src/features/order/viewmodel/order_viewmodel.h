@@ -272,7 +272,8 @@ public:
     // hold of that cart: the order is held exactly once.
     QCoro::Task<> setOrderOnHold(QString callName);
     Q_INVOKABLE QCoro::QmlTask setOrderOnHoldAsync(const QString &callName);
-    // Sends the cart order (held before under its name) again; the cart empties once stored.
+    // Sends the cart order (held before under its name) again; the cart empties once stored. One
+    // the back end never gave an id (its hold got no answer) is held as a new one, exactly once.
     QCoro::Task<> updateOrderOnHold();
     Q_INVOKABLE QCoro::QmlTask updateOrderOnHoldAsync();
     // HOLD on the cart: held again under its name, else held under the linked customer's name,
@@ -365,6 +366,7 @@ private:
     void adoptPlacedLines(const QString &tableId, const OrderModel &backEnd);
     bool holdsAnyUnsent(const QString &tableId, const QStringList &cartIds) const;
     void markUnconfirmed(const QString &tableId, const QStringList &cartIds);
+    void forgetLinesGone();
     void forgetUnconfirmed(const QString &tableId, const QStringList &cartIds);
     static SnackMessageModel errorNotice(const QString &message);
     // The one-call token is spent (or dropped): gone here and in the shell.
@@ -372,6 +374,9 @@ private:
     void showActionError();
     // Changes the cart order's line `cartId`, when the cart holds it, and writes the cart anew.
     bool updateCartLine(const QString &cartId, const std::function<void(OrderProductModel &)> &change);
+    // Holds `sent`, a cart order the back end has given no id yet, exactly once (holdOnce): the cart
+    // keeps only the lines added meanwhile, and a notice tells how it went.
+    QCoro::Task<> holdNewOrder(OrderModel sent);
     // Sends one hold of `sent` unless an earlier hold without an answer stored it; none when the
     // order is held, else the notice to show (an empty one for an ended session, which the PIN
     // entry tells).

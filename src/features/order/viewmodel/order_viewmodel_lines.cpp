@@ -71,8 +71,12 @@ QCoro::Task<> OrderViewModel::getOrder(std::vector<OrderProductModel> firstLines
         co_return;
     }
     ++m_orderLoads;
-    const std::optional<TableModel> table = co_await m_tableService.fetchTableById(*tableId);
+    std::optional<TableModel> table = co_await m_tableService.fetchTableById(*tableId);
     --m_orderLoads;
+    // A reload that gets no answer shows the table as last read, rather than as if its sent lines
+    // were gone (a waiter would type them again).
+    if (!table && tables.selectedTableData() && tables.selectedTableData()->id == tableId)
+        table = tables.selectedTableData();
     // Another table was chosen while this one loaded (or the answer is of another table): its
     // lines must not take the place of the chosen table's. The load of the chosen table shows
     // them; the busy flags are left to it unless no load is running any more.

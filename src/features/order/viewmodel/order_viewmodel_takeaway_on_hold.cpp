@@ -72,7 +72,6 @@ QCoro::Task<> OrderViewModel::setOrderOnHold(QString callName)
     QPointer<OrderViewModel> self(this);
     write_showOnHold(false);
     write_isLoading(true);
-    bool stored = false;
     if (!currentTakeawayOrders().empty() && !m_storingCart) {
         std::vector<OrderModel> cart = currentTakeawayOrders();
         // A new takeaway part: earlier order numbers are the back end's to give again.
@@ -81,23 +80,30 @@ QCoro::Task<> OrderViewModel::setOrderOnHold(QString callName)
         held.callName = callName;
         cart.front().takeAwayData = held;
         write_currentTakeawayOrders(cart);
-        const OrderModel sent = cart.front();
-        m_storingCart = true;
-        const std::optional<SnackMessageModel> failure = co_await holdOnce(sent);
+        co_await holdNewOrder(cart.front());
         if (!self)
             co_return;
-        m_storingCart = false;
-        stored = !failure;
-        if (stored)
-            write_currentTakeawayOrders(cartWithout(currentTakeawayOrders(), sent));
-        else if (!failure->message.isEmpty())
-            Locator::get<AppViewModel>().setSnackMessage(*failure);
     } else if (m_storingCart) {
         qCInfo(lcPellory) << "the takeaway order is being stored; the hold sends nothing";
     }
     write_isLoading(false);
-    if (stored)
-        Locator::get<AppViewModel>().setSnackMessage(SnackMessageModel{Lang::current().message_order_saved(), QStringLiteral("success"), 1000});
+}
+
+QCoro::Task<> OrderViewModel::holdNewOrder(OrderModel sent)
+{
+    QPointer<OrderViewModel> self(this);
+    m_storingCart = true;
+    const std::optional<SnackMessageModel> failure = co_await holdOnce(sent);
+    if (!self)
+        co_return;
+    m_storingCart = false;
+    auto &app = Locator::get<AppViewModel>();
+    if (!failure) {
+        write_currentTakeawayOrders(cartWithout(currentTakeawayOrders(), sent));
+        app.setSnackMessage(SnackMessageModel{Lang::current().message_order_saved(), QStringLiteral("success"), 1000});
+    } else if (!failure->message.isEmpty()) {
+        app.setSnackMessage(*failure);
+    }
 }
 
 QCoro::Task<std::optional<SnackMessageModel>> OrderViewModel::holdOnce(OrderModel sent)
@@ -160,7 +166,15 @@ QCoro::Task<> OrderViewModel::updateOrderOnHold()
 {
     ActionRun run(this, "updateOrderOnHold");
     QPointer<OrderViewModel> self(this);
-    if (!currentTakeawayOrders().empty() && !m_storingCart) {
+    if (!currentTakeawayOrders().empty() && !m_storingCart && !currentTakeawayOrders().front().id) {
+        // Named by a hold that did not go through: the back end may hold it all the same, and
+        // without an id another send would hold it twice.
+        write_isLoading(true);
+        write_loadingOrder(true);
+        co_await holdNewOrder(currentTakeawayOrders().front());
+        if (!self)
+            co_return;
+    } else if (!currentTakeawayOrders().empty() && !m_storingCart) {
         write_isLoading(true);
         write_loadingOrder(true);
         const OrderModel sent = currentTakeawayOrders().front();
