@@ -8,6 +8,7 @@
 #include "core/init/utils/memory_secure_store.h"
 #include "core/init/utils/secure_storage.h"
 #include "core/localization/lang.h"
+#include "core/network/api_client.h"
 #include "core/theme/theme.h"
 #include "features/app/viewmodel/app_viewmodel.h"
 #include "features/order/viewmodel/order_viewmodel.h"
@@ -360,6 +361,50 @@ private slots:
         answerLogin({{"/User/GetUserCapabilities", ScriptedResponse::json(500, QByteArray("{}"))}});
         QVERIFY(wait(app().login(QStringLiteral("login"), QStringLiteral("2222"))));
         QVERIFY(!app().showEndOfShift() && !app().showCashierDeposit());
+    }
+
+    // A 401 after login ends the session on the main screen; a PIN (a wrong one first) takes it up
+    // where it was, with the table's unsent lines and the cart. A 401 under an earlier login, or
+    // to the PIN login itself, ends nothing.
+    void anEndedSessionIsTakenUpWhereItWas()
+    {
+        app().write_apiUrl(server.baseUrl());
+        answerLogin();
+        QVERIFY(wait(app().login(QStringLiteral("login"), QStringLiteral("1111"))));
+        app().write_mode(QStringLiteral("dineIn"));
+        app().write_selectedIndex(2);
+        auto &orders = Locator::get<OrderViewModel>();
+        OrderModel local = *OrderModel::fromJson(Json{{"DineInData", {{"TableId", "t-6"}}},
+                                                     {"OrderProducts", Json::array({{{"CartId", "c-1"}, {"OrderProductStatus", 0}}})}});
+        orders.write_currentOrders({local});
+        orders.write_currentTakeawayOrders({*OrderModel::fromJson(Json{{"OrderOrigin", 1}})});
+        const QStringList routes = AppRouter::instance().stackPaths();
+
+        app().loginRefused(QStringLiteral("tok-earlier"));
+        QVERIFY(!app().sessionEnded());
+        server.setHandler([](const RecordedRequest &) { return ScriptedResponse::json(401, QByteArray(R"({"ErrorCode":"Unauthorized"})")); });
+        QVERIFY(!wait(apiClient(QStringLiteral("GET"), QStringLiteral("Table/GetAllTableCategories"))).succeeded());
+        QVERIFY(app().sessionEnded());
+        QVERIFY(!app().token());
+        QVERIFY(app().isAuth());
+
+        // A wrong PIN: asked again, nothing else changes.
+        QVERIFY(!wait(app().login(QStringLiteral("login"), QStringLiteral("0000"))));
+        QVERIFY(app().sessionEnded() && app().isAuth());
+        QCOMPARE(app().authError().value_or(QString()), Lang::current().wrong_pin());
+
+        server.clearRequests();
+        answerLogin({{"/User/loginWithPin", ScriptedResponse::json(200, loginAnswer("tok-again"))}});
+        QVERIFY(wait(app().login(QStringLiteral("login"), QStringLiteral("1111"))));
+        QVERIFY(!app().sessionEnded());
+        QCOMPARE(app().token(), QStringLiteral("tok-again"));
+        QCOMPARE(app().selectedIndex(), 2);
+        QCOMPARE(app().mode(), QStringLiteral("dineIn"));
+        QCOMPARE(AppRouter::instance().stackPaths(), routes);
+        QCOMPARE(orders.currentOrders(), std::vector<OrderModel>{local});
+        QCOMPARE(orders.currentTakeawayOrders().size(), 1u);
+        // The branch data stays as it was loaded.
+        QVERIFY(!requestPaths().contains("/Initialize"));
     }
 
     // A supervisor's PIN on the order screen: the waiter stays logged in as they were.
