@@ -202,6 +202,11 @@ Item {
                     "Your session has ended. Enter your PIN to continue; the open table, its unsent products and the takeaway order are kept.")
             settle()
             OrderPageTestControl.saveWindow(root, "wire_" + data.w + "_session_ended.png")
+            // The longest text of the panel, in Greek, for review.
+            OrderPageTestControl.loadLanguage("el")
+            wait(50)
+            OrderPageTestControl.saveWindow(root, "wire_" + data.w + "_session_ended_el.png")
+            OrderPageTestControl.loadLanguage("en")
 
             for (const key of ["1", "1", "1", "1"])
                 mouseClick(one("key" + key))

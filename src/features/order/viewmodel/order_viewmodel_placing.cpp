@@ -70,6 +70,8 @@ QCoro::Task<> OrderViewModel::placeOrder()
             if (tempToken())
                 forgetToken();
 
+            // The round met a fault on the way, and the waiter is told how it ended.
+            bool faulted = false;
             m_inFlight = sentNew;
             const Either<OrderModel, QString> answer = co_await m_service.placeOrder(body, token);
             m_inFlight.clear();
@@ -94,17 +96,20 @@ QCoro::Task<> OrderViewModel::placeOrder()
                     dropSentLines(*tableId, cartIdsOf(body, [](const OrderProductModel &line) { return !order_lines::isUnsent(line); }), false);
                 const wire_failure::Kind kind = wire_failure::ofError(error);
                 if (acted || wire_failure::outcomeUnknown(error)) {
+                    faulted = !acted;
                     const bool read = co_await settleWithBackEnd(*tableId);
-                    placed = !sentNew.isEmpty() && !holdsAnyUnsent(*tableId, sentNew);
+                    // Without new lines a fault leaves nothing to look up: not known to be done.
+                    placed = (acted || !sentNew.isEmpty()) && !holdsAnyUnsent(*tableId, sentNew);
                     // An answer that came says the back end is done with the round: what it does
                     // not show now was not placed. Without one, a slow back end may still place
                     // it: until it shows them the lines are not known to be placed, and the next
                     // PLACE ITEMS looks them up before it sends anything.
                     const bool noAnswer = kind == wire_failure::Kind::timedOut || kind == wire_failure::Kind::connectionLost;
                     if (!placed && (!read || noAnswer)) {
-                        markUnconfirmed(*tableId, cartIdsOf(*currentOrderOf(*tableId), [&](const OrderProductModel &line) {
-                                            return order_lines::isUnsent(line) && sentNew.contains(*line.cartId);
-                                        }));
+                        if (const OrderModel *left = currentOrderOf(*tableId))
+                            markUnconfirmed(*tableId, cartIdsOf(*left, [&](const OrderProductModel &line) {
+                                                return order_lines::isUnsent(line) && sentNew.contains(*line.cartId);
+                                            }));
                         notice = errorNotice(Lang::current().order_products_unconfirmed());
                     } else if (!placed) {
                         notice = errorNotice(Lang::current().error_action());
@@ -115,8 +120,8 @@ QCoro::Task<> OrderViewModel::placeOrder()
                     notice = errorNotice(wire_failure::text(kind, Lang::current().error_action()));
                 }
             }
-            // The waiter was told something went wrong on the way: say that it went through.
-            if (placed && !isLeft(answer))
+            // Something went wrong on the way: say that the round went through all the same.
+            if (placed && faulted)
                 notice = SnackMessageModel{Lang::current().order_products_placed(), QStringLiteral("success"), 4000};
         }
         m_placing = false;
