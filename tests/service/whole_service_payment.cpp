@@ -267,9 +267,10 @@ void WholeService::faults_payment()
             table = candidate;
     QVERIFY2(!table.empty(), "no seed table left open");
     const std::string orderId = openOrderOf(backend.state(), table).value("Id", std::string());
-    // A lost answer is given up on after two seconds rather than a minute.
+    // A lost answer is given up on after two seconds rather than 15 (a terminal's follow-up 60).
     network_access::setTransferTimeoutMs(2000);
-    const auto restore = qScopeGuard([] { network_access::setTransferTimeoutMs(60'000); });
+    network_access::setTerminalTimeoutMs(2000);
+    const auto restore = qScopeGuard([] { network_access::resetTransferTimeouts(); });
     QVERIFY(backend.scriptTerminal(Json{{"TerminalId", "T-1001"}, {"Statuses", {2, 1}}}));
 
     const auto chargesOf = [&] {

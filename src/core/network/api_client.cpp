@@ -17,6 +17,8 @@
 namespace {
 
 const QString hostLookupFailure = QStringLiteral("Failed host lookup. Connection error");
+// The PIN login: its 401 is a refused PIN, not an ended session.
+const QString loginPath = QStringLiteral("User/loginWithPin");
 constexpr int hostLookupStatus = 10022;
 
 bool isJsonContentType(const QByteArray &header)
@@ -86,14 +88,35 @@ void reportFailure(const QString &path, const QString &status)
         reporter->reportFailure(path, status);
 }
 
-ClientResponseModel transportFailure(const QString &path, QString message, bool hostNotFound)
+// What became of a request that got no HTTP answer, by Qt's error.
+const QString &transportErrorOf(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::SslHandshakeFailedError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::BackgroundRequestNotAllowedError:
+        return transport_error::notConnected;
+    // The transfer time-out ends a reply as cancelled; nothing else here cancels one.
+    case QNetworkReply::OperationCanceledError:
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::ProxyTimeoutError:
+        return transport_error::timedOut;
+    default:
+        return transport_error::connectionLost;
+    }
+}
+
+ClientResponseModel transportFailure(const QString &path, const QString &error, bool hostNotFound)
 {
     ClientResponseModel result;
     if (hostNotFound) {
         result.error = hostLookupFailure;
         result.statusCode = hostLookupStatus;
     } else {
-        result.error = message.isEmpty() ? QStringLiteral("null") : std::move(message);
+        result.error = error;
         result.statusCode = 0;
     }
     reportFailure(path, QStringLiteral("unknown"));
@@ -120,7 +143,8 @@ std::optional<QByteArray> authorizationHeader(const std::optional<QString> &logi
 }
 
 QCoro::Task<ClientResponseModel> apiClient(QString method, QString path, std::optional<Json> data,
-                                           std::optional<int> langId, std::optional<QString> requestAccessToken)
+                                           std::optional<int> langId, std::optional<QString> requestAccessToken,
+                                           network_access::TransferLimit limit)
 {
     const ApiSession *session = api_context::session();
     const std::optional<QString> apiUrl = session ? session->requestBaseUrl() : std::nullopt;
@@ -132,10 +156,13 @@ QCoro::Task<ClientResponseModel> apiClient(QString method, QString path, std::op
 
     const std::optional<QUrl> url = requestUrl(*apiUrl, path, langId);
     if (!url)
-        co_return transportFailure(path, QStringLiteral("Invalid request address"), false);
+        co_return transportFailure(path, transport_error::notConnected, false);
 
     QNetworkRequest request(*url);
-    network_access::applyRequestDefaults(request);
+    network_access::applyRequestDefaults(request, limit);
+    const bool underAccessToken = requestAccessToken && !requestAccessToken->isEmpty();
+    // The login this call is made under, to tell the session which login a 401 refused.
+    const std::optional<QString> loginToken = underAccessToken ? std::nullopt : session->requestLoginToken();
     if (auto authorization = authorizationHeader(session->requestLoginToken(), requestAccessToken))
         request.setRawHeader(QByteArrayLiteral("Authorization"), *authorization);
 
@@ -150,7 +177,8 @@ QCoro::Task<ClientResponseModel> apiClient(QString method, QString path, std::op
     // HTTP statuses that Qt also reports as errors.
     const bool transportBroke = networkError != QNetworkReply::NoError && networkError < 200;
     if (!statusAttribute.isValid() || transportBroke) {
-        co_return transportFailure(path, reply->errorString(), networkError == QNetworkReply::HostNotFoundError);
+        qCInfo(lcApi).noquote() << "no answer for" << path << ":" << reply->errorString();
+        co_return transportFailure(path, transportErrorOf(networkError), networkError == QNetworkReply::HostNotFoundError);
     }
 
     const int status = statusAttribute.toInt();
@@ -171,5 +199,10 @@ QCoro::Task<ClientResponseModel> apiClient(QString method, QString path, std::op
     if (!result.errorMessage->isEmpty())
         qCWarning(lcApi).noquote() << "ErrorCode" << *result.errorMessage << "for" << path;
     reportFailure(path, *result.error);
+    if (status == 401 && loginToken && !loginToken->isEmpty() && path != loginPath) {
+        // Read again: the session may have gone while the call was on its way.
+        if (ApiSession *current = api_context::session())
+            current->loginRefused(*loginToken);
+    }
     co_return result;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/helpers/json_fwd.h"
 #include "core/network/client_response_model.h"
+#include "core/network/network_access.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -16,9 +17,15 @@
 //
 // The headers are built for this call alone: its access token, else the login token, else no
 // Authorization at all. Nothing carries over from one call to the next.
+//
+// A call that gets no answer fails with one of the transport_error texts (the host-lookup text
+// for an unknown host); a 401 to a call made under the login token is reported to the session
+// (ApiSession::loginRefused), so that the user is asked for the PIN again. `limit` chooses the
+// transfer time-out (network_access.h).
 QCoro::Task<ClientResponseModel> apiClient(QString method, QString path, std::optional<Json> data = std::nullopt,
                                            std::optional<int> langId = std::nullopt,
-                                           std::optional<QString> requestAccessToken = std::nullopt);
+                                           std::optional<QString> requestAccessToken = std::nullopt,
+                                           network_access::TransferLimit limit = network_access::TransferLimit::ordinary);
 
 // The Authorization value for one call; nullopt for none.
 std::optional<QByteArray> authorizationHeader(const std::optional<QString> &loginToken,

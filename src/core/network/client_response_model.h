@@ -26,6 +26,19 @@ private:
     mutable std::shared_ptr<const Json> m_tree;
 };
 
+// The `error` of a call that got no HTTP answer (besides the host-lookup text and "no api"). Fixed
+// texts, so that callers can tell what may have become of the request; a user never sees them
+// (wire_failure.h words each in the user's language).
+namespace transport_error {
+// Nothing reached the back end: the connection was refused, its TLS handshake failed, or the
+// address cannot be used.
+inline const QString notConnected = QStringLiteral("Not connected");
+// Sent, and no answer within the time-out: the back end may have acted on it.
+inline const QString timedOut = QStringLiteral("Timed out");
+// The connection closed or broke before the answer: the back end may have acted on it.
+inline const QString connectionLost = QStringLiteral("Connection lost");
+} // namespace transport_error
+
 // The result of every back-end call: success exactly when `error` is absent.
 struct ClientResponseModel {
     std::optional<HttpResponse> data;
@@ -37,6 +50,12 @@ struct ClientResponseModel {
     std::optional<QString> errorMessage;
 
     bool succeeded() const { return !error.has_value(); }
+    // A failure the back end cannot have acted on: the request never reached it (no address, no
+    // connection, an unknown host) or it refused it (a 4xx status).
+    bool certainlyNotApplied() const;
+    // A failure after which the back end may have acted all the same: the request was sent and no
+    // answer came (time-out, closed connection), or the back end failed on its way (a 5xx status).
+    bool outcomeUnknown() const { return !succeeded() && !certainlyNotApplied(); }
     // The decoded body of a success as a tree; null JSON for a failure.
     const Json &body() const;
     // The parsed JSON body of a success; null for a failure, an empty body or one that is not JSON.

@@ -223,6 +223,8 @@ public:
         if (!auth)
             return false;
         app.write_token(auth->accessToken);
+        // A fresh login: no session is left ended.
+        app.write_sessionEnded(false);
         app.write_isAuth(true);
         QCoro::waitFor(app.getInitialData());
         QCoro::waitFor(Locator::get<ProductCategoryViewModel>().getProductCategories());

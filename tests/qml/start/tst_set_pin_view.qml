@@ -109,7 +109,8 @@ Rectangle {
             type(panel, "1234")
             const errorBox = findChild(panel, "pinError")
             tryVerify(() => errorBox.visible, 3000)
-            compare(AppViewModel.authError, "WrongPin")
+            // Said in the user's language, not as the back end's error code.
+            compare(AppViewModel.authError, "Invalid pin code")
             verify(findChild(panel, "pinCode").visible)
 
             // A new fourth digit removes the error box as the new attempt starts.

@@ -7,6 +7,7 @@
 #include "core/helpers/money.h"
 #include "core/init/di/locator.h"
 #include "core/models/order/order_lines.h"
+#include "core/network/wire_failure.h"
 #include "features/app/viewmodel/app_viewmodel.h"
 #include "features/product/viewmodel/product_viewmodel.h"
 #include "features/product_categories/viewmodel/product_category_viewmodel.h"
@@ -70,8 +71,12 @@ QCoro::Task<> OrderViewModel::getOrder(std::vector<OrderProductModel> firstLines
         co_return;
     }
     ++m_orderLoads;
-    const std::optional<TableModel> table = co_await m_tableService.fetchTableById(*tableId);
+    std::optional<TableModel> table = co_await m_tableService.fetchTableById(*tableId);
     --m_orderLoads;
+    // A reload that gets no answer shows the table as last read, rather than as if its sent lines
+    // were gone (a waiter would type them again).
+    if (!table && tables.selectedTableData() && tables.selectedTableData()->id == tableId)
+        table = tables.selectedTableData();
     // Another table was chosen while this one loaded (or the answer is of another table): its
     // lines must not take the place of the chosen table's. The load of the chosen table shows
     // them; the busy flags are left to it unless no load is running any more.
@@ -85,6 +90,10 @@ QCoro::Task<> OrderViewModel::getOrder(std::vector<OrderProductModel> firstLines
     std::vector<OrderProductModel> backEnd;
     if (table && table->dineInOrder && table->dineInOrder->orderProducts)
         backEnd = *table->dineInOrder->orderProducts;
+    // A new line the back end holds was placed, whatever its placement was told: it shows once,
+    // as the back end's, and counts once.
+    if (table && table->dineInOrder)
+        adoptPlacedLines(*tableId, *table->dineInOrder);
 
     std::vector<OrderProductModel> shown = std::move(firstLines);
     const OrderModel *local = currentOrderOf(*tableId);
@@ -149,10 +158,13 @@ double OrderViewModel::calculateDineInOrder() const
     const OrderModel *local = tableId ? currentOrderOf(*tableId) : nullptr;
     if (!local || !local->orderProducts)
         return 0;
+    const auto &table = Locator::get<TableCategoryViewModel>().selectedTableData();
+    const std::optional<OrderModel> backEnd = table && table->id == tableId ? table->dineInOrder : std::nullopt;
     Money total;
     for (const auto &line : *local->orderProducts) {
-        // A sent line made unsent again by a bulk edit is in the back end's total already.
-        if (order_lines::isUnsent(line) && !line.id)
+        // A sent line made unsent again by a bulk edit is in the back end's total already, and so
+        // is a new line the back end holds before its placement has been answered.
+        if (order_lines::isUnsent(line) && !line.id && !(backEnd && order_lines::isPlacedIn(line, *backEnd)))
             total += Money::fromDouble(line.tmpPrice.value_or(0));
     }
     return total.toDouble();
@@ -195,8 +207,10 @@ QCoro::Task<> OrderViewModel::quickAddToCart(QString productId, std::optional<QS
         const OrderModel *local = currentOrderOf(*tableId);
         const OrderProductModel *same = nullptr;
         if (local && local->orderProducts) {
-            const auto found = std::find_if(local->orderProducts->begin(), local->orderProducts->end(),
-                                            [&](const OrderProductModel &line) { return takesOneMore(line, added); });
+            // Never into a line on its way to the back end: the one more would leave with it.
+            const auto found = std::find_if(local->orderProducts->begin(), local->orderProducts->end(), [&](const OrderProductModel &line) {
+                return takesOneMore(line, added) && !m_inFlight.contains(*line.cartId);
+            });
             same = found == local->orderProducts->end() ? nullptr : &*found;
         }
         OrderProductModel priced;
@@ -472,6 +486,9 @@ QCoro::Task<> OrderViewModel::removeSelectedFromCart(QStringList cartIds)
                 startDetached(app.setSelectedIndex(0));
                 co_return;
             }
+        } else if (wire_failure::ofError(asRight(answer)) == wire_failure::Kind::sessionEnded) {
+            // Not a refusal of the user's right: the back end ended the login, and the PIN entry
+            // asks for it again. The lines stay as they were; the user removes them again.
         } else if (asRight(answer) == QLatin1String("400")) {
             write_needAccess(false);
             write_pendingOrder(std::nullopt);

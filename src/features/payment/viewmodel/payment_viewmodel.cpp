@@ -271,7 +271,7 @@ QCoro::Task<> PaymentViewModel::dineInOrderPayment(std::optional<QString> paymen
             if (outcome.delivery == PaymentDelivery::lost) {
                 co_await settleLostPayment(attempt, Mode::dineIn, tableOrder);
             } else if (!answer || !answer->order || !answer->receipt) {
-                fail(Mode::dineIn, Lang::current().payment_error());
+                fail(Mode::dineIn, wire_failure::text(outcome.failure, Lang::current().payment_error()));
             } else {
                 // The table's order takes the payments the back end now holds; only while that
                 // order is still the one shown, so another table's record is never written.
@@ -362,7 +362,7 @@ QCoro::Task<> PaymentViewModel::takeawayOrderPayment(std::optional<QString> paym
                 if (answer && answer->order)
                     startDetached(orders().setCurrentTakeawayOrder(*answer->order));
                 if (!answer || !answer->order || !answer->receipt) {
-                    fail(Mode::takeaway, Lang::current().payment_error());
+                    fail(Mode::takeaway, wire_failure::text(outcome.failure, Lang::current().payment_error()));
                 } else if (asksForFollowUp(answer->receipt->isCardPayment, answer->receipt->cardPaymentResponse)) {
                     write_cardPaymentStatus(CardPaymentEnum::pending);
                     const CardPaymentResponseModel card = *answer->receipt->cardPaymentResponse;
@@ -430,7 +430,7 @@ QCoro::Task<> PaymentViewModel::partialPayment(std::optional<QString> paymentTyp
                 co_await settleLostPayment(attempt, Mode::dineIn, tableOrder);
             } else if (!answer || !answer->order) {
                 // Reported, unlike a silent failure that would leave the cashier guessing.
-                fail(Mode::dineIn, Lang::current().payment_error());
+                fail(Mode::dineIn, wire_failure::text(outcome.failure, Lang::current().payment_error()));
             } else if (asksForFollowUp(answer->isCardPayment, answer->cardPaymentResponse)) {
                 write_cardPaymentStatus(CardPaymentEnum::pending);
                 co_await getCardPaymentStatus(*answer->cardPaymentResponse, *answer->order);
