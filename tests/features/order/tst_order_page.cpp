@@ -424,7 +424,8 @@ private slots:
         QCOMPARE(order_page::customerInitials(person), QStringLiteral(". M."));
     }
 
-    // The footer hides while a card payment is pending or failed, and while the store loads.
+    // The footer hides while a card payment is under way and while the store loads; a refused one
+    // leaves the order's amounts due as before.
     void theFooterShowsWithAnOrderAndNoCardPaymentUnderWay()
     {
         tables().write_selectedTableData(table(Json::parse(R"({"Id": "t", "DineInOrder": {"Id": "o", "TotalPrice": 30, "RemainingPrice": 10,
@@ -435,6 +436,10 @@ private slots:
         auto &payments = Locator::get<PaymentViewModel>();
         payments.write_cardPaymentStatus(CardPaymentEnum::pending);
         QVERIFY(!facts.showFooter());
+        payments.write_cardPaymentStatus(CardPaymentEnum::payManually);
+        QVERIFY(!facts.showFooter());
+        payments.write_cardPaymentStatus(CardPaymentEnum::failed);
+        QVERIFY(facts.showFooter());
         payments.write_cardPaymentStatus(CardPaymentEnum::success);
         QVERIFY(facts.showFooter());
         // The store's busy flag shows once its action has yielded; raised and lowered at once, never.

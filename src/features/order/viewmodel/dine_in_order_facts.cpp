@@ -184,9 +184,12 @@ QString DineInOrderFacts::customerId() const
 
 bool DineInOrderFacts::showFooter() const
 {
+    // Hidden only while a card payment is under way: one refused or cancelled has left the order
+    // as it was, and its amounts are due as before.
     const std::optional<CardPaymentEnum> &card = payments().cardPaymentStatus();
-    const bool cardAllows = !card || *card == CardPaymentEnum::success;
-    return !m_isLoading && cardAllows && hasOrder();
+    const bool cardRunning = card == CardPaymentEnum::pending || card == CardPaymentEnum::payManually;
+    // A free table's first round has no order on the back end yet; its new lines are due all the same.
+    return !m_isLoading && !cardRunning && (hasOrder() || hasShownLines());
 }
 
 double DineInOrderFacts::orderTotal() const

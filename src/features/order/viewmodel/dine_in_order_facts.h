@@ -69,8 +69,9 @@ class DineInOrderFacts : public QObject {
     // The customer's id on the order, "" for none (the customer tab's panel loads it).
     Q_PROPERTY(QString customerId READ customerId NOTIFY changed)
 
-    // The totals footer: shown while nothing loads, no card payment is pending or failed, and the
-    // table has an order; with the order's amounts and the price of the lines not yet sent.
+    // The totals footer: shown while nothing loads and no card payment is under way, for a table
+    // with an order or with new lines; with the order's amounts and the price of the lines not yet
+    // sent.
     Q_PROPERTY(bool showFooter READ showFooter NOTIFY changed)
     Q_PROPERTY(double orderTotal READ orderTotal NOTIFY changed)
     Q_PROPERTY(double orderDue READ orderDue NOTIFY changed)
