@@ -151,9 +151,16 @@ double OrderViewModel::calculateDineInOrder() const
         return 0;
     Money total;
     for (const auto &line : *local->orderProducts) {
-        // A sent line made unsent again by a bulk edit is in the back end's total already.
-        if (order_lines::isUnsent(line) && !line.id)
+        if (!order_lines::isUnsent(line))
+            continue;
+        if (!line.id) {
             total += Money::fromDouble(line.tmpPrice.value_or(0));
+            continue;
+        }
+        // A sent line made unsent again by a bulk edit is in the back end's total already, at its
+        // old price: only what its new price (an order type of its own) changes is added.
+        if (line.tmpPrice && line.totalProductsPrice)
+            total += Money::fromDouble(*line.tmpPrice) - Money::fromDouble(*line.totalProductsPrice);
     }
     return total.toDouble();
 }
