@@ -55,7 +55,8 @@ class DineInOrderFacts : public QObject {
     Q_PROPERTY(QString totalText READ totalText NOTIFY changed)
     Q_PROPERTY(QString totalBeforeDiscountsText READ totalBeforeDiscountsText NOTIFY changed)
 
-    // An order discount is set when the back end gives an amount for it, 0 included.
+    // An order discount is set when the back end gives an amount or a percentage other than 0: it
+    // sends an amount of 0 (and "0%") on every order without one, which can then be given one.
     Q_PROPERTY(bool discountSet READ discountSet NOTIFY changed)
     // The amount as money with " (10%)" when a percentage is given; the money of 0 when none.
     Q_PROPERTY(QString discountText READ discountText NOTIFY changed)
