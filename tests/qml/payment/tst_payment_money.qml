@@ -108,6 +108,17 @@ Item {
             tryCompare(panel(view), "paymentMethod", typeId)
         }
 
+        // The window as it is now, light and dark, as screenshots/payment_<name>_<width>[_dark].png.
+        function shoot(view, name, data) {
+            for (const dark of [false, true]) {
+                AppStoreControl.set("isDark", dark)
+                wait(100)
+                waitForItemPolished(view)
+                verify(PaymentTestControl.saveWindow(root, "payment_" + name + "_" + data.tag + (dark ? "_dark" : "") + ".png"))
+            }
+            AppStoreControl.set("isDark", false)
+        }
+
         function cents(amount) {
             return Math.round(amount * 100)
         }
@@ -132,10 +143,12 @@ Item {
             compare(tip, Math.round(due / 10))
             // The tip stays in the till: it comes off the change.
             compare(findChild(view, "changeAmount").text, money(tendered - due - tip))
+            shoot(view, "change_after_tip", data)
 
             tap(view, "payButton")
             tryVerify(() => findChild(view, "completedFace").visible, 15000)
             compare(item(view, "completedChange").text, Lang.payment_title_change + " " + money(tendered - due - tip))
+            shoot(view, "completed_change", data)
             const charge = PaymentTestControl.backendPayments()[0]
             compare(cents(charge.Amount), due)
             compare(cents(charge.TipAmount), tip)
@@ -165,6 +178,7 @@ Item {
             tryVerify(() => PaymentTestControl.idle(), 15000)
             verify(header().endsWith(money(due - 100)), header())
             compare(findChild(view, "completedStillDue").text, Lang.payment_still_due + " " + money(due - 100))
+            shoot(view, "completed_still_due", data)
             const held = PaymentTestControl.backendState("t-4").Orders.filter(o => o.OrderStatus === 1)[0]
             compare(cents(held.RemainingPrice), due - 100)
 
