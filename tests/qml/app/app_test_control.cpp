@@ -5,12 +5,9 @@
 #include "features/app/viewmodel/app_viewmodel.h"
 #include "features/order/viewmodel/order_viewmodel.h"
 #include "features/table_categories/viewmodel/table_category_viewmodel.h"
-#include "support/test_clock.h"
 
 #include <QCoreApplication>
 #include <QQmlEngine>
-
-#include <memory>
 
 class AppTestControl : public QObject {
     Q_OBJECT
@@ -63,18 +60,6 @@ public:
     }
 
     Q_INVOKABLE void chooseTable(const QString &tableId) { Locator::get<TableCategoryViewModel>().setSelectedTable(tableId); }
-
-    // The stores' (and the notices') waits stand still until advanceClock() moves them on.
-    Q_INVOKABLE void useTestClock() { m_clock = std::make_unique<TestClock>(); }
-    Q_INVOKABLE void useSystemClock() { m_clock.reset(); }
-    Q_INVOKABLE void advanceClock(int milliseconds)
-    {
-        if (m_clock)
-            m_clock->advance(std::chrono::milliseconds(milliseconds));
-    }
-
-private:
-    std::unique_ptr<TestClock> m_clock;
 };
 
 static void registerAppTestControl()

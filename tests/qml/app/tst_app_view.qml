@@ -55,7 +55,7 @@ Item {
         }
 
         function cleanup() {
-            AppTestControl.useSystemClock()
+            ClockControl.useSystemClock()
         }
 
         function makeFrame(width) {
@@ -161,7 +161,7 @@ Item {
 
         // Each notice for its own time, on the stores' clock.
         function test_noticesShowOneAtATimeInOrder() {
-            AppTestControl.useTestClock()
+            ClockControl.useTestClock()
             const frame = makeFrame()
             const queue = frame.snackBars
             const bar = queue.bar
@@ -177,20 +177,20 @@ Item {
             compare(bar.width, 400)
             compare(queue.waiting, 2)
 
-            AppTestControl.advanceClock(399)
+            ClockControl.advance(399)
             wait(20)
             compare(find(bar, "snackText").text, "Saved")
-            AppTestControl.advanceClock(1)
+            ClockControl.advance(1)
             tryCompare(find(bar, "snackText"), "text", "Failed")
             compare(bar.color, Theme.error)
             // The second keeps its own, longer time.
-            AppTestControl.advanceClock(599)
+            ClockControl.advance(599)
             wait(20)
             compare(find(bar, "snackText").text, "Failed")
-            AppTestControl.advanceClock(1)
+            ClockControl.advance(1)
             tryCompare(find(bar, "snackText"), "text", "Note")
             compare(bar.color, Theme.primary)
-            AppTestControl.advanceClock(300)
+            ClockControl.advance(300)
             tryVerify(() => !bar.visible)
             compare(queue.waiting, 0)
         }

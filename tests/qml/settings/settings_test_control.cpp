@@ -7,13 +7,10 @@
 #include "features/app/viewmodel/app_viewmodel.h"
 #include "features/order/viewmodel/order_viewmodel.h"
 #include "features/table_categories/viewmodel/table_category_viewmodel.h"
-#include "support/test_clock.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QQmlEngine>
-
-#include <memory>
 
 class SettingsTestControl : public QObject {
     Q_OBJECT
@@ -96,18 +93,6 @@ public:
     }
 
     Q_INVOKABLE int localOrderCount() const { return int(Locator::get<OrderViewModel>().currentOrders().size()); }
-
-    // The stores' waits stand still until advanceClock() moves them on.
-    Q_INVOKABLE void useTestClock() { m_clock = std::make_unique<TestClock>(); }
-    Q_INVOKABLE void useSystemClock() { m_clock.reset(); }
-    Q_INVOKABLE void advanceClock(int milliseconds)
-    {
-        if (m_clock)
-            m_clock->advance(std::chrono::milliseconds(milliseconds));
-    }
-
-private:
-    std::unique_ptr<TestClock> m_clock;
 };
 
 static void registerSettingsTestControl()

@@ -26,7 +26,7 @@ Item {
         }
 
         function cleanup() {
-            SettingsTestControl.useSystemClock()
+            ClockControl.useSystemClock()
             closeEditor()
             tryVerify(() => !AppViewModel.isLoading, 2000)
         }
@@ -102,24 +102,24 @@ Item {
 
             // A tap on the row or on its switch toggles the item once the store has run, 200 ms
             // later on its clock.
-            SettingsTestControl.useTestClock()
+            ClockControl.useTestClock()
             mouseClick(find(editor, "navItem6"))
-            SettingsTestControl.advanceClock(199)
+            ClockControl.advance(199)
             verify(find(editor, "navSwitch6").checked)
-            SettingsTestControl.advanceClock(1)
+            ClockControl.advance(1)
             tryVerify(() => !find(editor, "navSwitch6").checked)
             compare(SettingsTestControl.storedJson("nav"), [0, 1, 7, 8, 9])
             mouseClick(find(editor, "navSwitch9"))
-            SettingsTestControl.advanceClock(200)
+            ClockControl.advance(200)
             tryVerify(() => !find(editor, "navSwitch9").checked)
             compare(switchesOn(editor), [1, 0])
             compare(SettingsTestControl.storedJson("nav"), [0, 1, 7, 8])
 
             mouseClick(find(editor, "navSwitch6"))
-            SettingsTestControl.advanceClock(200)
+            ClockControl.advance(200)
             tryVerify(() => find(editor, "navSwitch6").checked)
             compare(SettingsTestControl.storedJson("nav"), [0, 1, 7, 8, 6])
-            SettingsTestControl.useSystemClock()
+            ClockControl.useSystemClock()
 
             // Kept after a restart.
             SettingsTestControl.readStoredSettings()
