@@ -188,6 +188,26 @@ Item {
             tryCompare(findChild(view, "dueAmount"), "text", money(due - 100))
         }
 
+        // By card the terminal approves later, and the payment's answer holds the order as it was
+        // before: part of the order paid so still leaves the rest due, with CONTINUE.
+        function test_aCardPaymentOfPartOfTheOrderLeavesTheRestDue(data) {
+            verify(PaymentTestControl.logInAtBackend("1111"))
+            verify(PaymentTestControl.chooseBackendTable("t-4"))
+            const due = cents(TableCategoryViewModel.selectedTableData.dineInOrder.remainingPrice)
+            const view = open(data.wide)
+            chooseType(view, data.wide, "pt-card")
+            if (data.wide)
+                tap(view, "terminal_T-1001")
+            tryCompare(panel(view), "selectedPOS", "T-1001")
+            type(view, ["1", "0", "0"])
+            tap(view, "payButton")
+            tryVerify(() => findChild(view, "completedFace").visible, 15000)
+            compare(PaymentTestControl.backendPayments()[0].AcceptedBy, "terminal")
+            verify(item(view, "continuePayment").visible)
+            tryCompare(item(view, "completedStillDue"), "text", Lang.payment_still_due + " " + money(due - 100), 15000)
+            verify(findChild(view, "historyTab").visible)
+        }
+
         // Where each key and PAYMENT stand on the screen.
         function places(view) {
             const names = ["key_1", "key_3", "key_s1", "key_5", "key_9", "key_C", "key_00", "key_back", "payButton"]
