@@ -17,9 +17,10 @@
 #include "features/table_categories/viewmodel/table_category_viewmodel.h"
 #include "features/widgets/dialog_host.h"
 #include "support/scripted_server.h"
+#include "support/store_driving.h"
+#include "support/test_clock.h"
 #include "support/test_environment.h"
 
-#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QSysInfo>
 #include <QTcpServer>
@@ -100,17 +101,21 @@ class TestAppStart : public QObject {
         return QStringLiteral("http://127.0.0.1:%1").arg(port);
     }
 
-    // Runs initAuth and records when each step and message was set.
+    // Runs initAuth on the stores' clock, moved on only by the waits the start path makes, and
+    // records when (in milliseconds on that clock) each step and message was set.
     QList<Moment> initAuthTimeline()
     {
+        TestClock clock;
+        const QDateTime start = app_clock::now();
         QList<Moment> moments;
-        QElapsedTimer clock;
-        QObject::connect(&app(), &AppViewModel::stepChanged, &app(),
-                         [&] { moments.append({clock.elapsed(), QStringLiteral("step ") + app().stepName()}); });
-        QObject::connect(&app(), &AppViewModel::stepMessageChanged, &app(),
-                         [&] { moments.append({clock.elapsed(), QStringLiteral("message ") + app().stepMessageName()}); });
-        clock.start();
-        wait(app().initAuth());
+        QObject watch;
+        QObject::connect(&app(), &AppViewModel::stepChanged, &watch,
+                         [&] { moments.append({start.msecsTo(app_clock::now()), QStringLiteral("step ") + app().stepName()}); });
+        QObject::connect(&app(), &AppViewModel::stepMessageChanged, &watch,
+                         [&] { moments.append({start.msecsTo(app_clock::now()), QStringLiteral("message ") + app().stepMessageName()}); });
+        QCoro::Task<> run = app().initAuth();
+        if (!store_driving::driveToEnd(run, clock))
+            moments.append({-1, QStringLiteral("initAuth did not end")});
         return moments;
     }
 
@@ -155,9 +160,9 @@ private slots:
     {
         const QList<Moment> moments = initAuthTimeline();
         QCOMPARE(whats(moments), (QStringList{"step apiUrl", "step setApiUrl"}));
-        QVERIFY(moments[0].ms < 100);
-        // The waits are coarse timers, which may end up to 5 % early.
-        QVERIFY2(moments[1].ms >= 950 && moments[1].ms < 1600, qPrintable(QString::number(moments[1].ms)));
+        // At once, then after the start path's one second.
+        QCOMPARE(moments[0].ms, 0);
+        QCOMPARE(moments[1].ms, 1000);
 
         QVERIFY(!app().apiUrl());
         QVERIFY(!app().stepMessage());
@@ -181,8 +186,10 @@ private slots:
 
         const QList<Moment> moments = initAuthTimeline();
         QCOMPARE(whats(moments), (QStringList{"step apiUrl", "message apiUrlValid", "step login"}));
-        QVERIFY2(moments[1].ms >= 950 && moments[1].ms < 1600, qPrintable(QString::number(moments[1].ms)));
-        QVERIFY2(moments[2].ms - moments[1].ms >= 475 && moments[2].ms < 2200, qPrintable(QString::number(moments[2].ms)));
+        // The address after one second, the PIN entry half a second later.
+        QCOMPARE(moments[0].ms, 0);
+        QCOMPARE(moments[1].ms, 1000);
+        QCOMPARE(moments[2].ms, 1500);
 
         // An address is only tested for its form: nothing reaches the back end before the PIN.
         QCOMPARE(server.requests().size(), 0);

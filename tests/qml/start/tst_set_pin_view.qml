@@ -73,7 +73,7 @@ Rectangle {
             // The keypad hides at once: nothing more can be typed while the attempt runs.
             compare(key(panel, "key5"), null)
             verify(!findChild(panel, "pinCode").visible)
-            tryVerify(() => StartTestBackEnd.requestCount() === 1, 1000)
+            tryVerify(() => StartTestBackEnd.requestCount() === 1)
             const body = JSON.parse(StartTestBackEnd.requestBody(0))
             compare(body.pin, "0420")
             // After the refusal the boxes come back empty, the first marked as next, the keypad fresh.
@@ -119,7 +119,7 @@ Rectangle {
             verify(errorBox.visible)
             type(panel, "9")
             verify(!errorBox.visible)
-            tryVerify(() => StartTestBackEnd.requestCount() === 2, 1000)
+            tryVerify(() => StartTestBackEnd.requestCount() === 2)
             compare(JSON.parse(StartTestBackEnd.requestBody(1)).pin, "9999")
             tryCompare(AppViewModel, "permissionToken", "tok-supervisor", 3000)
             // Granted: boxes and keypad stay hidden until the caller removes the panel.

@@ -103,7 +103,8 @@ public:
     // that the back end does not hold yet.
     Q_INVOKABLE void calculateTableItems();
     // The priced total of the selected table's new unsent lines (a line without a price counts 0;
-    // a sent line made unsent again by a bulk edit counts in the back end's total, not here).
+    // a sent line made unsent again by a bulk edit counts in the back end's total, and here only
+    // by what its new price differs from the old one, which may be less).
     Q_INVOKABLE double calculateDineInOrder() const;
     // One more of a product on the selected table: added to an unsent line that is the same in
     // every respect (size, weight, extras, comments, tag, course, order type), else a new line.
@@ -340,6 +341,9 @@ private:
     OrderModel &localOrderFor(std::vector<OrderModel> &orders, const QString &tableId);
     void showBulkEditError();
     void endLineEdit(BulkEdit outcome);
+    // Asks the back end the price of each line of `tableId`'s local order with one of `cartIds`
+    // and shows it as the line's quote, where the line is still as it was asked about.
+    QCoro::Task<> priceLinesAnew(QString tableId, QStringList cartIds);
     // updateTableLine for the table `tableId`, which need not be the selected one any more.
     bool updateLine(const QString &tableId, const QString &cartId, const std::function<void(OrderProductModel &)> &change);
     std::optional<QString> selectedTableId() const;

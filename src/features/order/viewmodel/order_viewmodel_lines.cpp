@@ -162,10 +162,20 @@ double OrderViewModel::calculateDineInOrder() const
     const std::optional<OrderModel> backEnd = table && table->id == tableId ? table->dineInOrder : std::nullopt;
     Money total;
     for (const auto &line : *local->orderProducts) {
-        // A sent line made unsent again by a bulk edit is in the back end's total already, and so
-        // is a new line the back end holds before its placement has been answered.
-        if (order_lines::isUnsent(line) && !line.id && !(backEnd && order_lines::isPlacedIn(line, *backEnd)))
+        if (!order_lines::isUnsent(line))
+            continue;
+        if (!line.id) {
+            // A new line the back end holds before its placement has been answered is in the
+            // back end's total already.
+            if (backEnd && order_lines::isPlacedIn(line, *backEnd))
+                continue;
             total += Money::fromDouble(line.tmpPrice.value_or(0));
+            continue;
+        }
+        // A sent line made unsent again by a bulk edit is in the back end's total already, at its
+        // old price: only what its new price (an order type of its own) changes is added.
+        if (line.tmpPrice && line.totalProductsPrice)
+            total += Money::fromDouble(*line.tmpPrice) - Money::fromDouble(*line.totalProductsPrice);
     }
     return total.toDouble();
 }

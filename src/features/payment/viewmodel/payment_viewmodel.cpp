@@ -1,5 +1,6 @@
 #include "features/payment/viewmodel/payment_viewmodel.h"
 
+#include "core/constants/app/main_pages.h"
 #include "core/helpers/async.h"
 #include "core/helpers/clock.h"
 #include "core/helpers/logger.h"
@@ -8,6 +9,7 @@
 #include "core/localization/lang.h"
 #include "features/app/viewmodel/app_viewmodel.h"
 #include "features/order/viewmodel/order_viewmodel.h"
+#include "features/payment/viewmodel/payment_amounts.h"
 #include "features/product_categories/viewmodel/product_category_viewmodel.h"
 #include "features/table_categories/viewmodel/table_category_viewmodel.h"
 
@@ -288,7 +290,17 @@ QCoro::Task<> PaymentViewModel::dineInOrderPayment(std::optional<QString> paymen
                 if (asksForFollowUp(answer->receipt->isCardPayment, answer->receipt->cardPaymentResponse)) {
                     write_cardPaymentStatus(CardPaymentEnum::pending);
                     write_cardPaymentData(answer->receipt->cardPaymentResponse);
-                    co_await getCardPaymentStatus(*answer->receipt->cardPaymentResponse, *answer->order);
+                    // The answer's order is as it was before the terminal approved: its history
+                    // lacks this payment, and an order without one reads as settled. Whether
+                    // money is left due is told by the order as it stood before the payment.
+                    const Money dueBefore = payment_amounts::amountDue(app_mode::dineIn, {}, table);
+                    const bool leavesDue = Money::fromDouble(amount) < dueBefore;
+                    const std::optional<int> ended =
+                        co_await getCardPaymentStatus(*answer->receipt->cardPaymentResponse, *answer->order);
+                    if (!self)
+                        co_return;
+                    if (ended == card_payment_status::succeeded && leavesDue)
+                        write_paymentFinished(false);
                 } else {
                     const std::optional<int> status = answer->order->orderStatus;
                     if (status == 2 || status == 4)

@@ -1,5 +1,7 @@
 #include "features/table_categories/viewmodel/table_category_viewmodel.h"
 
+#include <QPointer>
+
 #include <algorithm>
 
 #include "core/helpers/async.h"
@@ -153,14 +155,23 @@ QCoro::Task<> TableCategoryViewModel::getTableById()
     const std::optional<QString> tableId = selectedTable();
     write_isServiceRequestLoading(true);
     if (tableId) {
+        QPointer<TableCategoryViewModel> self(this);
+        const quint64 load = ++m_tableLoadsStarted;
+        ++m_tableLoadsRunning;
         std::optional<TableModel> table = co_await m_service.fetchTableById(*tableId);
+        if (!self)
+            co_return;
+        --m_tableLoadsRunning;
         // A waiter who chose another table meanwhile must not get this table's record (and
-        // order) under the new one.
+        // order) under the new one; nor may an answer that is older than the record shown.
         const bool stillChosen = selectedTable() == tableId && table && table->id.value_or(*tableId) == *tableId;
-        if (stillChosen) {
+        if (stillChosen && load > m_tableLoadShown) {
+            m_tableLoadShown = load;
             write_selectedTableData(table);
             rebuildTableTags(tableId, table->tagTexts);
         }
+        if (m_tableLoadsRunning > 0)
+            co_return;
     }
     write_isServiceRequestLoading(false);
 }

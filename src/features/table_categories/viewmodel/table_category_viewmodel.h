@@ -95,6 +95,12 @@ private:
     TableCategoryListModel m_categoryList;
     TableListModel m_shownTables;
     bool m_shownTablesStale = false;
+    // The selected table's record loads, numbered as they start: an answer older than the one
+    // shown is dropped, so that a slow reload from before a payment never brings back the old
+    // amounts.
+    quint64 m_tableLoadsStarted = 0;
+    quint64 m_tableLoadShown = 0;
+    int m_tableLoadsRunning = 0;
     std::optional<QString> m_tagsTable;
     QStringList m_ownTags;
     QStringList m_addedTags;
