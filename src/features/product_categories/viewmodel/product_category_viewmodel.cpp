@@ -6,6 +6,8 @@
 #include "features/app/viewmodel/app_viewmodel.h"
 
 
+#include <QCoroSignal>
+
 #include <algorithm>
 #include <chrono>
 
@@ -55,7 +57,18 @@ const CatalogueProductModel *ProductCategoryViewModel::productById(const QString
 
 PELLORY_STORE_SINGLETON(ProductCategoryViewModel)
 
-QCoro::Task<> ProductCategoryViewModel::getProductCategories()
+QCoro::Task<> ProductCategoryViewModel::getProductCategories() { return loadCatalogue(Load::whenNeeded); }
+
+QCoro::Task<> ProductCategoryViewModel::refreshCatalogue() { return loadCatalogue(Load::always); }
+
+QCoro::QmlTask ProductCategoryViewModel::refreshCatalogueAsync() { return refreshCatalogue(); }
+
+bool ProductCategoryViewModel::needsFetch() const
+{
+    return productCategories().empty() || m_heldLanguage != Locator::get<AppViewModel>().defaultLanguageId(1);
+}
+
+QCoro::Task<> ProductCategoryViewModel::loadCatalogue(Load load)
 {
     ActionRun run(this, "getProductCategories");
     write_isServiceRequestLoading(true);
@@ -65,17 +78,28 @@ QCoro::Task<> ProductCategoryViewModel::getProductCategories()
     write_selectedProductCategory(std::nullopt);
     write_selectedProductCategoryName(std::nullopt);
 
-    std::vector<ProductCategoryModel> categories = co_await m_service.fetchAllProductCategories(Locator::get<AppViewModel>().defaultLanguageId(1));
-    if (!categories.empty()) {
-        std::vector<CatalogueProductModel> directory;
-        for (const auto &category : categories) {
-            if (category.products)
-                directory.insert(directory.end(), category.products->begin(), category.products->end());
+    const int language = Locator::get<AppViewModel>().defaultLanguageId(1);
+    const auto inFlight = [this, language] { return std::ranges::find(m_requestsInFlight, language) != m_requestsInFlight.end(); };
+    if (load == Load::whenNeeded && inFlight()) {
+        // The catalogue another screen asked for is on its way: a second request of it would only
+        // hold a second copy of the whole menu in memory at the same time.
+        while (inFlight())
+            co_await qCoro(this, &ProductCategoryViewModel::catalogueRequestEnded);
+    } else if (load == Load::always || needsFetch()) {
+        m_requestsInFlight.push_back(language);
+        std::vector<ProductCategoryModel> categories = co_await m_service.fetchAllProductCategories(language);
+        m_requestsInFlight.erase(std::ranges::find(m_requestsInFlight, language));
+        if (!categories.empty()) {
+            // The answer moves into the store and the directory points into it: every product
+            // record exists once, however many lists show it.
+            CategoryList catalogue(std::move(categories));
+            ProductList directory = ProductList::directoryOf(catalogue);
+            write_productCategories(std::move(catalogue));
+            write_isServiceRequestLoading(false);
+            write_productList(std::move(directory));
+            m_heldLanguage = language;
         }
-        // The answer moves into the store: a catalogue is read once and never copied whole.
-        write_productCategories(std::move(categories));
-        write_isServiceRequestLoading(false);
-        write_productList(ProductList(std::move(directory)));
+        Q_EMIT catalogueRequestEnded();
     }
     write_isSearching(false);
     write_isServiceRequestLoading(false);
@@ -93,7 +117,8 @@ QCoro::Task<> ProductCategoryViewModel::setSelectedProductCategory(QString categ
     if (match == categories.end()) {
         write_selectedProductCategoryProducts(std::nullopt);
     } else {
-        write_selectedProductCategoryProducts(match->products ? std::optional(ProductList(*match->products)) : std::nullopt);
+        write_selectedProductCategoryProducts(match->products ? std::optional(ProductList::productsOf(productCategories(), *match))
+                                                              : std::nullopt);
         const auto name = match->text ? string_helper::getText(*match->text) : std::nullopt;
         write_selectedProductCategoryName(name ? name->text : std::nullopt);
     }
@@ -110,7 +135,9 @@ QCoro::Task<> ProductCategoryViewModel::resetCatalogue()
 {
     ActionRun run(this, "resetCatalogue");
     write_selectedProductCategory(std::nullopt);
-    write_productCategories({});
+    // A catalogue that is held in the current language is not fetched again, so it stays.
+    if (needsFetch())
+        write_productCategories({});
     write_selectedProductCategoryProducts(std::nullopt);
     write_selectedProductCategoryName(std::nullopt);
     write_isLoadingCatalogue(true);
