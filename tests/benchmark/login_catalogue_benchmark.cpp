@@ -52,6 +52,7 @@
 #include <malloc.h>
 #include <simdjson.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -257,28 +258,35 @@ public:
     const simdjson::padded_string &answer() const { return *m_answer; }
     ProductCategoryViewModel &store() { return Locator::get<ProductCategoryViewModel>(); }
 
-    // Spins until the next frame has been drawn.
-    bool waitForFrame()
+    // Spins until the next frame has been drawn; `swappedAt`, when given, is when (on the clock).
+    bool waitForFrame(qint64 *swappedAt = nullptr)
     {
         QEventLoop loop;
         bool swapped = false;
         const auto connection = QObject::connect(&m_window, &QQuickWindow::frameSwapped, &loop, [&] {
             swapped = true;
+            if (swappedAt)
+                *swappedAt = m_clock.now();
             loop.quit();
         });
         QTimer::singleShot(10000, &loop, &QEventLoop::quit);
-        m_window.requestUpdate();
+        m_window.update();
         loop.exec();
         QObject::disconnect(connection);
         return swapped;
     }
 
-    bool tilesShown() const
+    bool tilesShown() const { return shows(m_page.get(), QStringLiteral("categoryTile")); }
+
+    // Whether a visible item named `name` stands in the visual tree under `item`.
+    static bool shows(QQuickItem *item, const QString &name)
     {
-        for (QQuickItem *item : m_page->findChildren<QQuickItem *>(QStringLiteral("categoryTile")))
-            if (item->isVisible())
-                return true;
-        return false;
+        if (!item->isVisible())
+            return false;
+        if (item->objectName() == name)
+            return true;
+        const QList<QQuickItem *> children = item->childItems();
+        return std::any_of(children.begin(), children.end(), [&](QQuickItem *child) { return shows(child, name); });
     }
 
     // The page as before a login's load: no catalogue held, the busy indicator drawn.
@@ -304,32 +312,32 @@ public:
     {
         Times times;
         m_clock.forget();
+        qint64 drawn = -1;
+        const auto connection = QObject::connect(&m_window, &QQuickWindow::frameSwapped, &m_window, [&] {
+            if (drawn < 0 && tilesShown())
+                drawn = m_clock.now();
+        });
         auto task = store().getProductCategories();
-        qint64 stored = -1;
         QElapsedTimer limit;
         limit.start();
         while (!task.isReady() && limit.elapsed() < 120000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        stored = m_clock.now();
-        if (!task.isReady() || !store().productList() || store().productList()->size() < std::size_t(m_products))
-            return times;
-        // The frames until the first one that shows the tiles.
-        QEventLoop loop;
-        qint64 drawn = -1;
-        const auto connection = QObject::connect(&m_window, &QQuickWindow::frameSwapped, &loop, [&] {
-            if (tilesShown()) {
-                drawn = m_clock.now();
-                loop.quit();
-            } else {
-                m_window.requestUpdate();
-            }
-        });
-        QTimer::singleShot(20000, &loop, &QEventLoop::quit);
-        m_window.requestUpdate();
-        loop.exec();
+        const qint64 stored = m_clock.now();
+        // The frames the page asks for itself, then more until one shows the tiles.
+        while (drawn < 0 && limit.elapsed() < 120000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            if (drawn < 0)
+                m_window.update();
+        }
         QObject::disconnect(connection);
-        if (m_clock.lastByte() < 0 || drawn < 0)
+        if (!task.isReady() || !store().productList() || store().productList()->size() < std::size_t(m_products)) {
+            std::fprintf(stderr, "the catalogue did not load whole\n");
             return times;
+        }
+        if (m_clock.lastByte() < 0 || drawn < 0) {
+            std::fprintf(stderr, "no last byte (%lld) or no tile drawn (%lld)\n", m_clock.lastByte(), drawn);
+            return times;
+        }
         times.store = stored - m_clock.lastByte();
         times.firstTile = drawn - m_clock.lastByte();
         return times;
@@ -407,7 +415,12 @@ void toFirstTile(benchmark::State &state)
 
 void parse(benchmark::State &state)
 {
+    // Its buffers made before the runs: the floor is the parse alone.
     simdjson::dom::parser parser;
+    if (simdjson::dom::element warm; parser.parse(scene->answer()).get(warm) != simdjson::SUCCESS) {
+        state.SkipWithError("the answer does not parse");
+        return;
+    }
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();

@@ -33,13 +33,18 @@ std::string textOf(const QByteArray &bytes)
 }
 
 // A JSON body is parsed once, here; the records read straight from the parse.
-HttpResponse decodeBody(int status, QByteArray bytes, const QByteArray &contentType)
+HttpResponse decodeBody(int status, QByteArray bytes, const QByteArray &contentType, BodyParsing parsing)
 {
     HttpResponse response;
     response.statusCode = status;
     if (isJsonContentType(contentType)) {
-        if (QByteArrayView(bytes).trimmed().isEmpty())
+        const QByteArrayView trimmed = QByteArrayView(bytes).trimmed();
+        if (trimmed.isEmpty())
             return response;
+        if (parsing == BodyParsing::byElement && trimmed.front() == '[') {
+            response.arrayText = std::move(bytes);
+            return response;
+        }
         if (bytes.capacity() - bytes.size() < json::Document::padding)
             json::Document::reserveRoom(bytes);
         if ((response.document = json::Document::parse(bytes)))
@@ -165,7 +170,8 @@ std::optional<QByteArray> authorizationHeader(const std::optional<QString> &logi
 }
 
 QCoro::Task<ClientResponseModel> apiClient(QString method, QString path, std::optional<Json> data,
-                                           std::optional<int> langId, std::optional<QString> requestAccessToken)
+                                           std::optional<int> langId, std::optional<QString> requestAccessToken,
+                                           BodyParsing parsing)
 {
     const ApiSession *session = api_context::session();
     const std::optional<QString> apiUrl = session ? session->requestBaseUrl() : std::nullopt;
@@ -204,7 +210,7 @@ QCoro::Task<ClientResponseModel> apiClient(QString method, QString path, std::op
     ClientResponseModel result;
     if (status == 200 || status == 204) {
         result.statusCode = 200;
-        result.data = decodeBody(status, answer.body(), contentType);
+        result.data = decodeBody(status, answer.body(), contentType, parsing);
         co_return result;
     }
 

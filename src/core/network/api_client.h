@@ -16,9 +16,15 @@
 //
 // The headers are built for this call alone: its access token, else the login token, else no
 // Authorization at all. Nothing carries over from one call to the next.
+//
+// A JSON body is parsed once, here, unless `parsing` is `BodyParsing::byElement`: then a body that
+// is a JSON array is handed over as its text (HttpResponse::arrayText), for the caller to read
+// one element at a time (response::readBodyListByElement), and anything else is parsed as usual.
+enum class BodyParsing { whole, byElement };
 QCoro::Task<ClientResponseModel> apiClient(QString method, QString path, std::optional<Json> data = std::nullopt,
                                            std::optional<int> langId = std::nullopt,
-                                           std::optional<QString> requestAccessToken = std::nullopt);
+                                           std::optional<QString> requestAccessToken = std::nullopt,
+                                           BodyParsing parsing = BodyParsing::whole);
 
 // The Authorization value for one call; nullopt for none.
 std::optional<QByteArray> authorizationHeader(const std::optional<QString> &loginToken,
