@@ -14,9 +14,6 @@
 ProductCategoryViewModel::ProductCategoryViewModel(QObject *parent)
     : Store(QStringLiteral("_ProductCategoryViewModelBase"), parent)
 {
-    // The folded names follow the directory whoever writes it, so a search never reads a stale
-    // index.
-    connect(this, &ProductCategoryViewModel::productListChanged, this, &ProductCategoryViewModel::indexProductNames);
 }
 
 void ProductCategoryViewModel::indexProductNames()
@@ -45,12 +42,17 @@ void ProductCategoryViewModel::indexProductNames()
     m_nameStarts.push_back(m_foldedNames.size());
 }
 
-const CatalogueProductModel *ProductCategoryViewModel::productById(const QString &productId) const
+void ProductCategoryViewModel::followDirectory() const
 {
-    // QML bindings hear of a new directory before this store's own slot has indexed it: a
-    // binding that looks a product up then must not read the old directory's positions.
+    // The index follows the directory whoever wrote it, on first use rather than at the load: a
+    // big menu is drawn sooner, and a search or a lookup never reads a stale index.
     if (m_indexedList != productList())
         const_cast<ProductCategoryViewModel *>(this)->indexProductNames();
+}
+
+const CatalogueProductModel *ProductCategoryViewModel::productById(const QString &productId) const
+{
+    followDirectory();
     const auto found = m_positionOfId.constFind(productId);
     return found == m_positionOfId.cend() ? nullptr : &(*productList())[*found];
 }
@@ -158,6 +160,7 @@ void ProductCategoryViewModel::productSearch(const QString &query)
     write_isSearching(true);
     if (productCategories().empty() || !productList())
         return;
+    followDirectory();
     // The names were folded once at the load; a keystroke folds the query and scans them all in
     // one pass, skipping to the next name after each hit.
     const QString wanted = string_helper::searchFold(query);

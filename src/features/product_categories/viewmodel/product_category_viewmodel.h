@@ -91,6 +91,8 @@ private:
     // Whether getProductCategories in the current language would fetch.
     bool needsFetch() const;
     void indexProductNames();
+    // Indexes the directory when it is not the one indexed last.
+    void followDirectory() const;
 
     ProductCategoriesService m_service;
     // The language the catalogue held was loaded in; none when the next load must fetch.
