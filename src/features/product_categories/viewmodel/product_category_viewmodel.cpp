@@ -67,7 +67,10 @@ QCoro::QmlTask ProductCategoryViewModel::refreshCatalogueAsync() { return refres
 
 bool ProductCategoryViewModel::needsFetch() const
 {
-    return productCategories().empty() || m_heldLanguage != Locator::get<AppViewModel>().defaultLanguageId(1);
+    // Only the catalogue this store fetched counts as held: one written in by anyone else (a test
+    // laying out a small menu) is not that language's catalogue.
+    return productCategories().empty() || !(productCategories() == m_fetchedCatalogue)
+        || m_heldLanguage != Locator::get<AppViewModel>().defaultLanguageId(1);
 }
 
 QCoro::Task<> ProductCategoryViewModel::loadCatalogue(Load load)
@@ -99,6 +102,7 @@ QCoro::Task<> ProductCategoryViewModel::loadCatalogue(Load load)
             write_productCategories(std::move(catalogue));
             write_isServiceRequestLoading(false);
             write_productList(std::move(directory));
+            m_fetchedCatalogue = productCategories();
             m_heldLanguage = language;
         }
         Q_EMIT catalogueRequestEnded();

@@ -95,7 +95,9 @@ private:
     void followDirectory() const;
 
     ProductCategoriesService m_service;
-    // The language the catalogue held was loaded in; none when the next load must fetch.
+    // The catalogue this store fetched last and the language it was fetched in; none when the
+    // next load must fetch.
+    CategoryList m_fetchedCatalogue;
     std::optional<int> m_heldLanguage;
     // The languages of the catalogue requests under way.
     std::vector<int> m_requestsInFlight;
