@@ -26,6 +26,7 @@
 #include "features/app/viewmodel/app_viewmodel.h"
 #include "features/product_categories/viewmodel/product_category_viewmodel.h"
 #include "median_reporter.h"
+#include "resident_memory.h"
 #include "offscreen_frames.h"
 #include "support/sample_backend.h"
 #include "support/store_peer.h"
@@ -128,26 +129,6 @@ ProductCategoriesView {
     height: 800
 }
 )";
-
-// Kilobytes of a "Vm..." line of /proc/self/status.
-long statusKb(const char *name)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(name))
-            return line.mid(qsizetype(std::strlen(name))).trimmed().split(' ').front().toLong();
-    }
-    return -1;
-}
-
-// Starts a new peak of the resident set (Linux: "5" into clear_refs).
-bool resetPeak()
-{
-    QFile refs(QStringLiteral("/proc/self/clear_refs"));
-    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
-}
 
 // Notes when the last byte of each reply of the shared network manager arrives: the manager is
 // the parent of every reply it makes, so a new child is a new reply.
@@ -356,60 +337,40 @@ private:
 
 Scene *scene = nullptr;
 
-struct Memory {
-    double peak = 0;  // ratios to the answer's size
-    double kept = 0;
-};
-
 // One load as a login makes it, before any timed run: the resident memory's peak while loading
 // and what stays after it, above what the process held before.
-std::optional<Memory> measureMemory(long &peakKb, long &keptKb)
+bool measureMemory(long &peakKb, long &keptKb)
 {
     scene->empty();
     malloc_trim(0);
     const long before = statusKb("VmRSS:");
-    if (!resetPeak() || before < 0)
-        return std::nullopt;
-    if (scene->load().firstTile < 0)
-        return std::nullopt;
+    if (!resetPeak() || before < 0 || scene->load().firstTile < 0)
+        return false;
     // What the load let go (the reply, the parsed answer) goes back once the events are done.
     for (int i = 0; i < 10; ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     peakKb = statusKb("VmHWM:") - before;
     keptKb = statusKb("VmRSS:") - before;
-    return Memory{};
+    return true;
 }
 
 double seconds(qint64 ns) { return double(ns) / 1e9; }
 
-void toStore(benchmark::State &state)
+// Times one of the two figures of a load (`figure`) per iteration.
+template <qint64 Scene::Times::*figure>
+void timeLoads(benchmark::State &state)
 {
     for (auto _ : state) {
         state.PauseTiming();
         scene->empty();
         state.ResumeTiming();
         const Scene::Times times = scene->load();
-        if (times.store < 0) {
-            state.SkipWithError("the catalogue did not load whole");
+        if (times.*figure < 0) {
+            state.SkipWithError("the catalogue was not loaded and drawn");
             break;
         }
-        state.SetIterationTime(seconds(times.store));
-    }
-}
-
-void toFirstTile(benchmark::State &state)
-{
-    for (auto _ : state) {
-        state.PauseTiming();
-        scene->empty();
-        state.ResumeTiming();
-        const Scene::Times times = scene->load();
-        if (times.firstTile < 0) {
-            state.SkipWithError("no category tile was drawn");
-            break;
-        }
-        state.SetIterationTime(seconds(times.firstTile));
+        state.SetIterationTime(seconds(times.*figure));
     }
 }
 
@@ -490,7 +451,7 @@ int main(int argc, char **argv)
         if (!size.start())
             return 1;
         long peakKb = 0, keptKb = 0;
-        const bool measured = measureMemory(peakKb, keptKb).has_value();
+        const bool measured = measureMemory(peakKb, keptKb);
         if (!size.fetchAnswer()) {
             std::fprintf(stderr, "the catalogue's answer did not come\n");
             return 1;
@@ -507,8 +468,8 @@ int main(int argc, char **argv)
                     double(peakKb) / 1024.0, double(keptKb) / 1024.0, measured ? "" : " [not measured]");
 
         const std::string n = std::to_string(products);
-        benchmark::RegisterBenchmark(("catalogue/" + n + "/store").c_str(), toStore)->UseManualTime()->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("catalogue/" + n + "/firstTile").c_str(), toFirstTile)->UseManualTime()->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("catalogue/" + n + "/store").c_str(), timeLoads<&Scene::Times::store>)->UseManualTime()->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("catalogue/" + n + "/firstTile").c_str(), timeLoads<&Scene::Times::firstTile>)->UseManualTime()->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("simdjson/" + n + "/parse").c_str(), parse)->UseManualTime()->Unit(benchmark::kMillisecond);
         MedianReporter reporter;
         benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -136,7 +136,9 @@ private:
             return;
         if (m_body.isEmpty()) {
             const qint64 announced = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-            if (announced > 0 && announced < qint64(1) << 31)
+            // A length beyond any real answer is not taken at its word: the buffer grows as the
+            // bytes come instead.
+            if (announced > 0 && announced <= maxReserved)
                 m_body.reserve(qsizetype(std::max(announced, available)) + json::Document::padding);
         }
         const qsizetype had = m_body.size();
@@ -144,6 +146,8 @@ private:
         const qint64 read = m_reply->read(m_body.data() + had, available);
         m_body.resize(had + qsizetype(std::max<qint64>(read, 0)));
     }
+
+    static constexpr qint64 maxReserved = qint64(512) << 20;
 
     QNetworkReply *m_reply;
     QByteArray m_body;
