@@ -3,13 +3,13 @@
 // --products 5000,20000 runs each size in turn). Greek, English and Spanish names, three sizes,
 // six modifiers and four qualifiers each, as a big restaurant's menu.
 //
-// Timed from the answer's last byte reaching the client (the reply's last download progress) to
-//   catalogue/N/store      the whole catalogue in its store (records, directory), and
-//   catalogue/N/firstTile  the frame that first shows category tiles, drawn offscreen at 1280x800
-//                          on the wide catalogue page, which asks for the catalogue itself when it
-//                          is made, as after a login;
-// against, on the very bytes of that answer,
-//   simdjson/N/parse       simdjson's bare DOM parse (its parser kept between runs).
+// Each timed load (catalogue/N/store) takes two figures from the answer's last byte reaching the
+// client (the reply's last download progress): to the whole catalogue in its store (records,
+// directory), the benchmark's own time, and to the first frame that shows category tiles, drawn
+// offscreen at 1280x800 on the wide catalogue page, which asks for the catalogue itself when it is
+// made, as after a login. Both are set against, on the very bytes of that answer,
+//   simdjson/N/parse       simdjson's bare DOM parse (its parser kept between runs),
+// as medians over all the timed loads.
 // Before the runs of each size it measures one load as a login makes it: the peak of resident
 // memory while loading and what stays resident after it, above what the process held before,
 // against the answer's size. It ends with one line per size:
@@ -298,24 +298,33 @@ public:
             if (drawn < 0 && tilesShown())
                 drawn = m_clock.now();
         });
+        // The store's last write of a load is its directory: the whole catalogue is in.
+        qint64 stored = -1;
+        const auto storing = QObject::connect(&store(), &ProductCategoryViewModel::productListChanged, &m_window, [&] {
+            if (stored < 0 && store().productList())
+                stored = m_clock.now();
+        });
         auto task = store().getProductCategories();
-        QElapsedTimer limit;
-        limit.start();
-        while (!task.isReady() && limit.elapsed() < 120000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        const qint64 stored = m_clock.now();
+        // Waits as the application's own loop does, woken by the reply, not spinning beside it.
+        bool late = false;
+        QTimer limit;
+        limit.setSingleShot(true);
+        QObject::connect(&limit, &QTimer::timeout, [&late] { late = true; });
+        limit.start(120000);
+        while (!task.isReady() && !late)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        QObject::disconnect(storing);
         // The frames the page asks for itself, then more until one shows the tiles.
-        while (drawn < 0 && limit.elapsed() < 120000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            if (drawn < 0)
-                m_window.update();
+        while (drawn < 0 && !late) {
+            m_window.update();
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         }
         QObject::disconnect(connection);
         if (!task.isReady() || !store().productList() || store().productList()->size() < std::size_t(m_products)) {
             std::fprintf(stderr, "the catalogue did not load whole\n");
             return times;
         }
-        if (m_clock.lastByte() < 0 || drawn < 0) {
+        if (m_clock.lastByte() < 0 || stored < 0 || drawn < 0) {
             std::fprintf(stderr, "no last byte (%lld) or no tile drawn (%lld)\n", m_clock.lastByte(), drawn);
             return times;
         }
@@ -357,8 +366,9 @@ bool measureMemory(long &peakKb, long &keptKb)
 
 double seconds(qint64 ns) { return double(ns) / 1e9; }
 
-// Times one of the two figures of a load (`figure`) per iteration.
-template <qint64 Scene::Times::*figure>
+// Both figures of every timed load, in order; the benchmark's own time is the store's.
+std::vector<Scene::Times> loads;
+
 void timeLoads(benchmark::State &state)
 {
     for (auto _ : state) {
@@ -366,12 +376,27 @@ void timeLoads(benchmark::State &state)
         scene->empty();
         state.ResumeTiming();
         const Scene::Times times = scene->load();
-        if (times.*figure < 0) {
+        if (times.store < 0 || times.firstTile < 0) {
             state.SkipWithError("the catalogue was not loaded and drawn");
             break;
         }
-        state.SetIterationTime(seconds(times.*figure));
+        loads.push_back(times);
+        state.SetIterationTime(seconds(times.store));
     }
+}
+
+// The median of one figure over the timed loads, in milliseconds.
+std::optional<double> medianMs(qint64 Scene::Times::*figure)
+{
+    if (loads.empty())
+        return std::nullopt;
+    std::vector<qint64> values;
+    for (const Scene::Times &times : loads)
+        values.push_back(times.*figure);
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    const double middle = n % 2 ? double(values[n / 2]) : (double(values[n / 2 - 1]) + double(values[n / 2])) / 2.0;
+    return middle / 1e6;
 }
 
 void parse(benchmark::State &state)
@@ -401,6 +426,7 @@ struct Summary {
     double answerMb = 0;
     std::optional<double> store, firstTile, parse;
     double peak = 0, kept = 0;
+    std::string loads;  // how many timed loads the medians are of
 };
 
 // "--products 5000,20000" (or "--products=..."), taken out of the arguments.
@@ -468,15 +494,16 @@ int main(int argc, char **argv)
                     double(peakKb) / 1024.0, double(keptKb) / 1024.0, measured ? "" : " [not measured]");
 
         const std::string n = std::to_string(products);
-        benchmark::RegisterBenchmark(("catalogue/" + n + "/store").c_str(), timeLoads<&Scene::Times::store>)->UseManualTime()->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("catalogue/" + n + "/firstTile").c_str(), timeLoads<&Scene::Times::firstTile>)->UseManualTime()->Unit(benchmark::kMillisecond);
+        loads.clear();
+        benchmark::RegisterBenchmark(("catalogue/" + n + "/store").c_str(), timeLoads)->UseManualTime()->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("simdjson/" + n + "/parse").c_str(), parse)->UseManualTime()->Unit(benchmark::kMillisecond);
         MedianReporter reporter;
         benchmark::RunSpecifiedBenchmarks(&reporter);
         benchmark::ClearRegisteredBenchmarks();
-        summary.store = reporter.time("catalogue/" + n + "/store/manual_time");
-        summary.firstTile = reporter.time("catalogue/" + n + "/firstTile/manual_time");
+        summary.store = medianMs(&Scene::Times::store);
+        summary.firstTile = medianMs(&Scene::Times::firstTile);
         summary.parse = reporter.time("simdjson/" + n + "/parse/manual_time");
+        summary.loads = std::to_string(loads.size()) + " loads";
         summaries.push_back(summary);
         scene = nullptr;
     }
@@ -488,8 +515,8 @@ int main(int argc, char **argv)
             std::printf("%d products: not measured\n", s.products);
             continue;
         }
-        std::printf("(%d products: answer %.1f MB, store %.1f ms, first tile %.1f ms, simdjson's parse %.1f ms)\n", s.products,
-                    s.answerMb, *s.store, *s.firstTile, *s.parse);
+        std::printf("(%d products: answer %.1f MB; medians over %s: store %.1f ms, first tile %.1f ms, simdjson's parse %.1f ms)\n",
+                    s.products, s.answerMb, s.loads.c_str(), *s.store, *s.firstTile, *s.parse);
     }
     for (const Summary &s : summaries) {
         if (!s.store || !s.firstTile || !s.parse)

@@ -24,30 +24,20 @@ namespace {
 
 const TextList::Entries noTexts;
 
-std::size_t hashOf(const std::optional<QString> &text, std::size_t seed)
-{
-    return text ? qHash(*text, seed) ^ 0x9e3779b9u : seed * 31u;
-}
-
-std::size_t hashOf(const TextList::Entries &entries)
-{
-    std::size_t seed = entries.size();
-    for (const TextModel &t : entries) {
-        seed = seed * 131u + std::size_t(t.language.value_or(-1));
-        for (const auto *text : {&t.id, &t.text, &t.abbreviation, &t.shortDescription, &t.longDescription, &t.title,
-                                 &t.allergens, &t.mayContain})
-            seed = hashOf(*text, seed);
-    }
-    return seed;
-}
-
-// The lists read last, by their hash: equal lists of one answer mostly come close together (the
-// extras of one product after another), and a list pushed out only costs its own copy.
+// The lists read last, by their signature's hash: equal lists of one answer mostly come close
+// together (the extras of one product after another), and a list pushed out only costs a copy.
 struct RecentLists {
     static constexpr std::size_t places = 4096;
-    std::size_t hashes[places] = {};
-    std::shared_ptr<TextList::Entries> lists[places];
+    struct Place {
+        std::string signature;
+        std::shared_ptr<TextList::Entries> entries;
+    };
+    Place at[places];
+
+    Place &of(std::string_view signature) { return at[std::hash<std::string_view>{}(signature) % places]; }
 };
+
+thread_local RecentLists recent;
 
 } // namespace
 
@@ -57,21 +47,24 @@ TextList::TextList(Entries entries)
         m_entries = std::make_shared<Entries>(std::move(entries));
 }
 
-TextList TextList::shared(Entries entries)
+std::optional<TextList> TextList::readBefore(std::string_view signature)
 {
-    if (entries.empty())
-        return TextList();
-    thread_local RecentLists recent;
-    const std::size_t hash = hashOf(entries);
-    const std::size_t place = hash % RecentLists::places;
+    const RecentLists::Place &place = recent.of(signature);
+    if (!place.entries || place.signature != signature)
+        return std::nullopt;
     TextList list;
-    if (recent.lists[place] && recent.hashes[place] == hash && *recent.lists[place] == entries) {
-        list.m_entries = recent.lists[place];
-        return list;
+    list.m_entries = place.entries;
+    return list;
+}
+
+TextList TextList::remember(std::string_view signature, Entries entries)
+{
+    TextList list(std::move(entries));
+    if (list.m_entries) {
+        RecentLists::Place &place = recent.of(signature);
+        place.signature.assign(signature);
+        place.entries = list.m_entries;
     }
-    list.m_entries = std::make_shared<Entries>(std::move(entries));
-    recent.hashes[place] = hash;
-    recent.lists[place] = list.m_entries;
     return list;
 }
 

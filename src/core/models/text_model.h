@@ -4,6 +4,9 @@
 
 #include <initializer_list>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -56,8 +59,11 @@ public:
     {
     }
 
-    // `entries`, sharing them with an equal list read recently on this thread when there is one.
-    static TextList shared(Entries entries);
+    // The list read recently on this thread from a value of this `signature`
+    // (json::DomValue::appendSignature), or none.
+    static std::optional<TextList> readBefore(std::string_view signature);
+    // `entries`, read from a value of this `signature`, kept for the lists read after it.
+    static TextList remember(std::string_view signature, Entries entries);
 
     size_type size() const { return m_entries ? m_entries->size() : 0; }
     bool empty() const { return size() == 0; }
@@ -107,10 +113,26 @@ struct Codec<TextList> {
     static bool read(const V &v, TextList &out)
     {
         TextList::Entries entries;
-        if (!Codec<TextList::Entries>::read(v, entries))
-            return false;
-        out = TextList::shared(std::move(entries));
-        return true;
+        if constexpr (std::is_same_v<V, json::DomValue>) {
+            // An answer repeats the same lists over and over: a list read before is shared
+            // rather than read again.
+            thread_local std::string signature;
+            signature.clear();
+            v.appendSignature(signature);
+            if (auto before = TextList::readBefore(signature)) {
+                out = std::move(*before);
+                return true;
+            }
+            if (!Codec<TextList::Entries>::read(v, entries))
+                return false;
+            out = TextList::remember(signature, std::move(entries));
+            return true;
+        } else {
+            if (!Codec<TextList::Entries>::read(v, entries))
+                return false;
+            out = TextList(std::move(entries));
+            return true;
+        }
     }
     PELLORY_CODEC_READS_TREES(TextList)
     static Json write(const TextList &value) { return Codec<TextList::Entries>::write(value.entries()); }

@@ -14,6 +14,19 @@
 ProductCategoryViewModel::ProductCategoryViewModel(QObject *parent)
     : Store(QStringLiteral("_ProductCategoryViewModelBase"), parent)
 {
+    // A new directory drops the index of the old one at once (it would keep the old catalogue's
+    // records alive); the new one is indexed when it is first searched or looked up in.
+    connect(this, &ProductCategoryViewModel::productListChanged, this, [this] {
+        if (m_indexedList) {
+            m_indexedList.reset();
+            m_foldedNames = QString();
+            m_nameStarts = {};
+            m_positionOfId = {};
+            m_shownMatches.clear();
+            m_lastSearch.clear();
+            m_lastMatches.clear();
+        }
+    });
 }
 
 void ProductCategoryViewModel::indexProductNames()

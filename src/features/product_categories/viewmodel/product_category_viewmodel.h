@@ -60,7 +60,11 @@ public:
     Q_INVOKABLE QCoro::QmlTask refreshCatalogueAsync();
     // The catalogue held stays on screen, but the next getProductCategories fetches it again: a
     // new login may find another menu on the back end.
-    void markCatalogueOutdated() { m_heldLanguage.reset(); }
+    void markCatalogueOutdated()
+    {
+        m_fetchedCatalogue = CategoryList();
+        m_heldLanguage.reset();
+    }
     QCoro::Task<> setSelectedProductCategory(QString categoryId);
     Q_INVOKABLE QCoro::QmlTask setSelectedProductCategoryAsync(const QString &categoryId);
     // Back to no category chosen and no search, with the catalogue as getProductCategories gives
