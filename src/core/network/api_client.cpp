@@ -12,6 +12,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -34,14 +35,20 @@ std::string textOf(const QByteArray &bytes)
 }
 
 // A JSON body is parsed once, here; the records read straight from the parse.
-HttpResponse decodeBody(int status, QByteArray bytes, const QByteArray &contentType)
+HttpResponse decodeBody(int status, QByteArray bytes, const QByteArray &contentType, BodyParsing parsing)
 {
     HttpResponse response;
     response.statusCode = status;
     if (isJsonContentType(contentType)) {
-        if (QByteArrayView(bytes).trimmed().isEmpty())
+        const QByteArrayView trimmed = QByteArrayView(bytes).trimmed();
+        if (trimmed.isEmpty())
             return response;
-        json::Document::reserveRoom(bytes);
+        if (parsing == BodyParsing::byElement && trimmed.front() == '[') {
+            response.arrayText = std::move(bytes);
+            return response;
+        }
+        if (bytes.capacity() - bytes.size() < json::Document::padding)
+            json::Document::reserveRoom(bytes);
         if ((response.document = json::Document::parse(bytes)))
             return response;
     }
@@ -123,6 +130,53 @@ ClientResponseModel transportFailure(const QString &path, const QString &error, 
     return result;
 }
 
+// Takes a reply's body over as it arrives, into one buffer sized by its Content-Length with the
+// room the JSON parser reads past the end. Left in the reply, a large answer (a whole catalogue)
+// would sit in Qt's buffers until it has all come and then be copied out, and copied again to
+// make that room: three copies at once, and the copying after the last byte.
+class BodyCollector {
+public:
+    explicit BodyCollector(QNetworkReply *reply) : m_reply(reply)
+    {
+        m_connection = QObject::connect(reply, &QIODevice::readyRead, reply, [this] { take(); });
+    }
+    ~BodyCollector() { QObject::disconnect(m_connection); }
+    BodyCollector(const BodyCollector &) = delete;
+    BodyCollector &operator=(const BodyCollector &) = delete;
+
+    // The whole body, once the reply has finished.
+    QByteArray body()
+    {
+        take();
+        return std::move(m_body);
+    }
+
+private:
+    void take()
+    {
+        const qint64 available = m_reply->bytesAvailable();
+        if (available <= 0)
+            return;
+        if (m_body.isEmpty()) {
+            const qint64 announced = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+            // A length beyond any real answer is not taken at its word: the buffer grows as the
+            // bytes come instead.
+            if (announced > 0 && announced <= maxReserved)
+                m_body.reserve(qsizetype(std::max(announced, available)) + json::Document::padding);
+        }
+        const qsizetype had = m_body.size();
+        m_body.resize(had + qsizetype(available));
+        const qint64 read = m_reply->read(m_body.data() + had, available);
+        m_body.resize(had + qsizetype(std::max<qint64>(read, 0)));
+    }
+
+    static constexpr qint64 maxReserved = qint64(512) << 20;
+
+    QNetworkReply *m_reply;
+    QByteArray m_body;
+    QMetaObject::Connection m_connection;
+};
+
 struct ReplyDeleter {
     void operator()(QNetworkReply *reply) const { reply->deleteLater(); }
 };
@@ -144,7 +198,7 @@ std::optional<QByteArray> authorizationHeader(const std::optional<QString> &logi
 
 QCoro::Task<ClientResponseModel> apiClient(QString method, QString path, std::optional<Json> data,
                                            std::optional<int> langId, std::optional<QString> requestAccessToken,
-                                           network_access::TransferLimit limit)
+                                           network_access::TransferLimit limit, BodyParsing parsing)
 {
     const ApiSession *session = api_context::session();
     const std::optional<QString> apiUrl = session ? session->requestBaseUrl() : std::nullopt;
@@ -169,6 +223,7 @@ QCoro::Task<ClientResponseModel> apiClient(QString method, QString path, std::op
     const QByteArray body = data ? json::dump(*data) : QByteArray();
     const QByteArray verb = method.toUpper().toLatin1();
     std::unique_ptr<QNetworkReply, ReplyDeleter> reply(network_access::send(request, verb, body));
+    BodyCollector answer(reply.get());
     co_await reply.get();
 
     const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
@@ -186,7 +241,7 @@ QCoro::Task<ClientResponseModel> apiClient(QString method, QString path, std::op
     ClientResponseModel result;
     if (status == 200 || status == 204) {
         result.statusCode = 200;
-        result.data = decodeBody(status, reply->readAll(), contentType);
+        result.data = decodeBody(status, answer.body(), contentType, parsing);
         co_return result;
     }
 
@@ -195,7 +250,7 @@ QCoro::Task<ClientResponseModel> apiClient(QString method, QString path, std::op
     if (status >= 200 && status < 300)
         co_return result;
 
-    result.errorMessage = errorCodeOf(reply->readAll(), contentType);
+    result.errorMessage = errorCodeOf(answer.body(), contentType);
     if (!result.errorMessage->isEmpty())
         qCWarning(lcApi).noquote() << "ErrorCode" << *result.errorMessage << "for" << path;
     reportFailure(path, *result.error);

@@ -22,10 +22,16 @@
 // for an unknown host); a 401 to a call made under the login token is reported to the session
 // (ApiSession::loginRefused), so that the user is asked for the PIN again. `limit` chooses the
 // transfer time-out (network_access.h).
+//
+// A JSON body is parsed once, here, unless `parsing` is `BodyParsing::byElement`: then a body that
+// is a JSON array is handed over as its text (HttpResponse::arrayText), for the caller to read
+// one element at a time (response::readBodyListByElement), and anything else is parsed as usual.
+enum class BodyParsing { whole, byElement };
 QCoro::Task<ClientResponseModel> apiClient(QString method, QString path, std::optional<Json> data = std::nullopt,
                                            std::optional<int> langId = std::nullopt,
                                            std::optional<QString> requestAccessToken = std::nullopt,
-                                           network_access::TransferLimit limit = network_access::TransferLimit::ordinary);
+                                           network_access::TransferLimit limit = network_access::TransferLimit::ordinary,
+                                           BodyParsing parsing = BodyParsing::whole);
 
 // The Authorization value for one call; nullopt for none.
 std::optional<QByteArray> authorizationHeader(const std::optional<QString> &loginToken,

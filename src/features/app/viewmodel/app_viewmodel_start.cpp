@@ -193,6 +193,8 @@ QCoro::Task<bool> AppViewModel::login(QString loginType, QString pin)
     co_await getPreferences();
     write_proceedToApp(true);
 
+    // The catalogue is fetched afresh once per login, by whichever screen or store needs it first.
+    Locator::get<ProductCategoryViewModel>().markCatalogueOutdated();
     if (SecureStorage().getDefaultMode() == app_mode::dineIn) {
         write_breadcrumbs({app_mode::dineIn});
         write_mode(app_mode::dineIn);
