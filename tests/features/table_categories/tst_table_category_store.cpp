@@ -118,7 +118,7 @@ private slots:
 
         // The reload is over, its category fetch is not: no category chosen, no busy flag, no search.
         QVERIFY(server.waitForRequests(2));
-        QCOMPARE(requestedTargets(), (QStringList{"/TableCategory/GetAll?lng=1", "/TableCategory/GetById/hall"}));
+        QCOMPARE(requestedTargets(), (QStringList{"/TableCategory/GetAll?lng=1", "/TableCategory/GetById/hall?lng=1"}));
         QCOMPARE(tables().selectedTableCategory(), std::nullopt);
         QVERIFY(!tables().isServiceRequestLoading());
         QVERIFY(!tables().loadingTables());
@@ -296,7 +296,7 @@ private slots:
         QCOMPARE(tables().selectedTable(), QStringLiteral("t3"));
         QCOMPARE(tables().selectedTableData()->id, QStringLiteral("t3"));
         QCOMPARE(tables().selectedTableData()->dineInOrder->id, QStringLiteral("order-3"));
-        QCOMPARE(requestedTargets(), (QStringList{"/Table/GetById/t1", "/Table/GetById/t3"}));
+        QCOMPARE(requestedTargets(), (QStringList{"/Table/GetById/t1?lng=1", "/Table/GetById/t3?lng=1"}));
         QVERIFY(!tables().isServiceRequestLoading());
     }
 

@@ -1,6 +1,7 @@
 #include "features/order/service/order_service.h"
 
 #include "core/helpers/logger.h"
+#include "core/helpers/record_text.h"
 #include "core/network/api_client.h"
 #include "core/network/path_segment.h"
 #include "core/network/response_readers.h"
@@ -54,7 +55,7 @@ QCoro::Task<Either<QString, QString>> OrderService::createOnHoldTakeAwayOrder(Or
 
 QCoro::Task<std::optional<OrderModel>> OrderService::updateOnHoldTakeAwayOrder(OrderModel order) const
 {
-    const auto result = co_await apiClient(QStringLiteral("POST"), onHoldPath, order.toJson());
+    const auto result = co_await apiClient(QStringLiteral("POST"), onHoldPath, order.toJson(), string_helper::getLangId());
     co_return response::readBody<OrderModel>(result);
 }
 
@@ -79,7 +80,8 @@ QCoro::Task<bool> OrderService::destroyTakeAwayOrder(OrderModel order) const
 
 QCoro::Task<std::optional<std::vector<OrderModel>>> OrderService::getOnHoldTakeAwayOrders() const
 {
-    const auto result = co_await apiClient(QStringLiteral("GET"), QStringLiteral("Takeaway/GetAllOnHoldTakeAwayOrders"));
+    const auto result = co_await apiClient(QStringLiteral("GET"), QStringLiteral("Takeaway/GetAllOnHoldTakeAwayOrders"), std::nullopt,
+                                           string_helper::getLangId());
     co_return response::readBodyList<OrderModel>(result);
 }
 

@@ -32,7 +32,8 @@ public:
     // Create: a new order without an id. Left: the held order's "Id". Right: the request's error
     // text, or noRecord for an answer without an "Id" text.
     QCoro::Task<Either<QString, QString>> createOnHoldTakeAwayOrder(OrderModel order) const;
-    // Update: a held order with its changed lines; gives the order as now held.
+    // Update: a held order with its changed lines; gives the order as now held, with its names in
+    // the current language (it becomes the cart).
     QCoro::Task<std::optional<OrderModel>> updateOnHoldTakeAwayOrder(OrderModel order) const;
     // Cancel: a held order whose last line the caller set to quantity 0.
     QCoro::Task<bool> cancelOnHoldTakeAwayOrder(OrderModel order) const;
@@ -40,7 +41,8 @@ public:
     QCoro::Task<bool> abandonTakeAwayOrder(QStringList ids) const;
     // POST "Destroy/Order".
     QCoro::Task<bool> destroyTakeAwayOrder(OrderModel order) const;
-    // GET "Takeaway/GetAllOnHoldTakeAwayOrders".
+    // GET "Takeaway/GetAllOnHoldTakeAwayOrders?lng=<the current language>": the orders as the
+    // on-hold list and the cart show them.
     QCoro::Task<std::optional<std::vector<OrderModel>>> getOnHoldTakeAwayOrders() const;
 
     // POST "Takeaway/Pricing". A failed request gives a record holding only `error`; an answer

@@ -1,6 +1,7 @@
 #include "features/payment/service/payment_service.h"
 
 #include "core/helpers/money.h"
+#include "core/helpers/record_text.h"
 #include "core/network/api_client.h"
 #include "core/network/request_body.h"
 #include "core/network/response_readers.h"
@@ -99,7 +100,9 @@ QCoro::Task<PaymentOutcome<PaymentResponseModel>> PaymentService::postDineinOrde
                                                                                         double amount, double tip) const
 {
     Json body = dineInPaymentBody(orderId, paymentTypeId, terminalId, amount, tip);
-    const auto result = co_await apiClient(QStringLiteral("POST"), QStringLiteral("Payment/OrderPayment"), std::move(body));
+    // The order in the answer names its payments in the user's language: the history shows them.
+    const auto result = co_await apiClient(QStringLiteral("POST"), QStringLiteral("Payment/OrderPayment"), std::move(body),
+                                           string_helper::getLangId());
     co_return outcomeOf(result, readNonEmptyBody<PaymentResponseModel>(result));
 }
 
@@ -108,14 +111,16 @@ QCoro::Task<PaymentOutcome<PaymentResponseModel>> PaymentService::postPayment(Or
                                                                              double tip) const
 {
     Json body = takeawayPaymentBody(order, paymentTypeId, terminalId, amount, tip);
-    const auto result = co_await apiClient(QStringLiteral("POST"), QStringLiteral("Takeaway/Order"), std::move(body));
+    const auto result = co_await apiClient(QStringLiteral("POST"), QStringLiteral("Takeaway/Order"), std::move(body),
+                                           string_helper::getLangId());
     co_return outcomeOf(result, response::readBody<PaymentResponseModel>(result));
 }
 
 QCoro::Task<PaymentOutcome<PartialPaymentResponseModel>> PaymentService::postPartialPayOrder(PartialPaymentModel partialPayment) const
 {
     partialPayment.amount = Money::fromDouble(partialPayment.amount).toDouble();
-    const auto result = co_await apiClient(QStringLiteral("POST"), QStringLiteral("DineIn/OrderPartialPayment"), partialPayment.toJson());
+    const auto result = co_await apiClient(QStringLiteral("POST"), QStringLiteral("DineIn/OrderPartialPayment"),
+                                           partialPayment.toJson(), string_helper::getLangId());
     co_return outcomeOf(result, response::readBody<PartialPaymentResponseModel>(result));
 }
 

@@ -36,6 +36,8 @@ struct PaymentOutcome {
 // getCardPaymentStatus, with the CardPaymentResponseModel of the payment's receipt, is asked
 // until the status is final; cancelCardPayment abandons it; manualPayment confirms it by hand
 // when the terminal does not report in time. Amounts are currency units, sent as JSON numbers.
+// The three payments ask for the current language ("?lng="): the order they answer with names its
+// payments, and the payment history shows those names.
 class PaymentService {
 public:
     // POST "Payment/OrderPayment" for a dine-in order; none also for an empty answer.

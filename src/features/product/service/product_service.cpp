@@ -1,5 +1,6 @@
 #include "features/product/service/product_service.h"
 
+#include "core/helpers/record_text.h"
 #include "core/network/api_client.h"
 #include "core/network/response_readers.h"
 
@@ -8,6 +9,7 @@ QCoro::Task<std::optional<CatalogueProductModel>> ProductService::fetchProductBy
     Json body = Json::object();
     body["id"] = id;
     body["orderTypeId"] = orderTypeId;
-    const auto result = co_await apiClient(QStringLiteral("POST"), QStringLiteral("Product/GetById"), std::move(body));
+    const auto result = co_await apiClient(QStringLiteral("POST"), QStringLiteral("Product/GetById"), std::move(body),
+                                           string_helper::getLangId());
     co_return response::readBody<CatalogueProductModel>(result);
 }

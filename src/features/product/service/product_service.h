@@ -9,6 +9,7 @@
 class ProductService {
 public:
     // POST "Product/GetById" with {"id", "orderTypeId"}: a read, though the back end wants a POST.
-    // The prices are those of the order type.
+    // The prices are those of the order type; the names come first in the current language
+    // ("?lng="), as in the catalogue.
     QCoro::Task<std::optional<CatalogueProductModel>> fetchProductById(QString id, QString orderTypeId) const;
 };

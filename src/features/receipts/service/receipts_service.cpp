@@ -1,5 +1,6 @@
 #include "features/receipts/service/receipts_service.h"
 
+#include "core/helpers/record_text.h"
 #include "core/network/api_client.h"
 #include "core/network/path_segment.h"
 #include "core/network/response_readers.h"
@@ -19,7 +20,8 @@ Json integers(const QList<int> &values)
 
 QCoro::Task<std::optional<ReceiptDetailsModel>> receiptAt(QString path, QString id)
 {
-    const auto result = co_await apiClient(QStringLiteral("GET"), path + encodePathSegment(id));
+    // The receipt's table, order origin and payment methods are named in the user's language.
+    const auto result = co_await apiClient(QStringLiteral("GET"), path + encodePathSegment(id), std::nullopt, string_helper::getLangId());
     co_return response::readBody<ReceiptDetailsModel>(result);
 }
 
@@ -52,7 +54,8 @@ QCoro::Task<std::optional<std::vector<PastReceiptModel>>> ReceiptsService::fetch
     body["ReceiptTypes"] = integers(receiptTypes);
     body["PaymentTypeIds"] = json::fromTextList(paymentTypeIds);
     body["GetOrdersSorting"] = receiptsSorting;
-    const auto result = co_await apiClient(QStringLiteral("POST"), QStringLiteral("Payment/GetPastReceipts"), std::move(body));
+    const auto result = co_await apiClient(QStringLiteral("POST"), QStringLiteral("Payment/GetPastReceipts"), std::move(body),
+                                           string_helper::getLangId());
     co_return response::readBodyList<PastReceiptModel>(result);
 }
 

@@ -23,11 +23,12 @@ struct ReceiptActionAnswer {
 class ReceiptsService {
 public:
     // POST "Payment/GetPastReceipts": the receipts of `day` ("yyyy-MM-dd" as the store holds it),
-    // narrowed by the three filters; an empty filter goes out as [] and narrows nothing.
+    // narrowed by the three filters; an empty filter goes out as [] and narrows nothing. Asks for the
+    // current language ("?lng="), in which the cards name the order origin and the payments.
     QCoro::Task<std::optional<std::vector<PastReceiptModel>>> fetchAllReceipts(QString day, QList<int> orderOrigins,
                                                                               QStringList paymentTypeIds,
                                                                               QList<int> receiptTypes) const;
-    // GET "Payment/GetReceiptById/<id>".
+    // GET "Payment/GetReceiptById/<id>?lng=<the current language>".
     QCoro::Task<std::optional<ReceiptDetailsModel>> getReceiptById(QString id) const;
     // GET "Payment/RePrintReceiptById/<id>": the back end prints it again and gives the reprint.
     QCoro::Task<ReceiptActionAnswer> reprintReceipt(QString id) const;

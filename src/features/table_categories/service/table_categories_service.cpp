@@ -1,5 +1,6 @@
 #include "features/table_categories/service/table_categories_service.h"
 
+#include "core/helpers/record_text.h"
 #include "core/network/api_client.h"
 #include "core/network/path_segment.h"
 #include "core/network/response_readers.h"
@@ -12,13 +13,15 @@ QCoro::Task<std::vector<TableCategoryModel>> TableCategoriesService::fetchAllTab
 
 QCoro::Task<std::optional<TableCategoryModel>> TableCategoriesService::fetchTableCategoryById(QString id) const
 {
-    const auto result = co_await apiClient(QStringLiteral("GET"), QStringLiteral("TableCategory/GetById/") + encodePathSegment(id));
+    const auto result = co_await apiClient(QStringLiteral("GET"), QStringLiteral("TableCategory/GetById/") + encodePathSegment(id), std::nullopt,
+                                           string_helper::getLangId());
     co_return response::readBody<TableCategoryModel>(result);
 }
 
 QCoro::Task<std::optional<TableModel>> TableCategoriesService::fetchTableById(QString id) const
 {
     // The doubled slash is the back end's documented path; the request function collapses it.
-    const auto result = co_await apiClient(QStringLiteral("GET"), QStringLiteral("Table/GetById//") + encodePathSegment(id));
+    const auto result = co_await apiClient(QStringLiteral("GET"), QStringLiteral("Table/GetById//") + encodePathSegment(id), std::nullopt,
+                                           string_helper::getLangId());
     co_return response::readBody<TableModel>(result);
 }
