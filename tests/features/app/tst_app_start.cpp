@@ -1,6 +1,7 @@
 // The start path of the application store against a scripted back end: the initAuth timeline,
 // the address rule, PIN logins and supervisor permissions, branch data, theme and language.
 #include "core/helpers/json.h"
+#include "core/helpers/number_format.h"
 #include "core/init/di/locator.h"
 #include "core/init/routes/app_router.h"
 #include "core/init/utils/auth_utils.h"
@@ -158,7 +159,12 @@ private slots:
 
     void initAuthOnAFreshDevice()
     {
+        // Found on the first session: a terminal whose own settings write money "63.10€" showed it
+        // so until a language was chosen, "€63.10" afterwards. Nothing is loaded before this test.
+        QVERIFY(Lang::localeName().isEmpty());
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         const QList<Moment> moments = initAuthTimeline();
+        QCOMPARE(string_helper::formatCurrency(63.1), QStringLiteral("€63.10"));
         QCOMPARE(whats(moments), (QStringList{"step apiUrl", "step setApiUrl"}));
         // At once, then after the start path's one second.
         QCOMPARE(moments[0].ms, 0);
@@ -573,8 +579,9 @@ private slots:
         QCOMPARE(app().defaultLanguage()->id.value_or(QString()), QStringLiteral("2"));
         QCOMPARE(auth_utils::getLang().code.value_or(QString()), QStringLiteral("el"));
         QCOMPARE(auth_utils::getLang().id.value_or(QString()), QStringLiteral("2"));
-        // The catalogue reloads in the new language.
-        QCOMPARE(app().selectedIndex(), 1);
+        // The user stays on the page they were on; only the names are read again.
+        QCOMPARE(app().selectedIndex(), 4);
+        QCOMPARE(app().mode(), QStringLiteral("Takeaway"));
         QVERIFY(!app().isLoading());
 
         // An id that no language has changes nothing and leaves no busy state.

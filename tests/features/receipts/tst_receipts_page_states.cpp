@@ -181,11 +181,29 @@ private slots:
         QCOMPARE(store().selectedPayments(), QStringList{QStringLiteral("pt-card")});
         QCOMPARE(filters.selectedTypes(), (QList<int>{3, 1}));
 
-        // The choices come from the branch data, in its order.
-        QCOMPARE(column(filters.origins(), "label"), (QStringList{"Takeaway", "DineIn"}));
+        // The choices come from the branch data, in its order, by their names in the language of
+        // the names (the branch's, Greek, while none is chosen), not by their codes ("DineIn").
+        QCOMPARE(column(filters.origins(), "label"), (QStringList{"Πακέτο", "Εστιατόριο"}));
         QCOMPARE(column(filters.payments(), "id"), (QStringList{"pt-card", "pt-cash", "pt-credit"}));
         QCOMPARE(filters.types().size(), 10);
         QCOMPARE(column(filters.types(), "label").at(3), QStringLiteral("Invoice"));
+    }
+
+    // Found switching from Spanish to Greek on the receipts page: the payment filter kept "Tarjeta".
+    // What the filters show when they announce a change is what the new language names.
+    void theFiltersFollowALanguageChange()
+    {
+        ReceiptFiltersState filters;
+        QStringList seen;
+        connect(&filters, &ReceiptFiltersState::choicesChanged, this,
+                [&] { seen = column(filters.payments(), "label") + column(filters.origins(), "label"); });
+        peer.drive(Locator::get<AppViewModel>().updateAppLanguage(3));
+        QVERIFY(seen.contains(QStringLiteral("Tarjeta")) && seen.contains(QStringLiteral("En el local")));
+        peer.drive(Locator::get<AppViewModel>().updateAppLanguage(2));
+        QVERIFY2(seen.contains(QStringLiteral("Κάρτα")) && seen.contains(QStringLiteral("Εστιατόριο")), qPrintable(seen.join(u',')));
+        QVERIFY(!seen.contains(QStringLiteral("Tarjeta")));
+        peer.drive(Locator::get<AppViewModel>().updateAppLanguage(1));
+        QCOMPARE(column(filters.origins(), "label"), (QStringList{"Takeaway", "Dine in"}));
     }
 
     void aBranchWithoutListsShowsTheirTitlesOnly()
@@ -241,7 +259,7 @@ private slots:
         QCOMPARE(textOf(rows, QStringLiteral("RECEIPT NUM.: ")), QStringLiteral("12 "));
         QCOMPARE(textOf(rows, QString()), QStringLiteral("T4"));
         QCOMPARE(textOf(rows, QStringLiteral("RECEIPT TYPE")), QStringLiteral("Retail Receipt"));
-        QCOMPARE(textOf(rows, QStringLiteral("ORDER TYPE: ")), QStringLiteral("DineIn - T4"));
+        QCOMPARE(textOf(rows, QStringLiteral("ORDER TYPE: ")), QStringLiteral("Εστιατόριο - T4"));
         QCOMPARE(textOf(rows, QStringLiteral("PAYMENT METHOD: ")), QStringLiteral("Cash , Card  "));
         QVERIFY(info.canAlter());
         QVERIFY(info.canCancel());

@@ -151,11 +151,15 @@ public:
     Q_INVOKABLE QCoro::QmlTask setAppSettingsAsync(const AppSettingsModel &settings);
     Q_INVOKABLE void toggleTheme();
     // `languageId` is the back-end id of one of the branch data's languages; any other id
-    // changes nothing.
+    // changes nothing. The page, the chosen table and its lines stay; the table plan, the chosen
+    // table and the catalogue are read again in the new language where they were held.
     QCoro::Task<> updateAppLanguage(int languageId);
     Q_INVOKABLE QCoro::QmlTask updateAppLanguageAsync(int languageId);
 
 private:
+    // Reads again, in the current language, the names the stores hold: the table plan, the
+    // chosen table and the catalogue (with its open category).
+    QCoro::Task<> reloadNames();
     // Hands a supervisor's permission token to the order store and continues what it asked for.
     QCoro::Task<> grantPermission(QString permissionToken);
     // A good PIN after the back end ended the session: the new login takes the old one's place

@@ -78,6 +78,11 @@ QCoro::Task<> AppViewModel::initAuth()
     if (storedLanguage.code && storedLanguage.id) {
         write_defaultLanguage(LanguageListModel{storedLanguage.id, storedLanguage.code, std::nullopt, std::nullopt});
         Lang::load(LangLocale{storedLanguage.code->toLower()});
+    } else if (Lang::localeName().isEmpty()) {
+        // Nothing chosen yet and nothing loaded in this run: English, as the texts are. Money and
+        // dates then take the texts' form from the first screen on, not the computer's settings
+        // (a terminal set to no language would write "63.10€" until a language was chosen).
+        Lang::load(LangLocale{QStringLiteral("en")});
     }
     write_version(version);
 
@@ -359,16 +364,33 @@ QCoro::Task<> AppViewModel::updateAppLanguage(int languageId)
         qCWarning(lcPellory) << "no language with id" << languageId << "in the branch data";
         co_return;
     }
-    Lang::load(LangLocale{*code});
+    // The language id first: everything that follows the texts' switch (lists built from the
+    // branch data, the names of records) reads the new language, not the one it replaces.
     const QString id = QString::number(languageId);
     auth_utils::setLang(*code, id);
     write_defaultLanguage(LanguageListModel{id, *code, std::nullopt, std::nullopt});
+    Lang::load(LangLocale{*code});
 
-    // Reload the table plan or the catalogue in the new language.
-    if (mode() == app_mode::dineIn)
-        co_await setSelectedIndex(0);
-    else if (mode() == app_mode::takeaway)
-        co_await setSelectedIndex(1);
+    // The user stays where they are: on an order, its table, its unsent lines and the page are
+    // kept, and what was read in the old language is read again in the new one.
+    co_await reloadNames();
+}
+
+QCoro::Task<> AppViewModel::reloadNames()
+{
+    auto &tables = Locator::get<TableCategoryViewModel>();
+    if (!tables.tableCategories().empty())
+        co_await tables.getTableCategories();
+    if (tables.selectedTable())
+        co_await tables.getTableById();
+
+    auto &catalogue = Locator::get<ProductCategoryViewModel>();
+    if (!catalogue.productCategories().empty()) {
+        const std::optional<QString> openCategory = catalogue.selectedProductCategory();
+        co_await catalogue.getProductCategories();
+        if (openCategory)
+            co_await catalogue.setSelectedProductCategory(*openCategory);
+    }
 }
 
 QCoro::QmlTask AppViewModel::updateAppLanguageAsync(int languageId) { return updateAppLanguage(languageId); }

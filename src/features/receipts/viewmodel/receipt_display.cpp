@@ -1,6 +1,7 @@
 #include "features/receipts/viewmodel/receipt_display.h"
 
 #include "core/constants/receipt_types.h"
+#include "core/helpers/record_text.h"
 #include "core/localization/lang.h"
 
 namespace receipt_display {
@@ -66,6 +67,12 @@ QString receiptTypeText(std::optional<int> value)
     return type ? type->text : unknown(value);
 }
 
+QString orderOriginName(const OrderOriginsModel &origin)
+{
+    const QString name = string_helper::getLangText(origin.text.value_or(LanguageTexts{}));
+    return name.isEmpty() ? origin.key.value_or(QString()) : name;
+}
+
 QString orderOriginText(const std::optional<InitialDataModel> &initialData, std::optional<int> origin)
 {
     if (!initialData || !initialData->orderOrigins)
@@ -73,7 +80,7 @@ QString orderOriginText(const std::optional<InitialDataModel> &initialData, std:
     if (origin)
         for (const OrderOriginsModel &entry : *initialData->orderOrigins)
             if (entry.value == origin)
-                return entry.key.value_or(QString());
+                return orderOriginName(entry);
     return unknown(origin);
 }
 

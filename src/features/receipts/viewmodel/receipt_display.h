@@ -38,8 +38,11 @@ std::optional<ReceiptTypeModel> receiptType(std::optional<int> value);
 // ("Unknown (12)"), so that a type the back end adds later still shows.
 QString receiptTypeText(std::optional<int> value);
 
-// The name (`key`) of the branch's order origin with that value. "" without branch data or without
-// an origin list in them; a placeholder for an origin the list does not hold.
+// An order origin as the user reads it: its name in the current language ("Dine in", "Εστιατόριο"),
+// else its key when the back end sends no names ("DineIn" is a code, not a caption).
+QString orderOriginName(const OrderOriginsModel &origin);
+// The name of the branch's order origin with that value. "" without branch data or without an
+// origin list in them; a placeholder for an origin the list does not hold.
 QString orderOriginText(const std::optional<InitialDataModel> &initialData, std::optional<int> origin);
 
 // The receipt's payment methods: the payments neither cancelled nor partial (an absent flag leaves

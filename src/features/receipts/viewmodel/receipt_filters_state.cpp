@@ -36,7 +36,7 @@ QVariantList ReceiptFiltersState::origins() const
     if (hasOrigins())
         for (const OrderOriginsModel &origin : *initialData()->orderOrigins)
             if (origin.value)
-                choices.append(QVariantMap{{QStringLiteral("label"), origin.key.value_or(QString())},
+                choices.append(QVariantMap{{QStringLiteral("label"), receipt_display::orderOriginName(origin)},
                                            {QStringLiteral("value"), *origin.value}});
     return choices;
 }

@@ -28,6 +28,9 @@ ReceiptsPageState::ReceiptsPageState(QObject *parent) : QObject(parent)
     connect(&receipts, &ReceiptsViewModel::searchFailedChanged, this, &ReceiptsPageState::listStateChanged);
     connect(&receipts, &ReceiptsViewModel::shouldRefeshChanged, this, &ReceiptsPageState::refreshIfAsked);
     lang_qml::forwardLanguageChanges(this, &ReceiptsPageState::titleChanged);
+    // The cards name the order origin and the payments in the language they were searched in: the
+    // same day and filters are searched again in the new one.
+    connect(LangNotifier::instance(), &LangNotifier::languageChanged, this, [] { startDetached(store().getReceipts(false)); });
 }
 
 void ReceiptsPageState::componentComplete()

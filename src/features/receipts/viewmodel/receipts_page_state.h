@@ -3,6 +3,8 @@
 // details are open, the middle column's title, what the grid shows, SEARCH, and the refresh after
 // a cancel or a change into an invoice. Made with the layout, so every visit starts afresh: no
 // filters, today's receipts, no details open, and the catalogue reloaded for the receipts' lines.
+// A change of language searches the same day and filters again, so the cards name what they show
+// in the new language.
 #include <QObject>
 #include <QQmlParserStatus>
 #include <QString>
