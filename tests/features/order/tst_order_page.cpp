@@ -426,6 +426,13 @@ private slots:
         QVERIFY(!facts.showTopHeader());
         QVERIFY(redraws.count() > 0);
 
+        // The back end sends "" for a table nobody renamed: found as an empty "()" after "T7".
+        QVERIFY(facts.hasTempText());
+        for (const char *tableJson : {R"({"Id": "t", "Text": [{"Text": "T7"}], "TempText": ""})", R"({"Id": "t", "Text": [{"Text": "T7"}]})"}) {
+            tables().write_selectedTableData(table(Json::parse(tableJson)));
+            QVERIFY2(!facts.hasTempText(), tableJson);
+        }
+
         CustomerModel person;
         person.lastName = QStringLiteral("Papadopoulou");
         person.firstName = QStringLiteral("Maria");

@@ -124,10 +124,12 @@ private slots:
         QVERIFY(noChange[1].inert && noChange[2].inert);
         QVERIFY(noChange[1].value.isEmpty());
 
-        // The deposit keypad: a blank key that sets nothing, not an inert box.
+        // The deposit keypad has no total: found blank, its first key now types a 20 note.
         const auto deposit = shortcutKeys(false, true, true, 0);
-        QVERIFY(deposit[0].label.isEmpty() && deposit[0].value.isEmpty());
-        QVERIFY(!deposit[0].inert && !deposit[0].helper);
+        QCOMPARE(deposit[0].label, QStringLiteral("€20"));
+        QCOMPARE(deposit[0].value, QStringLiteral("2000"));
+        QVERIFY(!deposit[0].inert && deposit[0].helper);
+        QCOMPARE(deposit[1].value, QStringLiteral("5000"));
     }
 
     void tipPresetsRoundToTheCent_data()

@@ -318,20 +318,25 @@ private slots:
     {
         QTest::addColumn<QString>("mode");
         QTest::addColumn<bool>("table");
-        QTest::addColumn<bool>("busy");
+        QTest::addColumn<bool>("paying");
+        QTest::addColumn<bool>("pricing");
         QTest::addColumn<QString>("wide");
         QTest::addColumn<QString>("narrow");
-        QTest::newRow("dine-in") << "dineIn" << true << false << "Dine in Table:  5,  Total: €12.50" << "Dine in,  5, €12.50";
-        QTest::newRow("while paying") << "dineIn" << true << true << "Dine in Table:  5,  Total: -" << "Dine in,  5, -";
-        QTest::newRow("no table") << "dineIn" << false << false << ",  Total: €0.00" << ", €0.00";
-        QTest::newRow("takeaway") << "Takeaway" << false << false << "Takeaway,  Total: €8.50" << "Takeaway, €8.50";
+        QTest::newRow("dine-in") << "dineIn" << true << false << false << "Dine in Table:  5,  Total: €12.50" << "Dine in,  5, €12.50";
+        // Found at 1280x800: "Total: -" while the payment was on its way.
+        QTest::newRow("while paying") << "dineIn" << true << true << false << "Dine in Table:  5,  Total: €12.50"
+                                      << "Dine in,  5, €12.50";
+        QTest::newRow("while priced anew") << "Takeaway" << false << false << true << "Takeaway,  Total: -" << "Takeaway, -";
+        QTest::newRow("no table") << "dineIn" << false << false << false << ",  Total: €0.00" << ", €0.00";
+        QTest::newRow("takeaway") << "Takeaway" << false << false << false << "Takeaway,  Total: €8.50" << "Takeaway, €8.50";
     }
 
     void headerTexts()
     {
         QFETCH(QString, mode);
         QFETCH(bool, table);
-        QFETCH(bool, busy);
+        QFETCH(bool, paying);
+        QFETCH(bool, pricing);
         QFETCH(QString, wide);
         QFETCH(QString, narrow);
         app().write_mode(mode);
@@ -341,12 +346,14 @@ private slots:
                 {"Id", "t5"}, {"Text", Json::array({Json{{"Text", "5"}}})}, {"DineInOrder", {{"TotalPrice", 20.0}, {"RemainingPrice", 12.5}}}}));
         }
         orders().write_currentTakeawayOrders({*OrderModel::fromJson(Json{{"RemainingPrice", 0.0}, {"CalculatedPrice", 8.5}})});
-        payments().write_paymentIsLoading(busy);
+        payments().write_paymentIsLoading(paying);
+        orders().write_isCalculating(pricing);
         PaymentViewState screen;
         QCOMPARE(screen.headerLead(), QStringLiteral("PAYMENT - "));
         QCOMPARE(screen.headerWide(), wide);
         QCOMPARE(screen.headerNarrow(), narrow);
         payments().write_paymentIsLoading(false);
+        orders().write_isCalculating(false);
     }
 
     void theTabsAndTheCloseControl()

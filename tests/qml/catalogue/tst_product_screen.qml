@@ -151,9 +151,12 @@ Item {
             verify(shown(sheet, "productLoading"))
         }
 
-        function test_emptyExtrasListShowsOnlyOnTheWideBody() {
+        // Found at 1280x800: the fries' sheet showed an EXTRAS heading over nothing.
+        function test_anEmptyExtrasListShowsNoHeadingAtAnyWidth() {
             CatalogueTestControl.showProduct("p-fries", "view")
             verify(!shown(open(pageComponent, "view", 400), "extrasTitle"))
+            verify(!shown(open(desktopComponent, "view", 1280), "extrasTitle"))
+            CatalogueTestControl.showProduct("p-salad", "view")
             verify(shown(open(desktopComponent, "view", 1280), "extrasTitle"))
         }
 

@@ -3,6 +3,7 @@
 #include "core/helpers/json.h"
 #include "core/init/di/locator.h"
 #include "core/init/routes/app_router.h"
+#include "core/localization/lang.h"
 #include "core/platform/connectivity.h"
 #include "features/app/service/app_service.h"
 #include "features/app/viewmodel/app_viewmodel.h"
@@ -161,6 +162,9 @@ public:
         m_clock = std::make_unique<TestClock>(now);
     }
     Q_INVOKABLE void systemClock() { m_clock.reset(); }
+
+    // The texts of `code` ("el"), as the settings drawer's language switch loads them.
+    Q_INVOKABLE void setLanguage(const QString &code) { Lang::load(LangLocale{code}); }
 
 private:
     std::unique_ptr<SampleBackend> m_backend;

@@ -144,6 +144,27 @@ Item {
             compare(trail(makeCrumbs()), data.trail)
         }
 
+        // Found in Greek and Spanish at 1280x800: the first crumb said "Dine in"/"Takeaway".
+        function test_theModeCrumbSpeaksTheUsersLanguage_data() {
+            return [
+                { tag: "el dine-in", code: "el", mode: "dineIn", crumb: "Εστιατόριο" },
+                { tag: "el takeaway", code: "el", mode: "Takeaway", crumb: "Πακέτο" },
+                { tag: "es takeaway", code: "es", mode: "Takeaway", crumb: "Para llevar" }
+            ]
+        }
+
+        function test_theModeCrumbSpeaksTheUsersLanguage(data) {
+            AppStoreControl.set("mode", data.mode)
+            const crumbs = makeCrumbs()
+            ChromeTestControl.setLanguage(data.code)
+            try {
+                compare(trail(crumbs)[0], data.crumb)
+            } finally {
+                ChromeTestControl.setLanguage("en")
+            }
+            compare(trail(crumbs)[0], data.mode === "dineIn" ? "Dine in" : "Takeaway")
+        }
+
         function test_dineInCrumbsLeadBack() {
             ChromeTestControl.chooseTable("Terrace", "T7")
             AppStoreControl.set("selectedIndex", 2)

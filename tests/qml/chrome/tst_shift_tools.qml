@@ -201,8 +201,8 @@ Item {
                 { tag: "backspace on 05", keys: ["5", "back"], amount: "0", shown: 0 },
                 { tag: "backspace on 0125", keys: ["1", "2", "5", "back"], amount: "012", shown: 0.12 },
                 { tag: "C", keys: ["7", "C"], amount: "0", shown: 0 },
-                // The first row's shortcut is a blank key that does nothing.
-                { tag: "blank key", keys: ["s1"], amount: "0", shown: 0 }
+                // Found blank at 400x800: the first row's shortcut is a 20 note, like 50 and 100.
+                { tag: "20 note", keys: ["s1"], amount: "2000", shown: 20 }
             ]
         }
 

@@ -253,7 +253,10 @@ Item {
             const view = openActions()
             tapTile(view, "receiptLanguage")
             const box = overlayItem("choiceBox")
-            compare(box.displayText, "en")
+            // Found at 1280x800: the list read "en", "el", "es". A waiter picks the guest's
+            // language by its name.
+            compare(box.displayText, "English")
+            compare([0, 1, 2].map(i => box.textAt(i)), ["English", "Ελληνικά", "Español"])
             box.currentIndex = 1
             box.activated(1)
             tap("dialogUpdate")

@@ -4,7 +4,7 @@ import Pellory
 import PelloryPaymentTest
 
 // The amount keypad by taps: what each key does to the amount text, the shortcut keys per mode,
-// and the deposit keypad's blank total key.
+// and the deposit keypad's 20 key in place of the total.
 Item {
     id: root
     width: 400
@@ -52,7 +52,7 @@ Item {
                 { tag: "tips whatever the change", amount: "0", isTip: true, keys: ["s1", "s2", "s3"], seen: ["50", "100", "200"] },
                 { tag: "disabled digits", amount: "12", isDisabled: true, keys: ["7", "C"], seen: ["12", "0"] },
                 { tag: "no change: inert keys", amount: "12", allowChange: false, keys: ["s2", "s3"], seen: [] },
-                { tag: "deposit: a blank total key", amount: "12", hideTotal: true, allowChange: true, keys: ["s1"], seen: [] },
+                { tag: "deposit: 20 in place of the total", amount: "12", hideTotal: true, allowChange: true, keys: ["s1", "5"], seen: ["2000", "20005"] },
             ]
         }
 
@@ -76,7 +76,7 @@ Item {
             pad.allowChange = false
             compare(pad.shortcuts[1].inert, true)
             pad.hideTotal = true
-            compare(pad.shortcuts[0].label, "")
+            compare(pad.shortcuts[0].label, "€20")
         }
     }
 }

@@ -47,8 +47,9 @@ Item {
         function test_theHeader() {
             const view = open(PaymentScreen.TableOrder)
             compare(header(view), "PAYMENT - Dine in Table:  5,  Total: €12.50")
+            // While the payment is on its way the amount stays.
             PaymentTestControl.setPaymentState({ paymentIsLoading: true })
-            compare(header(view), "PAYMENT - Dine in Table:  5,  Total: -")
+            compare(header(view), "PAYMENT - Dine in Table:  5,  Total: €12.50")
             PaymentTestControl.setPaymentState({ paymentIsLoading: false })
             AppStoreControl.set("isMobile", true)
             compare(header(view), "PAYMENT - Dine in,  5, €12.50")

@@ -208,9 +208,13 @@ Item {
             open(1280)
             const info = openDetails(card(c => c.tone === ReceiptCardsModel.Retail && c.tableText === ""))
             ReceiptsTestControl.clearRequests()
+            // Found at 1280x800: the cancel dialog's CANCEL kept the receipt and its OK cancelled
+            // it. The left button goes back, the right one says what it does.
+            const words = { receiptReprint: "REPRINT", receiptAlter: "ALTER", receiptCancel: "CANCEL" }
             for (const action of ["receiptReprint", "receiptAlter", "receiptCancel"]) {
                 tap(action)
-
+                compare(findChild(alert(), "receiptAlertCancel").text.trim(), "BACK")
+                compare(findChild(alert(), "receiptAlertOk").text.trim(), words[action])
                 answer("receiptAlertCancel")
             }
             compare(ReceiptsTestControl.count("GET", "Payment/RePrintReceiptById"), 0)

@@ -112,7 +112,8 @@ Item {
                 objectName: "crumbMode"
                 visible: crumbs.dineIn || crumbs.takeaway
                 isFirstButton: true
-                text: crumbs.takeaway ? "Takeaway" : "Dine in"
+                // The flows' names as the top bar gives them, in the user's language.
+                text: crumbs.takeaway ? Lang.nav_takeaway : Lang.nav_dine_in
                 onClicked: crumbs.modeTapped()
             }
 

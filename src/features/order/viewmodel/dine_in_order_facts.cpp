@@ -111,8 +111,9 @@ QString DineInOrderFacts::tempText() const
 
 bool DineInOrderFacts::hasTempText() const
 {
+    // The back end sends "" for a table nobody renamed: that is no name, as on the table plan.
     const TableModel *selected = table();
-    return selected && selected->tempText;
+    return selected && selected->tempText && !selected->tempText->isEmpty();
 }
 
 QString DineInOrderFacts::orderNumberText() const

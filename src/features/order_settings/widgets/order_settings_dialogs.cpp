@@ -1,5 +1,6 @@
 #include "features/order_settings/widgets/order_settings_dialogs.h"
 
+#include "core/constants/app/language_list.h"
 #include "core/helpers/record_text.h"
 #include "core/init/di/locator.h"
 #include "features/app/viewmodel/app_viewmodel.h"
@@ -89,7 +90,15 @@ QVariantList OrderSettingsDialogs::receiptLanguageChoices()
     if (!data || !data->languages)
         return choices;
     for (const auto &language : *data->languages) {
-        choices.append(QVariantMap{{QStringLiteral("name"), language.key.value_or(QString())},
+        // A waiter picks the guest's language by its name ("Ελληνικά", "English"), as the settings
+        // drawer names them, not by its code; the back end's name, then the code, where the
+        // built-in list has none.
+        QString name = languageLabel(language.key, Qt::CaseInsensitive);
+        if (name.isEmpty())
+            name = string_helper::getLangText(language.text.value_or(LanguageTexts{}));
+        if (name.isEmpty())
+            name = language.key.value_or(QString());
+        choices.append(QVariantMap{{QStringLiteral("name"), name},
                                    {QStringLiteral("value"), language.value ? QVariant(*language.value) : QVariant()}});
     }
     return choices;

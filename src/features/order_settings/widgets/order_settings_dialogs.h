@@ -53,7 +53,8 @@ public:
 
     // The branch's order types, [{id, name}]: the name in the current language, else the first.
     Q_INVOKABLE static QVariantList orderTypeChoices();
-    // The branch's languages, [{name: the language's key, value: its id, undefined without one}].
+    // The branch's languages, [{name, value: its id, undefined without one}]: the name is the
+    // language's own ("Ελληνικά"), else the back end's name in the current language, else its key.
     Q_INVOKABLE static QVariantList receiptLanguageChoices();
 
 private:

@@ -91,7 +91,7 @@ std::array<ShortcutKey, 3> shortcutKeys(bool isTip, bool allowChange, bool hideT
                 ShortcutKey{formatCurrency(1.0), QStringLiteral("100"), false, true},
                 ShortcutKey{formatCurrency(2.0), QStringLiteral("200"), false, true}};
     }
-    const ShortcutKey exactTotal = hideTotal ? ShortcutKey{}
+    const ShortcutKey exactTotal = hideTotal ? ShortcutKey{formatCurrencyNoDecimals(20), QStringLiteral("2000"), false, true}
                                              : ShortcutKey{formatCurrency(total), keypadText(Money::fromDouble(total)), false, true};
     const ShortcutKey inert{QString(), QString(), true, false};
     if (!allowChange)

@@ -39,8 +39,10 @@ struct ShortcutKey {
     bool inert = false;  // an inert blank box
     bool helper = false;  // drawn in the shortcut colour
 };
-// Tip mode: 0.50, 1.00, 2.00. Amount mode: the exact total (a blank key with `hideTotal`), then 50
-// and 100 when the payment type gives change, inert boxes when it does not.
+// Tip mode: 0.50, 1.00, 2.00. Amount mode: the exact total, then 50 and 100 when the payment type
+// gives change, inert boxes when it does not. With `hideTotal` (the cashier deposit, which has no
+// total) the first key is 20, a note like the two under it, rather than a blank key that does
+// nothing.
 std::array<ShortcutKey, 3> shortcutKeys(bool isTip, bool allowChange, bool hideTotal, double total);
 
 // `percent` per cent of `total`, to the cent: 10 % of 20.00 is 2.00, 5 % of 12.34 is 0.62.

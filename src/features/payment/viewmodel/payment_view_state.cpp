@@ -84,9 +84,11 @@ QString PaymentViewState::header(bool narrow) const
         text = lang.dinein_title() + (narrow ? QStringLiteral(", ") : QStringLiteral(" Table: ")) + QStringLiteral(" ")
             + (name ? name->text.value_or(QString()) : QString());
     }
-    const bool busy = payments().paymentIsLoading() || orders().isCalculating();
+    // While a payment is on its way the cashier still reads what is being paid; only an order
+    // being priced anew has no amount to show yet.
+    const bool pricing = orders().isCalculating();
     text += QStringLiteral(", ") + (narrow ? QString() : QStringLiteral(" Total: "))
-        + (busy ? QStringLiteral("-") : string_helper::formatCurrency(dueAmount()));
+        + (pricing ? QStringLiteral("-") : string_helper::formatCurrency(dueAmount()));
     return text;
 }
 

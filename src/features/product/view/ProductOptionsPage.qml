@@ -32,8 +32,8 @@ Item {
     readonly property bool hasCourseData: line !== undefined && line.dineInOrderProductData !== undefined
     readonly property bool hasTag: line !== undefined && line.tagText !== undefined && line.tagText !== ""
     readonly property bool hasComments: line !== undefined && line.comments !== undefined
-    readonly property bool showExtras: product !== undefined && product.modifiers !== undefined
-                                       && (!mobileBody || product.modifiers.length > 0)
+    // A heading over nothing reads as a missing list: no EXTRAS without extras, at any width.
+    readonly property bool showExtras: product !== undefined && product.modifiers !== undefined && product.modifiers.length > 0
 
     // The sheets hand their text back as their result; a sheet closed otherwise hands nothing.
     function openTags() {

@@ -46,6 +46,8 @@ ReceiptInfoState::ReceiptInfoState(QObject *parent) : QObject(parent)
     connect(&Locator::get<ProductCategoryViewModel>(), &ProductCategoryViewModel::productListChanged, this,
             &ReceiptInfoState::contentChanged);
     lang_qml::forwardLanguageChanges(this, &ReceiptInfoState::contentChanged);
+    // The receipt names its table, origin and payments in the language it was read in.
+    connect(LangNotifier::instance(), &LangNotifier::languageChanged, this, &ReceiptInfoState::load);
 }
 
 void ReceiptInfoState::setReceiptId(const QString &receiptId)
@@ -56,14 +58,17 @@ void ReceiptInfoState::setReceiptId(const QString &receiptId)
     Q_EMIT receiptIdChanged();
 }
 
-void ReceiptInfoState::componentComplete()
+void ReceiptInfoState::componentComplete() { load(); }
+
+void ReceiptInfoState::load()
 {
-    startDetached([](QPointer<ReceiptInfoState> self, QString receiptId) -> QCoro::Task<> {
+    const quint64 load = ++m_loads;
+    startDetached([](QPointer<ReceiptInfoState> self, QString receiptId, quint64 load) -> QCoro::Task<> {
         std::optional<ReceiptDetailsModel> receipt = co_await store().getReceiptById(std::move(receiptId));
-        // The panel may have closed meanwhile; its answer then goes nowhere.
-        if (self)
+        // The panel may have closed meanwhile, or asked again since: this answer then goes nowhere.
+        if (self && self->m_loads == load)
             self->answered(std::move(receipt));
-    }(this, m_receiptId));
+    }(this, m_receiptId, load));
 }
 
 void ReceiptInfoState::showForTesting(std::optional<ReceiptDetailsModel> receipt) { answered(std::move(receipt)); }
@@ -187,27 +192,32 @@ void ReceiptInfoState::askCancel()
         startDetached(confirmThen(Action::Cancel));
 }
 
-// The confirmation's title (a fixed Greek text, whatever the language) and question for `action`.
+// The confirmation's title (a fixed Greek text, whatever the language), question and confirming
+// word (the action's own, as its button on the panel reads) for `action`.
 QVariantMap ReceiptInfoState::alertFor(Action action)
 {
     const Lang lang = Lang::current();
     QString title;
     QString question;
+    QString confirm;
     switch (action) {
     case Action::Reprint:
         title = QStringLiteral("Επανεκτύπωση");
         question = lang.order_reprint_receipt_confirm_message();
+        confirm = lang.receipts_reprint();
         break;
     case Action::Alter:
         title = QStringLiteral("Μετατροπή σε τιμολόγιο");
         question = lang.order_alter_receipt_confirm_message();
+        confirm = lang.receipts_alter();
         break;
     case Action::Cancel:
         title = QStringLiteral("Ακύρωση απόδειξης");
         question = lang.order_cancel_receipt_confirm_message();
+        confirm = lang.action_cancel();
         break;
     }
-    return {{QStringLiteral("title"), title}, {QStringLiteral("text"), question}};
+    return {{QStringLiteral("title"), title}, {QStringLiteral("text"), question}, {QStringLiteral("confirmText"), confirm}};
 }
 
 QCoro::Task<> ReceiptInfoState::confirmThen(Action action)

@@ -84,11 +84,14 @@ Q_SIGNALS:
 
 private:
     enum class Action { Reprint, Alter, Cancel };
+    // Fetches the receipt; of two loads on their way only the later one's answer shows.
+    void load();
     void answered(std::optional<ReceiptDetailsModel> receipt);
     static QVariantMap alertFor(Action action);
     QCoro::Task<> confirmThen(Action action);
 
     QString m_receiptId;
     bool m_answered = false;
+    quint64 m_loads = 0;
     std::optional<ReceiptDetailsModel> m_receipt;
 };

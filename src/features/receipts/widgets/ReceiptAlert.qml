@@ -4,13 +4,17 @@ import QtQuick.Layouts
 import Pellory
 
 // The confirmation before a receipt is reprinted, cancelled or turned into an invoice: the title
-// in the secondary colour, the question, CANCEL at the left and OK at the right. OK gives the
-// result true; CANCEL and a tap outside give none.
+// in the secondary colour, the question, BACK at the left and the action's own word (REPRINT,
+// ALTER, CANCEL) at the right. The action's button gives the result true; BACK and a tap outside
+// give none. A CANCEL that leaves the receipt alone beside an OK that cancels it read the wrong
+// way round on the cancel dialog.
 Rectangle {
     id: alert
 
     property string title: ""
     property string text: ""
+    // The confirming button's caption: the word of the action asked about.
+    property string confirmText: ""
     property var dialogResult
 
     readonly property real bodyWidth: StringHelper.isMobile(Window.width || 0) ? Math.max(200, (Window.width || 0) - 96) : 300
@@ -56,7 +60,7 @@ Rectangle {
 
             FilledActionButton {
                 objectName: "receiptAlertCancel"
-                text: " " + Lang.action_cancel + " "
+                text: " " + Lang.action_back + " "
                 fillColor: Theme.onSurface
                 textColor: Theme.surface
                 onClicked: alert.closeRequested()
@@ -66,7 +70,7 @@ Rectangle {
 
             FilledActionButton {
                 objectName: "receiptAlertOk"
-                text: " OK "
+                text: " " + alert.confirmText + " "
                 fillColor: Theme.tertiary
                 textColor: Theme.onTertiary
                 onClicked: {

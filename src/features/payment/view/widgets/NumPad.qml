@@ -6,7 +6,7 @@ import Pellory
 // digits in cents ("01250" is 12.50). It keeps nothing itself: every new text goes out through
 // setAmount, and the caller passes it back in as `amount`.
 //
-//     1 2 3 [shortcut 1]    amount mode: the exact total, as its cents (blank with hideTotal); tip mode: 0.50
+//     1 2 3 [shortcut 1]    amount mode: the exact total, as its cents (20 with hideTotal); tip mode: 0.50
 //     4 5 6 [shortcut 2]    amount mode: 50 (with allowChange, else inert); tip mode: 1.00
 //     7 8 9 [shortcut 3]    amount mode: 100 (with allowChange, else inert); tip mode: 2.00
 //     C 0 00 backspace
