@@ -62,5 +62,15 @@ function shootAll(tc, root, overlay, control, tools, store, width) {
         save("revenue_empty", theme)
         close("revenueClose")
     }
+    // The deposit keypad in Greek too, its 20 / 50 / 100 notes beside the digits.
+    control.setLanguage("el")
+    for (const theme of ["light", "dark"]) {
+        store.set("isDark", theme === "dark")
+        tools.cashierDeposit()
+        tc.mouseClick(shown("key_s1"))
+        save("deposit_el", theme)
+        close("depositAction")
+    }
+    control.setLanguage("en")
     store.set("isDark", false)
 }

@@ -69,6 +69,27 @@ Item {
             shoot(frame, "chrome_dinein_trail")
         }
 
+        // The trail's first crumb in the user's language, light and dark.
+        function test_greekTrails() {
+            for (const dark of [false, true]) {
+                AppStoreControl.set("isDark", dark)
+                ChromeTestControl.setLanguage("el")
+                dineInAtTable()
+                let frame = createTemporaryObject(frameComponent, root)
+                compare(find(frame, "crumbMode").text, "Εστιατόριο")
+                shoot(frame, "chrome_dinein_trail_el" + (dark ? "_dark" : ""))
+                frame.destroy()
+                AppStoreControl.set("mode", "Takeaway")
+                AppStoreControl.set("selectedIndex", 1)
+                frame = createTemporaryObject(frameComponent, root)
+                compare(find(frame, "crumbMode").text, "Πακέτο")
+                shoot(frame, "chrome_takeaway_trail_el" + (dark ? "_dark" : ""))
+                frame.destroy()
+                ChromeTestControl.setLanguage("en")
+                ChromeTestControl.reset()
+            }
+        }
+
         function test_takeawayGroup() {
             ChromeTestControl.chooseProductCategory("Pizza")
             AppStoreControl.fillTakeawayCart()

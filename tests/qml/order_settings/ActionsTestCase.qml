@@ -166,6 +166,27 @@ DialogTestCase {
             collect(item.children[i], name, out)
     }
 
+    // The receipt-language dialog with its list open, light and dark, in English and Greek: the
+    // languages by their names, whatever the texts' language.
+    function shootReceiptLanguageList() {
+        for (const dark of [false, true]) {
+            for (const code of ["en", "el"]) {
+                AppStoreControl.set("isDark", dark)
+                atWork("1111", "t-1")
+                OrderSettingsTestControl.loadLanguage(code)
+                const view = openActions()
+                tapTile(view, "receiptLanguage")
+                const box = overlayItem("choiceBox")
+                box.popup.open()
+                tryVerify(() => box.popup.opened, 3000)
+                shoot("receipt_language_list_" + code)
+                box.popup.close()
+                closeAll()
+            }
+        }
+        OrderSettingsTestControl.loadLanguage("en")
+    }
+
     // Every sheet and dialog of the actions, light and dark, at the window's size.
     function shootEveryAction() {
         for (const dark of [false, true]) {

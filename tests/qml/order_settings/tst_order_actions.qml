@@ -318,6 +318,10 @@ Item {
             shootEveryAction()
         }
 
+        function test_receiptLanguageScreenshots() {
+            shootReceiptLanguageList()
+        }
+
         function test_joiningTwoTablesOfAFullRoom_data() {
             return [{ tag: "merge", action: "merge" }, { tag: "split", action: "split" }]
         }

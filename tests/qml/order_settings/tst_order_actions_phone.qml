@@ -110,6 +110,10 @@ Item {
             shootEveryAction()
         }
 
+        function test_receiptLanguageScreenshots() {
+            shootReceiptLanguageList()
+        }
+
         function test_joiningTwoTablesOfAFullRoom_data() {
             return [{ tag: "merge", action: "merge" }, { tag: "split", action: "split" }]
         }
