@@ -5,9 +5,10 @@
 
 QCoro::Task<std::vector<ProductCategoryModel>> ProductCategoriesService::fetchAllProductCategories(int langId) const
 {
-    // A big menu's answer is read a category at a time: parsed whole it would take more memory
-    // than the catalogue itself, and longer.
+    // A big menu's answer is read a category at a time while it comes: parsed whole it would take
+    // more memory than the catalogue itself, and all of the reading would wait for its last byte.
+    response::RecordStream<ProductCategoryModel> categories;
     const auto result = co_await apiClient(QStringLiteral("GET"), QStringLiteral("ProductCategory/GetAll"), std::nullopt, langId,
-                                           std::nullopt, network_access::TransferLimit::ordinary, BodyParsing::byElement);
-    co_return response::readBodyListByElement<ProductCategoryModel>(result).value_or(std::vector<ProductCategoryModel>{});
+                                           std::nullopt, network_access::TransferLimit::ordinary, categories.elements());
+    co_return categories.take(result).value_or(std::vector<ProductCategoryModel>{});
 }
