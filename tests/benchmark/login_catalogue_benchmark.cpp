@@ -4,7 +4,8 @@
 // six modifiers and four qualifiers each, as a big restaurant's menu.
 //
 // Each timed load (catalogue/N/store) takes two figures from the answer's last byte reaching the
-// client (the reply's last download progress): to the whole catalogue in its store (records,
+// client (handed to its socket by a relay on a thread of its own, last_byte_relay.h, so that a
+// client busy reading the answer as it comes cannot put it later): to the whole catalogue in its store (records,
 // directory), the benchmark's own time, and to the first frame that shows category tiles, drawn
 // offscreen at 1280x800 on the wide catalogue page, which asks for the catalogue itself when it is
 // made, as after a login. Both are set against, on the very bytes of that answer,
@@ -25,6 +26,7 @@
 #include "core/theme/theme.h"
 #include "features/app/viewmodel/app_viewmodel.h"
 #include "features/product_categories/viewmodel/product_category_viewmodel.h"
+#include "last_byte_relay.h"
 #include "median_reporter.h"
 #include "resident_memory.h"
 #include "offscreen_frames.h"
@@ -130,8 +132,9 @@ ProductCategoriesView {
 }
 )";
 
-// Notes when the last byte of each reply of the shared network manager arrives: the manager is
-// the parent of every reply it makes, so a new child is a new reply.
+// Notes when the UI thread hears of the last byte of a catalogue reply of the shared network
+// manager (the manager is the parent of every reply it makes, so a new child is a new reply):
+// later than it came whenever that thread is busy, so it only tells how much later.
 class LastByteClock : public QObject {
 public:
     LastByteClock()
@@ -145,6 +148,7 @@ public:
     // Nanoseconds on clock() at the last download progress of a catalogue reply; -1 before it.
     qint64 lastByte() const { return m_lastByte; }
     qint64 now() const { return m_clock.nsecsElapsed(); }
+    const QElapsedTimer &clock() const { return m_clock; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -189,9 +193,13 @@ public:
             std::fprintf(stderr, "the sample back end did not start: %s\n", qPrintable(m_backend.startError()));
             return false;
         }
+        if (!m_relay.start(m_backend.baseUrl())) {
+            std::fprintf(stderr, "the relay does not listen\n");
+            return false;
+        }
         Locator::resetForTesting();
         AppRouter::resetForTesting();
-        if (!logInThroughAppStore(m_backend.baseUrl(), QStringLiteral("1111")))
+        if (!logInThroughAppStore(m_relay.baseUrl(), QStringLiteral("1111")))
             return false;
         auto &app = Locator::get<AppViewModel>();
         app.write_isMobile(false);
@@ -216,7 +224,7 @@ public:
     bool fetchAnswer()
     {
         const auto &app = Locator::get<AppViewModel>();
-        const auto url = requestUrl(m_backend.baseUrl(), QStringLiteral("ProductCategory/GetAll"), app.defaultLanguageId(1));
+        const auto url = requestUrl(m_relay.baseUrl(), QStringLiteral("ProductCategory/GetAll"), app.defaultLanguageId(1));
         const auto authorization = authorizationHeader(app.token(), std::nullopt);
         if (!url || !authorization)
             return false;
@@ -286,6 +294,8 @@ public:
     struct Times {
         qint64 store = -1;      // last byte to the catalogue in the store, ns
         qint64 firstTile = -1;  // last byte to the first frame with category tiles, ns
+        qint64 arrival = -1;    // first byte to last byte, ns
+        qint64 heardLate = -1;  // last byte to the UI thread hearing of it, ns
     };
 
     // A login's load: the store asked for the catalogue, the page follows it to its first tiles.
@@ -324,12 +334,20 @@ public:
             std::fprintf(stderr, "the catalogue did not load whole\n");
             return times;
         }
-        if (m_clock.lastByte() < 0 || stored < 0 || drawn < 0) {
-            std::fprintf(stderr, "no last byte (%lld) or no tile drawn (%lld)\n", m_clock.lastByte(), drawn);
+        const qint64 lastByte = m_relay.lastByte();
+        if (lastByte < 0 || m_clock.lastByte() < 0 || stored < 0 || drawn < 0) {
+            std::fprintf(stderr, "no last byte (%lld) or no tile drawn (%lld)\n", lastByte, drawn);
             return times;
         }
-        times.store = stored - m_clock.lastByte();
-        times.firstTile = drawn - m_clock.lastByte();
+        // Anything sent after the catalogue's answer would move the relay's last byte past it.
+        if (lastByte > m_clock.lastByte() || lastByte > stored) {
+            std::fprintf(stderr, "the relay's last byte is not the catalogue's\n");
+            return times;
+        }
+        times.store = stored - lastByte;
+        times.firstTile = drawn - lastByte;
+        times.arrival = lastByte - m_relay.firstByte();
+        times.heardLate = m_clock.lastByte() - lastByte;
         return times;
     }
 
@@ -342,6 +360,7 @@ private:
     std::unique_ptr<QQuickItem> m_page;
     std::unique_ptr<simdjson::padded_string> m_answer;
     LastByteClock m_clock;
+    LastByteRelay m_relay{m_clock.clock()};
 };
 
 Scene *scene = nullptr;
@@ -424,7 +443,7 @@ void parse(benchmark::State &state)
 struct Summary {
     int products = 0;
     double answerMb = 0;
-    std::optional<double> store, firstTile, parse;
+    std::optional<double> store, firstTile, parse, arrival, heardLate;
     double peak = 0, kept = 0;
     std::string loads;  // how many timed loads the medians are of
 };
@@ -502,6 +521,8 @@ int main(int argc, char **argv)
         benchmark::ClearRegisteredBenchmarks();
         summary.store = medianMs(&Scene::Times::store);
         summary.firstTile = medianMs(&Scene::Times::firstTile);
+        summary.arrival = medianMs(&Scene::Times::arrival);
+        summary.heardLate = medianMs(&Scene::Times::heardLate);
         summary.parse = reporter.time("simdjson/" + n + "/parse/manual_time");
         summary.loads = std::to_string(loads.size()) + " loads";
         summaries.push_back(summary);
@@ -515,8 +536,10 @@ int main(int argc, char **argv)
             std::printf("%d products: not measured\n", s.products);
             continue;
         }
-        std::printf("(%d products: answer %.1f MB; medians over %s: store %.1f ms, first tile %.1f ms, simdjson's parse %.1f ms)\n",
-                    s.products, s.answerMb, s.loads.c_str(), *s.store, *s.firstTile, *s.parse);
+        std::printf("(%d products: answer %.1f MB; medians over %s: store %.1f ms, first tile %.1f ms, simdjson's parse %.1f ms;"
+                    " the bytes came over %.1f ms, the UI thread heard of the last one %.1f ms after it came)\n",
+                    s.products, s.answerMb, s.loads.c_str(), *s.store, *s.firstTile, *s.parse, s.arrival.value_or(-1),
+                    s.heardLate.value_or(-1));
     }
     for (const Summary &s : summaries) {
         if (!s.store || !s.firstTile || !s.parse)

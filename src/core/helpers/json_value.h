@@ -123,6 +123,7 @@ public:
 
 private:
     friend class Document;
+    friend class ArrayReader;
     DomValue(const std::uint64_t *tape, const std::uint8_t *strings, std::uint32_t index, TextPool *texts)
         : m_tape(tape), m_strings(strings), m_texts(texts), m_index(index)
     {

@@ -1,6 +1,7 @@
 #include "core/network/api_client.h"
 
 #include "core/helpers/json.h"
+#include "core/helpers/json_array_reader.h"
 #include "core/helpers/json_document.h"
 #include "core/helpers/logger.h"
 #include "core/network/api_context.h"
@@ -35,7 +36,7 @@ std::string textOf(const QByteArray &bytes)
 }
 
 // A JSON body is parsed once, here; the records read straight from the parse.
-HttpResponse decodeBody(int status, QByteArray bytes, const QByteArray &contentType, BodyParsing parsing)
+HttpResponse decodeBody(int status, QByteArray bytes, const QByteArray &contentType)
 {
     HttpResponse response;
     response.statusCode = status;
@@ -43,10 +44,6 @@ HttpResponse decodeBody(int status, QByteArray bytes, const QByteArray &contentT
         const QByteArrayView trimmed = QByteArrayView(bytes).trimmed();
         if (trimmed.isEmpty())
             return response;
-        if (parsing == BodyParsing::byElement && trimmed.front() == '[') {
-            response.arrayText = std::move(bytes);
-            return response;
-        }
         if (bytes.capacity() - bytes.size() < json::Document::padding)
             json::Document::reserveRoom(bytes);
         if ((response.document = json::Document::parse(bytes)))
@@ -130,13 +127,15 @@ ClientResponseModel transportFailure(const QString &path, const QString &error, 
     return result;
 }
 
-// Takes a reply's body over as it arrives, into one buffer sized by its Content-Length with the
-// room the JSON parser reads past the end. Left in the reply, a large answer (a whole catalogue)
+// Takes a reply's body over as it arrives. Left in the reply, a large answer (a whole catalogue)
 // would sit in Qt's buffers until it has all come and then be copied out, and copied again to
-// make that room: three copies at once, and the copying after the last byte.
+// make the parser's room: three copies at once, and the copying after the last byte. So the body
+// goes into one buffer sized by its Content-Length with that room; or, for a caller that reads
+// the answer by element, the JSON body of a 200 answer goes to its element reader a slice at a
+// time, to be read while the rest is on its way.
 class BodyCollector {
 public:
-    explicit BodyCollector(QNetworkReply *reply) : m_reply(reply)
+    BodyCollector(QNetworkReply *reply, json::ArrayReader *elements) : m_reply(reply), m_elements(elements)
     {
         m_connection = QObject::connect(reply, &QIODevice::readyRead, reply, [this] { take(); });
     }
@@ -144,19 +143,40 @@ public:
     BodyCollector(const BodyCollector &) = delete;
     BodyCollector &operator=(const BodyCollector &) = delete;
 
-    // The whole body, once the reply has finished.
+    // The whole body, once the reply has finished; empty when it went to the element reader,
+    // which then has been told that it ended.
     QByteArray body()
     {
         take();
+        if (m_mode == Mode::byElement)
+            m_elements->finish();
         return std::move(m_body);
     }
+    bool readByElement() const { return m_mode == Mode::byElement; }
 
 private:
+    enum class Mode { undecided, whole, byElement };
+
     void take()
     {
-        const qint64 available = m_reply->bytesAvailable();
-        if (available <= 0)
+        if (m_reply->bytesAvailable() <= 0)
             return;
+        if (m_mode == Mode::undecided) {
+            // The status and the headers have come with the first bytes.
+            const bool success = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200;
+            m_mode = m_elements && success && isJsonContentType(m_reply->rawHeader(QByteArrayLiteral("Content-Type")))
+                         ? Mode::byElement
+                         : Mode::whole;
+        }
+        if (m_mode == Mode::byElement)
+            takeSlices();
+        else
+            takeWhole();
+    }
+
+    void takeWhole()
+    {
+        const qint64 available = m_reply->bytesAvailable();
         if (m_body.isEmpty()) {
             const qint64 announced = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
             // A length beyond any real answer is not taken at its word: the buffer grows as the
@@ -170,9 +190,27 @@ private:
         m_body.resize(had + qsizetype(std::max<qint64>(read, 0)));
     }
 
+    // Slices, so that the reader holds little more than the element in progress however much
+    // has come meanwhile. A body the reader has refused is read on and dropped.
+    void takeSlices()
+    {
+        while (true) {
+            const qint64 available = std::min<qint64>(m_reply->bytesAvailable(), slice);
+            if (available <= 0)
+                return;
+            const qint64 read = m_reply->read(m_elements->room(std::size_t(available)), available);
+            if (read <= 0)
+                return;
+            m_elements->take(std::size_t(read));
+        }
+    }
+
     static constexpr qint64 maxReserved = qint64(512) << 20;
+    static constexpr qint64 slice = qint64(256) << 10;
 
     QNetworkReply *m_reply;
+    json::ArrayReader *m_elements;
+    Mode m_mode = Mode::undecided;
     QByteArray m_body;
     QMetaObject::Connection m_connection;
 };
@@ -198,7 +236,7 @@ std::optional<QByteArray> authorizationHeader(const std::optional<QString> &logi
 
 QCoro::Task<ClientResponseModel> apiClient(QString method, QString path, std::optional<Json> data,
                                            std::optional<int> langId, std::optional<QString> requestAccessToken,
-                                           network_access::TransferLimit limit, BodyParsing parsing)
+                                           network_access::TransferLimit limit, json::ArrayReader *elements)
 {
     const ApiSession *session = api_context::session();
     const std::optional<QString> apiUrl = session ? session->requestBaseUrl() : std::nullopt;
@@ -223,7 +261,7 @@ QCoro::Task<ClientResponseModel> apiClient(QString method, QString path, std::op
     const QByteArray body = data ? json::dump(*data) : QByteArray();
     const QByteArray verb = method.toUpper().toLatin1();
     std::unique_ptr<QNetworkReply, ReplyDeleter> reply(network_access::send(request, verb, body));
-    BodyCollector answer(reply.get());
+    BodyCollector answer(reply.get(), elements);
     co_await reply.get();
 
     const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
@@ -241,7 +279,14 @@ QCoro::Task<ClientResponseModel> apiClient(QString method, QString path, std::op
     ClientResponseModel result;
     if (status == 200 || status == 204) {
         result.statusCode = 200;
-        result.data = decodeBody(status, answer.body(), contentType, parsing);
+        QByteArray body = answer.body();
+        if (answer.readByElement()) {
+            result.data = HttpResponse{};
+            result.data->statusCode = status;
+            result.data->readByElement = true;
+        } else {
+            result.data = decodeBody(status, std::move(body), contentType);
+        }
         co_return result;
     }
 

@@ -8,6 +8,10 @@
 
 #include <optional>
 
+namespace json {
+class ArrayReader;
+}
+
 // Sends one JSON request to the back end and folds every outcome into a ClientResponseModel; it
 // never throws for HTTP or transport failures.
 //
@@ -23,15 +27,15 @@
 // (ApiSession::loginRefused), so that the user is asked for the PIN again. `limit` chooses the
 // transfer time-out (network_access.h).
 //
-// A JSON body is parsed once, here, unless `parsing` is `BodyParsing::byElement`: then a body that
-// is a JSON array is handed over as its text (HttpResponse::arrayText), for the caller to read
-// one element at a time (response::readBodyListByElement), and anything else is parsed as usual.
-enum class BodyParsing { whole, byElement };
+// A JSON body is parsed once, here, when it has all come; unless the caller gives an element
+// reader (`elements`, which must outlive the call): then the JSON body of a 200 answer goes to it
+// piece by piece as it arrives, to be read one array element at a time while the rest is still
+// on its way (HttpResponse::readByElement; response::RecordStream reads records so).
 QCoro::Task<ClientResponseModel> apiClient(QString method, QString path, std::optional<Json> data = std::nullopt,
                                            std::optional<int> langId = std::nullopt,
                                            std::optional<QString> requestAccessToken = std::nullopt,
                                            network_access::TransferLimit limit = network_access::TransferLimit::ordinary,
-                                           BodyParsing parsing = BodyParsing::whole);
+                                           json::ArrayReader *elements = nullptr);
 
 // The Authorization value for one call; nullopt for none.
 std::optional<QByteArray> authorizationHeader(const std::optional<QString> &loginToken,

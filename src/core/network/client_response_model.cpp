@@ -5,8 +5,6 @@ const Json &HttpResponse::body() const
     if (!m_tree) {
         if (document)
             m_tree = std::make_shared<const Json>(document->root().toJson());
-        else if (arrayText)
-            m_tree = std::make_shared<const Json>(json::parse(*arrayText).value_or(Json(arrayText->toStdString())));
         else if (text)
             m_tree = std::make_shared<const Json>(*text);
         else

@@ -17,13 +17,12 @@ struct HttpResponse {
     // The body of any other content type, or JSON that does not parse, as UTF-8 text with
     // malformed bytes replaced; none for an empty JSON body.
     std::optional<std::string> text;
-    // A JSON array left unparsed, with the parser's room past its end, when the caller asked to
-    // read it one element at a time (apiClient with BodyParsing::byElement); then `document` and
-    // `text` are none.
-    std::optional<QByteArray> arrayText;
+    // The JSON body went to the caller's element reader as it came (apiClient with one), which
+    // holds what became of it; then `document` and `text` are none.
+    bool readByElement = false;
 
-    // The decoded body as a nlohmann tree: the JSON value (null for an empty body), else the
-    // body as a JSON text. Built on first use, for code that holds answers as trees.
+    // The decoded body as a nlohmann tree: the JSON value (null for an empty body and for one
+    // read by element), else the body as a JSON text. Built on first use, for code that holds answers as trees.
     const Json &body() const;
 
 private:

@@ -3,6 +3,7 @@
 // the one asked for (an object, an array of objects) reads like a failure: none. Records read a
 // JSON body straight from its parse; no tree is built for them. Each read makes the answer's
 // texts through a pool of its own, so the records share the texts that repeat.
+#include "core/helpers/json_array_reader.h"
 #include "core/models/record.h"
 #include "core/network/client_response_model.h"
 
@@ -37,27 +38,47 @@ std::optional<std::vector<R>> readBodyList(const ClientResponseModel &result)
     return record::readList<R>(result.body());
 }
 
-// The same for an answer asked for element by element (BodyParsing::byElement): each element is
-// parsed and read before the next, so a large list is never held parsed whole beside its records.
-// A list that does not read whole reads as none, as above.
+// A JSON array of records read while its bytes come: hand `elements()` to apiClient, then take
+// the records from its result. Each element becomes a record as soon as its bytes are in, so a
+// large list (a big menu's catalogue) is mostly read by the time its last byte comes, and is never
+// held parsed whole beside its records. Reads exactly as readBodyList would.
 template <record::JsonRecord R>
-std::optional<std::vector<R>> readBodyListByElement(const ClientResponseModel &result)
-{
-    if (!result.succeeded() || !result.data || !result.data->arrayText)
-        return readBodyList<R>(result);
-    json::TextPool texts;
-    std::vector<R> out;
-    const bool whole = json::Document::forEachArrayElement(*result.data->arrayText, texts, [&](json::DomValue element) {
-        if (element.isNull())
-            return false;
-        auto item = record::Codec<R>::readRecord(element);
-        if (!item)
-            return false;
-        out.push_back(std::move(*item));
-        return true;
-    });
-    return whole ? std::optional(std::move(out)) : std::nullopt;
-}
+class RecordStream {
+public:
+    RecordStream()
+        : m_reader(m_texts, [this](json::DomValue element) {
+            if (element.isNull())
+                return false;
+            auto item = record::Codec<R>::readRecord(element);
+            if (!item)
+                return false;
+            m_records.push_back(std::move(*item));
+            return true;
+        })
+    {
+    }
+    RecordStream(const RecordStream &) = delete;
+    RecordStream &operator=(const RecordStream &) = delete;
+
+    json::ArrayReader *elements() { return &m_reader; }
+
+    // The records of a success, in the order received; none when the call failed or its body is
+    // not an array of such records. A body that did not go to the reader (not JSON) is read as
+    // readBodyList reads it.
+    std::optional<std::vector<R>> take(const ClientResponseModel &result)
+    {
+        if (!result.succeeded() || !result.data || !result.data->readByElement)
+            return readBodyList<R>(result);
+        if (!m_reader.readWhole())
+            return std::nullopt;
+        return std::move(m_records);
+    }
+
+private:
+    json::TextPool m_texts;
+    std::vector<R> m_records;
+    json::ArrayReader m_reader;
+};
 
 // The body of a success read as one value of a codec's type (a bare number, a flag, a text).
 template <class T>

@@ -24,11 +24,14 @@ private:
         return QCoro::waitFor(apiClient(QStringLiteral("GET"), QStringLiteral("ProductCategory/GetAll")));
     }
 
-    ClientResponseModel getByElement(const QByteArray &body)
+    std::optional<std::vector<ProductCategoryModel>> getByElement(const QByteArray &body)
     {
         server.enqueue(ScriptedResponse::text(200, body, "application/json"));
-        return QCoro::waitFor(apiClient(QStringLiteral("GET"), QStringLiteral("ProductCategory/GetAll"), std::nullopt,
-                                        std::nullopt, std::nullopt, network_access::TransferLimit::ordinary, BodyParsing::byElement));
+        response::RecordStream<ProductCategoryModel> categories;
+        const auto result = QCoro::waitFor(apiClient(QStringLiteral("GET"), QStringLiteral("ProductCategory/GetAll"), std::nullopt,
+                                                     std::nullopt, std::nullopt, network_access::TransferLimit::ordinary,
+                                                     categories.elements()));
+        return categories.take(result);
     }
 
     static QByteArray catalogue(int categories, int products)
@@ -106,6 +109,7 @@ private slots:
         QTest::addColumn<bool>("reads");
         const QByteArray whole = catalogue(3, 4);
         QTest::newRow("a catalogue") << whole << true;
+        QTest::newRow("a catalogue that comes in many pieces") << catalogue(20, 400) << true;
         QTest::newRow("empty") << QByteArray(" [ ] ") << true;
         QTest::newRow("spaced out") << QByteArray(" \n[ {\"Id\":\"a\"} ,\r\n\t{\"Id\":\"b\"} ]\n") << true;
         QTest::newRow("brackets and quotes in texts")
@@ -131,7 +135,7 @@ private slots:
         QFETCH(QByteArray, body);
         QFETCH(bool, reads);
         const auto expected = response::readBodyList<ProductCategoryModel>(get(body));
-        const auto byElement = response::readBodyListByElement<ProductCategoryModel>(getByElement(body));
+        const auto byElement = getByElement(body);
         QCOMPARE(expected.has_value(), reads);
         QCOMPARE(byElement.has_value(), reads);
         if (expected)
