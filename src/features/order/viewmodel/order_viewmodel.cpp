@@ -9,7 +9,14 @@
 
 #include <chrono>
 
-OrderViewModel::OrderViewModel(QObject *parent) : Store(QStringLiteral("_OrderViewModelBase"), parent) {}
+OrderViewModel::OrderViewModel(QObject *parent) : Store(QStringLiteral("_OrderViewModelBase"), parent)
+{
+    // The prices of an emptied cart's lines serve no one.
+    connect(this, &OrderViewModel::currentTakeawayOrdersChanged, this, [this] {
+        if (currentTakeawayOrders().empty())
+            m_linePrices.forget();
+    });
+}
 
 PELLORY_STORE_SINGLETON(OrderViewModel)
 
