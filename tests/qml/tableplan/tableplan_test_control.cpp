@@ -4,6 +4,7 @@
 #include "core/init/di/locator.h"
 #include "core/init/routes/app_router.h"
 #include "core/localization/lang.h"
+#include "core/network/network_access.h"
 #include "features/app/service/app_service.h"
 #include "features/app/viewmodel/app_viewmodel.h"
 #include "features/order/viewmodel/order_viewmodel.h"
@@ -13,6 +14,7 @@
 #include "support/store_driving.h"
 
 #include <QCoreApplication>
+#include <QNetworkReply>
 #include <QQmlEngine>
 
 class TablePlanTestControl : public QObject {
@@ -91,7 +93,13 @@ public:
         tables.write_loadingTables(false);
     }
 
-    // The paths asked of the back end since the last reset, in order.
+    // Forgets the requests recorded so far.
+    Q_INVOKABLE bool clearRequests() { return m_backend.clearRequests(); }
+
+    // Whether no request of the stores is on the wire.
+    Q_INVOKABLE bool idle() const { return network_access::shared().findChildren<QNetworkReply *>().isEmpty(); }
+
+    // The paths asked of the back end since the last reset (or clear), in order.
     Q_INVOKABLE QStringList requestPaths()
     {
         QStringList paths;

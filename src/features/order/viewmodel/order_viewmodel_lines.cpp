@@ -70,7 +70,8 @@ QCoro::Task<> OrderViewModel::getOrder(std::vector<OrderProductModel> firstLines
         co_return;
     }
     ++m_orderLoads;
-    const std::optional<TableModel> table = co_await m_tableService.fetchTableById(*tableId);
+    // Through the table store: its own reload of the table, when on its way, serves both.
+    const std::optional<TableModel> table = co_await tables.fetchTable(*tableId);
     --m_orderLoads;
     // Another table was chosen while this one loaded (or the answer is of another table): its
     // lines must not take the place of the chosen table's. The load of the chosen table shows
@@ -107,7 +108,8 @@ QCoro::Task<> OrderViewModel::getOrder(std::vector<OrderProductModel> firstLines
     }
     write_orderProducts(shown);
     calculateTableItems();
-    startDetached(tables.getTableById());
+    // The record just fetched is the table's record too: it is not fetched a second time.
+    tables.takeTableRecord(*tableId, table);
     write_loadingOrder(false);
     write_isLoading(false);
 }

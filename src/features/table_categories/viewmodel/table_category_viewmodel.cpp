@@ -1,10 +1,13 @@
 #include "features/table_categories/viewmodel/table_category_viewmodel.h"
 
+#include <QPointer>
+
 #include <algorithm>
 
 #include "core/helpers/async.h"
 #include "core/helpers/record_text.h"
 #include "core/init/di/locator.h"
+#include "core/network/api_client.h"
 #include "features/app/viewmodel/app_viewmodel.h"
 #include "features/order/viewmodel/order_viewmodel.h"
 
@@ -13,6 +16,10 @@ std::optional<QString> optionalText(const QVariant &value)
 {
     return value.isValid() && !value.isNull() ? std::optional(value.toString()) : std::nullopt;
 }
+
+// What a load loads, and how many changes had been sent when it was asked for: only a load asked
+// for under the same key may wait for one on its way.
+QString loadKey(const QString &what) { return what + u'|' + QString::number(apiChangeRequestsSent()); }
 } // namespace
 
 TableCategoryViewModel::TableCategoryViewModel(QObject *parent)
@@ -25,6 +32,12 @@ TableCategoryViewModel::TableCategoryViewModel(QObject *parent)
     connect(this, &TableCategoryViewModel::searchResultsChanged, this, &TableCategoryViewModel::updateShownTables);
     connect(this, &TableCategoryViewModel::selectedTableCategoryTablesChanged, this, &TableCategoryViewModel::updateShownTables);
     connect(this, &TableCategoryViewModel::selectedTableChanged, this, &TableCategoryViewModel::followSelectedTable);
+    // A category chosen by any write is the one to show again after a reload; a reload clearing
+    // the choice meanwhile is not a choice.
+    connect(this, &TableCategoryViewModel::selectedTableCategoryChanged, this, [this] {
+        if (selectedTableCategory())
+            m_intendedCategory = selectedTableCategory();
+    });
     const auto whenIdle = [this] {
         if (m_shownTablesStale)
             updateShownTables();
@@ -96,19 +109,29 @@ PELLORY_STORE_SINGLETON(TableCategoryViewModel)
 QCoro::Task<> TableCategoryViewModel::getTableCategories()
 {
     ActionRun run(this, "getTableCategories");
+    QPointer<TableCategoryViewModel> self(this);
     write_isServiceRequestLoading(true);
     write_loadingTables(true);
     write_isSearching(true);
-    const std::optional<QString> previous = selectedTableCategory();
     write_selectedTableCategory(std::nullopt);
+    const quint64 began = ++m_turn;
 
-    std::vector<TableCategoryModel> categories = co_await m_service.fetchAllTableCategories(Locator::get<AppViewModel>().defaultLanguageId(1));
+    const int languageId = Locator::get<AppViewModel>().defaultLanguageId(1);
+    QCoro::Task<std::vector<TableCategoryModel>> loading = m_planLoads.ask(loadKey(QString::number(languageId)), [this, languageId] {
+        return m_service.fetchAllTableCategories(languageId);
+    });
+    std::vector<TableCategoryModel> categories = co_await std::move(loading);
+    if (!self)
+        co_return;
     if (!categories.empty()) {
         write_tableCategories(std::move(categories));
         Locator::get<OrderViewModel>().calculateTableItems();
         write_isServiceRequestLoading(false);
     }
-    startDetached(setSelectedTableCategory(previous));
+    // The category chosen before, or the one asked for while the list was on its way (a table
+    // tapped, the plan opened on a category): fetched afresh unless it came after the reload
+    // began, which makes it as fresh as the list.
+    startDetached(showCategory(m_intendedCategory, began));
     write_isServiceRequestLoading(false);
     write_isSearching(false);
     write_loadingTables(false);
@@ -118,12 +141,31 @@ QCoro::QmlTask TableCategoryViewModel::getTableCategoriesAsync() { return getTab
 
 QCoro::Task<> TableCategoryViewModel::setSelectedTableCategory(std::optional<QString> categoryId)
 {
+    m_intendedCategory = categoryId;
+    return showCategory(std::move(categoryId), std::nullopt);
+}
+
+bool TableCategoryViewModel::categoryArrivedAfter(const QString &categoryId, quint64 turn) const
+{
+    const auto arrival = m_categoryArrivals.find(categoryId);
+    return arrival != m_categoryArrivals.end() && arrival->second.turn > turn && arrival->second.changesSent == apiChangeRequestsSent();
+}
+
+QCoro::Task<> TableCategoryViewModel::showCategory(std::optional<QString> categoryId, std::optional<quint64> freshSince)
+{
     ActionRun run(this, "setSelectedTableCategory");
+    QPointer<TableCategoryViewModel> self(this);
     write_loadingTables(true);
     write_isServiceRequestLoading(true);
-    if (categoryId) {
-        const std::optional<TableCategoryModel> fetched = co_await m_service.fetchTableCategoryById(*categoryId);
+    if (categoryId && !(freshSince && categoryArrivedAfter(*categoryId, *freshSince))) {
+        QCoro::Task<std::optional<TableCategoryModel>> loading = m_categoryLoads.ask(loadKey(*categoryId), [this, id = *categoryId] {
+            return m_service.fetchTableCategoryById(id);
+        });
+        const std::optional<TableCategoryModel> fetched = co_await std::move(loading);
+        if (!self)
+            co_return;
         if (fetched) {
+            m_categoryArrivals[*categoryId] = Arrival{++m_turn, apiChangeRequestsSent()};
             std::vector<TableCategoryModel> categories = tableCategories();
             auto match = std::find_if(categories.begin(), categories.end(), [&](const auto &c) { return c.id == categoryId; });
             if (match != categories.end()) {
@@ -147,20 +189,33 @@ QCoro::QmlTask TableCategoryViewModel::setSelectedTableCategoryAsync(const QVari
     return setSelectedTableCategory(optionalText(categoryId));
 }
 
+QCoro::Task<std::optional<TableModel>> TableCategoryViewModel::fetchTable(QString tableId)
+{
+    return m_tableLoads.ask(loadKey(tableId), [this, tableId] { return m_service.fetchTableById(tableId); });
+}
+
+void TableCategoryViewModel::takeTableRecord(const QString &tableId, const std::optional<TableModel> &record)
+{
+    // A waiter who chose another table meanwhile must not get this table's record (and order)
+    // under the new one.
+    const bool stillChosen = selectedTable() == tableId && record && record->id.value_or(tableId) == tableId;
+    if (!stillChosen)
+        return;
+    write_selectedTableData(record);
+    rebuildTableTags(tableId, record->tagTexts);
+}
+
 QCoro::Task<> TableCategoryViewModel::getTableById()
 {
     ActionRun run(this, "getTableById");
+    QPointer<TableCategoryViewModel> self(this);
     const std::optional<QString> tableId = selectedTable();
     write_isServiceRequestLoading(true);
     if (tableId) {
-        std::optional<TableModel> table = co_await m_service.fetchTableById(*tableId);
-        // A waiter who chose another table meanwhile must not get this table's record (and
-        // order) under the new one.
-        const bool stillChosen = selectedTable() == tableId && table && table->id.value_or(*tableId) == *tableId;
-        if (stillChosen) {
-            write_selectedTableData(table);
-            rebuildTableTags(tableId, table->tagTexts);
-        }
+        const std::optional<TableModel> table = co_await fetchTable(*tableId);
+        if (!self)
+            co_return;
+        takeTableRecord(*tableId, table);
     }
     write_isServiceRequestLoading(false);
 }
@@ -214,6 +269,7 @@ void TableCategoryViewModel::setIsSearching(bool)
 void TableCategoryViewModel::resetTableView(bool all)
 {
     ActionRun run(this, "resetTableView");
+    m_intendedCategory.reset();
     if (!all) {
         write_selectedTableCategory(std::nullopt);
         write_selectedTableCategoryTables(std::nullopt);
@@ -231,6 +287,7 @@ void TableCategoryViewModel::resetTableView(bool all)
 void TableCategoryViewModel::resetTableCategory()
 {
     ActionRun run(this, "resetTableCategory");
+    m_intendedCategory.reset();
     write_selectedTable(std::nullopt);
     write_selectedCategoryColor(std::nullopt);
     write_selectedTableCategory(std::nullopt);
