@@ -246,7 +246,7 @@ void TableCategoryViewModel::tableSearch(const QString &text)
         }
     }
     // The results before the flag, so that the grid changes once, to the new results.
-    write_searchResults(results);
+    write_searchResults(std::move(results));
     write_isSearching(true);
 }
 
