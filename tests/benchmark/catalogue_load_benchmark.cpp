@@ -34,6 +34,7 @@
 #include "support/test_environment.h"
 
 #include "median_reporter.h"
+#include "resident_memory.h"
 #include "offscreen_frames.h"
 
 #include <benchmark/benchmark.h>
@@ -156,26 +157,6 @@ Item {
     }
 }
 )";
-
-// Kilobytes of a "Vm..." line of /proc/self/status.
-long statusKb(const char *name)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(name))
-            return line.mid(qstrlen(name)).trimmed().split(' ').front().toLong();
-    }
-    return -1;
-}
-
-// Starts a new peak of the resident set (Linux: "5" into clear_refs).
-bool resetPeak()
-{
-    QFile refs(QStringLiteral("/proc/self/clear_refs"));
-    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
-}
 
 class Scene {
 public:

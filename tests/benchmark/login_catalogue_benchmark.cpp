@@ -1,50 +1,76 @@
-// From the PIN login to the catalogue ready in its store, against the sample back end holding the
-// shipped seed with its catalogue grown to 5,000 products (Greek, English and Spanish names,
-// three sizes, six modifiers and four qualifiers each): the login, the branch data and the whole
-// catalogue's answer, read into the store. Beside it, on the very bytes that answer brings, the
-// reading alone (bytes to records, as the request function and the catalogue service read them),
-// and the same reading without the text pool.
-// After the runs it prints the total, the reading and the reading's share of the total, all
-// from this run (medians when run with --benchmark_repetitions).
+// The client's own share of loading a large catalogue, against the sample back end holding the
+// shipped seed with its catalogue grown to N products (--products N, default 5,000; a list such as
+// --products 5000,20000 runs each size in turn). Greek, English and Spanish names, three sizes,
+// six modifiers and four qualifiers each, as a big restaurant's menu.
+//
+// Each timed load (catalogue/N/store) takes two figures from the answer's last byte reaching the
+// client (the reply's last download progress): to the whole catalogue in its store (records,
+// directory), the benchmark's own time, and to the first frame that shows category tiles, drawn
+// offscreen at 1280x800 on the wide catalogue page, which asks for the catalogue itself when it is
+// made, as after a login. Both are set against, on the very bytes of that answer,
+//   simdjson/N/parse       simdjson's bare DOM parse (its parser kept between runs),
+// as medians over all the timed loads.
+// Before the runs of each size it measures one load as a login makes it: the peak of resident
+// memory while loading and what stays resident after it, above what the process held before,
+// against the answer's size. It ends with one line per size:
+//   20000 products: client share 5.2x simdjson's parse, first tile 6.1x, peak 2.8x the answer, kept 1.3x the answer
+#include "core/helpers/async.h"
 #include "core/helpers/json.h"
 #include "core/init/di/locator.h"
 #include "core/init/routes/app_router.h"
 #include "core/network/api_client.h"
 #include "core/network/network_access.h"
 #include "core/network/request_url.h"
-#include "core/network/response_readers.h"
+#include "core/theme/fonts.h"
+#include "core/theme/theme.h"
 #include "features/app/viewmodel/app_viewmodel.h"
 #include "features/product_categories/viewmodel/product_category_viewmodel.h"
 #include "median_reporter.h"
-#include "parsed_answer.h"
+#include "resident_memory.h"
+#include "offscreen_frames.h"
 #include "support/sample_backend.h"
 #include "support/store_peer.h"
 #include "support/test_environment.h"
 
-#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QGuiApplication>
+#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlExtensionPlugin>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <simdjson.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
+
+Q_IMPORT_QML_PLUGIN(PelloryPlugin)
 
 namespace {
-
-constexpr int productCount = 5000;
 
 Json texts(const std::string &el, const std::string &en, const std::string &es)
 {
     return Json{{"el", el}, {"en", en}, {"es", es}};
 }
 
-// The shipped seed with categories of 100 generated products added until it holds productCount.
-std::optional<QByteArray> grownSeed()
+// The shipped seed with categories of 100 generated products added until it holds `productCount`.
+std::optional<QByteArray> grownSeed(int productCount)
 {
     QFile file(QStringLiteral(PELLORY_SAMPLE_SEED));
     if (!file.open(QIODevice::ReadOnly))
@@ -93,141 +119,410 @@ std::optional<QByteArray> grownSeed()
     return json::dump(*seed);
 }
 
-struct Peer {
-    TestEnvironment env;
-    QTemporaryDir folder;
-    SampleBackend backend;
-    QByteArray catalogueAnswer;  // the body of the catalogue's answer, as the back end sends it
-};
-Peer *peer = nullptr;
+// The wide catalogue page, as the main screen shows it after a login.
+const char *windowQml = R"(
+import QtQuick
+import Pellory
 
-// Fresh stores, nobody logged in.
-void logOut()
-{
-    Locator::resetForTesting();
-    AppRouter::resetForTesting();
-    peer->env.clearSettings();
+ProductCategoriesView {
+    width: 1280
+    height: 800
 }
+)";
 
-void loginToCatalogue(benchmark::State &state)
-{
-    for (auto _ : state) {
-        state.PauseTiming();
-        logOut();
-        state.ResumeTiming();
-        if (!logInThroughAppStore(peer->backend.baseUrl(), QStringLiteral("1111"))) {
-            state.SkipWithError("the login failed");
-            break;
-        }
-        auto &catalogue = Locator::get<ProductCategoryViewModel>();
-        QCoro::waitFor(catalogue.getProductCategories());
-        if (!catalogue.productList() || catalogue.productList()->size() != std::size_t(productCount)) {
-            state.SkipWithError("the catalogue did not load whole");
-            break;
-        }
-    }
-}
-
-// The records are let go outside the timing, as the stores of the login are.
-template <bool pooled>
-void readCatalogue(benchmark::State &state)
-{
-    for (auto _ : state) {
-        // Without the pool every text is made anew: how the answer was read before it.
-        auto categories = pooled ? response::readBodyList<ProductCategoryModel>(parsedAnswer(peer->catalogueAnswer))
-                                 : record::readList<ProductCategoryModel>(parsedAnswer(peer->catalogueAnswer).document()->root());
-        if (!categories) {
-            state.SkipWithError("the catalogue's answer does not read");
-            break;
-        }
-        benchmark::DoNotOptimize(categories);
-        state.PauseTiming();
-        categories.reset();
-        state.ResumeTiming();
-    }
-    state.SetBytesProcessed(int64_t(state.iterations()) * peer->catalogueAnswer.size());
-}
-
-// The catalogue's answer as the bytes the back end sends, asked for as the catalogue service asks.
-bool fetchCatalogueAnswer()
-{
-    logOut();
-    if (!logInThroughAppStore(peer->backend.baseUrl(), QStringLiteral("1111")))
-        return false;
-    const auto &app = Locator::get<AppViewModel>();
-    const auto url = requestUrl(peer->backend.baseUrl(), QStringLiteral("ProductCategory/GetAll"), app.defaultLanguageId(1));
-    const auto authorization = authorizationHeader(app.token(), std::nullopt);
-    if (!url || !authorization)
-        return false;
-    QNetworkRequest request(*url);
-    network_access::applyRequestDefaults(request);
-    request.setRawHeader(QByteArrayLiteral("Authorization"), *authorization);
-    std::unique_ptr<QNetworkReply> reply(network_access::send(request, QByteArrayLiteral("GET"), QByteArray()));
-    QEventLoop loop;
-    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    if (!reply->isFinished())
-        loop.exec();
-    if (reply->error() != QNetworkReply::NoError)
-        return false;
-    peer->catalogueAnswer = reply->readAll();
-    json::Document::reserveRoom(peer->catalogueAnswer);
-    logOut();
-    return !peer->catalogueAnswer.isEmpty();
-}
-
-// The share of this run, after its table.
-class ShareReporter : public MedianReporter {
+// Notes when the last byte of each reply of the shared network manager arrives: the manager is
+// the parent of every reply it makes, so a new child is a new reply.
+class LastByteClock : public QObject {
 public:
-    void printShare() const
+    LastByteClock()
     {
-        const auto total = time("loginToCatalogue/real_time");
-        const auto reading = time("loginToCatalogue/reading/real_time");
-        const auto unpooled = time("loginToCatalogue/readingUnpooled/real_time");
-        if (!total || !reading)
-            return;
-        std::printf("\nlogin to catalogue ready: %.0f ms, of which reading the catalogue's answer (%.1f MB) %.0f ms = %.0f%%",
-                    *total, double(peer->catalogueAnswer.size()) / (1024.0 * 1024.0), *reading, 100.0 * *reading / *total);
-        if (unpooled)
-            std::printf(" (without the text pool %.0f ms)", *unpooled);
-        std::printf("\n");
+        m_clock.start();
+        network_access::shared().installEventFilter(this);
     }
+    ~LastByteClock() override { network_access::shared().removeEventFilter(this); }
+
+    void forget() { m_lastByte = -1; }
+    // Nanoseconds on clock() at the last download progress of a catalogue reply; -1 before it.
+    qint64 lastByte() const { return m_lastByte; }
+    qint64 now() const { return m_clock.nsecsElapsed(); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ChildAdded && watched == &network_access::shared()) {
+            // The reply is still being constructed: connect once it is whole.
+            QPointer<QObject> child = static_cast<QChildEvent *>(event)->child();
+            QTimer::singleShot(0, this, [this, child] {
+                auto *reply = qobject_cast<QNetworkReply *>(child.data());
+                if (!reply || !reply->url().path().endsWith(QLatin1String("ProductCategory/GetAll")))
+                    return;
+                connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
+                    if (received > 0 && (total < 0 || received == total))
+                        m_lastByte = m_clock.nsecsElapsed();
+                });
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QElapsedTimer m_clock;
+    qint64 m_lastByte = -1;
 };
+
+// One size: its back end, the page, and the bytes of its catalogue's answer.
+class Scene {
+public:
+    explicit Scene(int products) : m_products(products) {}
+
+    bool start()
+    {
+        const auto seed = grownSeed(m_products);
+        const QString seedFile = m_folder.filePath(QStringLiteral("seed.json"));
+        QFile out(seedFile);
+        if (!seed || !out.open(QIODevice::WriteOnly) || out.write(*seed) != seed->size()) {
+            std::fprintf(stderr, "cannot write the grown seed to %s\n", qPrintable(seedFile));
+            return false;
+        }
+        out.close();
+        if (!m_backend.start({QStringLiteral("--seed"), seedFile}, false)) {
+            std::fprintf(stderr, "the sample back end did not start: %s\n", qPrintable(m_backend.startError()));
+            return false;
+        }
+        Locator::resetForTesting();
+        AppRouter::resetForTesting();
+        if (!logInThroughAppStore(m_backend.baseUrl(), QStringLiteral("1111")))
+            return false;
+        auto &app = Locator::get<AppViewModel>();
+        app.write_isMobile(false);
+        // Neither service: the page's order column stays empty and only the catalogue is drawn.
+        app.write_mode(QStringLiteral("Delivery"));
+
+        m_engine.addImportPath(QStringLiteral("qrc:/"));
+        QQmlComponent component(&m_engine);
+        component.setData(windowQml, QUrl(QStringLiteral("qrc:/benchmark/LoginCatalogue.qml")));
+        m_page.reset(qobject_cast<QQuickItem *>(component.create()));
+        if (!m_page) {
+            std::fprintf(stderr, "the page does not load: %s\n", qPrintable(component.errorString()));
+            return false;
+        }
+        m_window.resize(1280, 800);
+        m_page->setParentItem(m_window.contentItem());
+        m_window.show();
+        return waitForFrame();
+    }
+
+    // The answer's bytes, fetched once after the memory was measured.
+    bool fetchAnswer()
+    {
+        const auto &app = Locator::get<AppViewModel>();
+        const auto url = requestUrl(m_backend.baseUrl(), QStringLiteral("ProductCategory/GetAll"), app.defaultLanguageId(1));
+        const auto authorization = authorizationHeader(app.token(), std::nullopt);
+        if (!url || !authorization)
+            return false;
+        QNetworkRequest request(*url);
+        network_access::applyRequestDefaults(request);
+        request.setRawHeader(QByteArrayLiteral("Authorization"), *authorization);
+        std::unique_ptr<QNetworkReply> reply(network_access::send(request, QByteArrayLiteral("GET"), QByteArray()));
+        QEventLoop loop;
+        QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        if (!reply->isFinished())
+            loop.exec();
+        if (reply->error() != QNetworkReply::NoError)
+            return false;
+        const QByteArray bytes = reply->readAll();
+        m_answer = std::make_unique<simdjson::padded_string>(bytes.constData(), std::size_t(bytes.size()));
+        return !bytes.isEmpty();
+    }
+
+    int products() const { return m_products; }
+    const simdjson::padded_string &answer() const { return *m_answer; }
+    ProductCategoryViewModel &store() { return Locator::get<ProductCategoryViewModel>(); }
+
+    // Spins until the next frame has been drawn; `swappedAt`, when given, is when (on the clock).
+    bool waitForFrame(qint64 *swappedAt = nullptr)
+    {
+        QEventLoop loop;
+        bool swapped = false;
+        const auto connection = QObject::connect(&m_window, &QQuickWindow::frameSwapped, &loop, [&] {
+            swapped = true;
+            if (swappedAt)
+                *swappedAt = m_clock.now();
+            loop.quit();
+        });
+        QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+        m_window.update();
+        loop.exec();
+        QObject::disconnect(connection);
+        return swapped;
+    }
+
+    bool tilesShown() const { return shows(m_page.get(), QStringLiteral("categoryTile")); }
+
+    // Whether a visible item named `name` stands in the visual tree under `item`.
+    static bool shows(QQuickItem *item, const QString &name)
+    {
+        if (!item->isVisible())
+            return false;
+        if (item->objectName() == name)
+            return true;
+        const QList<QQuickItem *> children = item->childItems();
+        return std::any_of(children.begin(), children.end(), [&](QQuickItem *child) { return shows(child, name); });
+    }
+
+    // The page as before a login's load: no catalogue held, the busy indicator drawn.
+    void empty()
+    {
+        store().write_selectedProductCategory(std::nullopt);
+        store().write_selectedProductCategoryProducts(std::nullopt);
+        store().write_searchResults(std::nullopt);
+        store().write_productCategories({});
+        store().write_productList(std::nullopt);
+        store().markCatalogueOutdated();
+        waitForFrame();
+        waitForFrame();
+    }
+
+    struct Times {
+        qint64 store = -1;      // last byte to the catalogue in the store, ns
+        qint64 firstTile = -1;  // last byte to the first frame with category tiles, ns
+    };
+
+    // A login's load: the store asked for the catalogue, the page follows it to its first tiles.
+    Times load()
+    {
+        Times times;
+        m_clock.forget();
+        qint64 drawn = -1;
+        const auto connection = QObject::connect(&m_window, &QQuickWindow::frameSwapped, &m_window, [&] {
+            if (drawn < 0 && tilesShown())
+                drawn = m_clock.now();
+        });
+        // The store's last write of a load is its directory: the whole catalogue is in.
+        qint64 stored = -1;
+        const auto storing = QObject::connect(&store(), &ProductCategoryViewModel::productListChanged, &m_window, [&] {
+            if (stored < 0 && store().productList())
+                stored = m_clock.now();
+        });
+        auto task = store().getProductCategories();
+        // Waits as the application's own loop does, woken by the reply, not spinning beside it.
+        bool late = false;
+        QTimer limit;
+        limit.setSingleShot(true);
+        QObject::connect(&limit, &QTimer::timeout, [&late] { late = true; });
+        limit.start(120000);
+        while (!task.isReady() && !late)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        QObject::disconnect(storing);
+        // The frames the page asks for itself, then more until one shows the tiles.
+        while (drawn < 0 && !late) {
+            m_window.update();
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        }
+        QObject::disconnect(connection);
+        if (!task.isReady() || !store().productList() || store().productList()->size() < std::size_t(m_products)) {
+            std::fprintf(stderr, "the catalogue did not load whole\n");
+            return times;
+        }
+        if (m_clock.lastByte() < 0 || stored < 0 || drawn < 0) {
+            std::fprintf(stderr, "no last byte (%lld) or no tile drawn (%lld)\n", m_clock.lastByte(), drawn);
+            return times;
+        }
+        times.store = stored - m_clock.lastByte();
+        times.firstTile = drawn - m_clock.lastByte();
+        return times;
+    }
+
+private:
+    int m_products;
+    QTemporaryDir m_folder;
+    SampleBackend m_backend;
+    QQmlEngine m_engine;
+    QQuickWindow m_window;
+    std::unique_ptr<QQuickItem> m_page;
+    std::unique_ptr<simdjson::padded_string> m_answer;
+    LastByteClock m_clock;
+};
+
+Scene *scene = nullptr;
+
+// One load as a login makes it, before any timed run: the resident memory's peak while loading
+// and what stays after it, above what the process held before.
+bool measureMemory(long &peakKb, long &keptKb)
+{
+    scene->empty();
+    malloc_trim(0);
+    const long before = statusKb("VmRSS:");
+    if (!resetPeak() || before < 0 || scene->load().firstTile < 0)
+        return false;
+    // What the load let go (the reply, the parsed answer) goes back once the events are done.
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    peakKb = statusKb("VmHWM:") - before;
+    keptKb = statusKb("VmRSS:") - before;
+    return true;
+}
+
+double seconds(qint64 ns) { return double(ns) / 1e9; }
+
+// Both figures of every timed load, in order; the benchmark's own time is the store's.
+std::vector<Scene::Times> loads;
+
+void timeLoads(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        scene->empty();
+        state.ResumeTiming();
+        const Scene::Times times = scene->load();
+        if (times.store < 0 || times.firstTile < 0) {
+            state.SkipWithError("the catalogue was not loaded and drawn");
+            break;
+        }
+        loads.push_back(times);
+        state.SetIterationTime(seconds(times.store));
+    }
+}
+
+// The median of one figure over the timed loads, in milliseconds.
+std::optional<double> medianMs(qint64 Scene::Times::*figure)
+{
+    if (loads.empty())
+        return std::nullopt;
+    std::vector<qint64> values;
+    for (const Scene::Times &times : loads)
+        values.push_back(times.*figure);
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    const double middle = n % 2 ? double(values[n / 2]) : (double(values[n / 2 - 1]) + double(values[n / 2])) / 2.0;
+    return middle / 1e6;
+}
+
+void parse(benchmark::State &state)
+{
+    // Its buffers made before the runs: the floor is the parse alone.
+    simdjson::dom::parser parser;
+    if (simdjson::dom::element warm; parser.parse(scene->answer()).get(warm) != simdjson::SUCCESS) {
+        state.SkipWithError("the answer does not parse");
+        return;
+    }
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        simdjson::dom::element document;
+        if (parser.parse(scene->answer()).get(document) != simdjson::SUCCESS) {
+            state.SkipWithError("the answer does not parse");
+            break;
+        }
+        benchmark::DoNotOptimize(document);
+        state.SetIterationTime(seconds(timer.nsecsElapsed()));
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(scene->answer().size()));
+}
+
+struct Summary {
+    int products = 0;
+    double answerMb = 0;
+    std::optional<double> store, firstTile, parse;
+    double peak = 0, kept = 0;
+    std::string loads;  // how many timed loads the medians are of
+};
+
+// "--products 5000,20000" (or "--products=..."), taken out of the arguments.
+std::vector<int> takeSizes(int &argc, char **argv)
+{
+    std::vector<int> sizes;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        QString value;
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        if (argument == QLatin1String("--products") && i + 1 < argc)
+            value = QString::fromLocal8Bit(argv[++i]);
+        else if (argument.startsWith(QLatin1String("--products=")))
+            value = argument.mid(11);
+        else {
+            argv[kept++] = argv[i];
+            continue;
+        }
+        for (const QString &size : value.split(QLatin1Char(','), Qt::SkipEmptyParts))
+            if (const int n = size.toInt(); n > 0)
+                sizes.push_back(n);
+    }
+    argc = kept;
+    if (sizes.empty())
+        sizes.push_back(5000);
+    return sizes;
+}
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication application(argc, argv);
+    drawFramesOffscreen();
+    const std::vector<int> sizes = takeSizes(argc, argv);
+    QGuiApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
+    TestEnvironment environment;
+    Theme::instance().followAppStore();
+    app_fonts::load();
+    QQuickStyle::setStyle(QStringLiteral("Material"));
 
-    Peer shared;
-    peer = &shared;
-    const auto seed = grownSeed();
-    const QString seedFile = shared.folder.filePath(QStringLiteral("seed.json"));
-    QFile out(seedFile);
-    if (!seed || !out.open(QIODevice::WriteOnly) || out.write(*seed) != seed->size()) {
-        std::fprintf(stderr, "cannot write the grown seed to %s\n", qPrintable(seedFile));
-        return 1;
-    }
-    out.close();
-    if (!shared.backend.start({QStringLiteral("--seed"), seedFile}, false)) {
-        std::fprintf(stderr, "the sample back end did not start: %s\n", qPrintable(shared.backend.startError()));
-        return 1;
-    }
-    if (!fetchCatalogueAnswer()) {
-        std::fprintf(stderr, "the catalogue's answer did not come\n");
-        return 1;
-    }
+    std::vector<Summary> summaries;
+    for (const int products : sizes) {
+        Scene size(products);
+        scene = &size;
+        if (!size.start())
+            return 1;
+        long peakKb = 0, keptKb = 0;
+        const bool measured = measureMemory(peakKb, keptKb);
+        if (!size.fetchAnswer()) {
+            std::fprintf(stderr, "the catalogue's answer did not come\n");
+            return 1;
+        }
+        Summary summary;
+        summary.products = products;
+        const double answerKb = double(size.answer().size()) / 1024.0;
+        summary.answerMb = answerKb / 1024.0;
+        if (measured) {
+            summary.peak = double(peakKb) / answerKb;
+            summary.kept = double(keptKb) / answerKb;
+        }
+        std::printf("%d products: answer %.1f MB; one load: peak %+.0f MB, kept %+.0f MB%s\n", products, summary.answerMb,
+                    double(peakKb) / 1024.0, double(keptKb) / 1024.0, measured ? "" : " [not measured]");
 
-    benchmark::RegisterBenchmark("loginToCatalogue", loginToCatalogue)->Unit(benchmark::kMillisecond)->UseRealTime();
-    benchmark::RegisterBenchmark("loginToCatalogue/reading", readCatalogue<true>)->Unit(benchmark::kMillisecond)->UseRealTime();
-    benchmark::RegisterBenchmark("loginToCatalogue/readingUnpooled", readCatalogue<false>)->Unit(benchmark::kMillisecond)->UseRealTime();
-    ShareReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printShare();
+        const std::string n = std::to_string(products);
+        loads.clear();
+        benchmark::RegisterBenchmark(("catalogue/" + n + "/store").c_str(), timeLoads)->UseManualTime()->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("simdjson/" + n + "/parse").c_str(), parse)->UseManualTime()->Unit(benchmark::kMillisecond);
+        MedianReporter reporter;
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+        benchmark::ClearRegisteredBenchmarks();
+        summary.store = medianMs(&Scene::Times::store);
+        summary.firstTile = medianMs(&Scene::Times::firstTile);
+        summary.parse = reporter.time("simdjson/" + n + "/parse/manual_time");
+        summary.loads = std::to_string(loads.size()) + " loads";
+        summaries.push_back(summary);
+        scene = nullptr;
+    }
     benchmark::Shutdown();
-    peer = nullptr;
+
+    std::printf("\n");
+    for (const Summary &s : summaries) {
+        if (!s.store || !s.firstTile || !s.parse) {
+            std::printf("%d products: not measured\n", s.products);
+            continue;
+        }
+        std::printf("(%d products: answer %.1f MB; medians over %s: store %.1f ms, first tile %.1f ms, simdjson's parse %.1f ms)\n",
+                    s.products, s.answerMb, s.loads.c_str(), *s.store, *s.firstTile, *s.parse);
+    }
+    for (const Summary &s : summaries) {
+        if (!s.store || !s.firstTile || !s.parse)
+            continue;
+        std::printf("%d products: client share %.1fx simdjson's parse, first tile %.1fx, peak %.1fx the answer, kept %.1fx the answer\n",
+                    s.products, *s.store / *s.parse, *s.firstTile / *s.parse, s.peak, s.kept);
+    }
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "core/theme/theme.h"
 #include "support/test_environment.h"
 #include "app_store_control.h"
+#include "clock_control.h"
 
 #include <QQmlEngine>
 #include <QQmlExtensionPlugin>
@@ -34,11 +35,13 @@ public slots:
     {
         engine->addImportPath(QStringLiteral("qrc:/"));
         qmlRegisterSingletonInstance("PelloryTestSupport", 1, 0, "AppStoreControl", &m_appStore);
+        qmlRegisterSingletonInstance("PelloryTestSupport", 1, 0, "ClockControl", &m_clock);
     }
 
 private:
     std::unique_ptr<TestEnvironment> m_environment;
     AppStoreControl m_appStore;
+    ClockControl m_clock;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(pellory_qml, PelloryQuickTestSetup)

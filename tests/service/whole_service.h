@@ -156,7 +156,8 @@ protected:
     void holdUnder(const QString &callName);
     QQuickItem *onHoldCard(const QString &callName);
     void chooseCardTerminal(const QString &terminalId);
-    void errorNoticeShown(const char *what);
+    // `text` is the notice expected; the action error when empty.
+    void errorNoticeShown(const char *what, const QString &text = {});
 
     // The receipts' own helpers (step 7, whole_service_receipts.cpp).
     bool openReceipt(const std::string &receiptId);

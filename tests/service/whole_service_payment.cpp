@@ -3,11 +3,12 @@
 
 #include "core/network/network_access.h"
 
-#include <QScopeGuard>
-
 #include <QJSValue>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
+
+#include <algorithm>
 
 using namespace held;
 
@@ -195,11 +196,19 @@ void WholeService::step5_payTheRestInCash()
                  return shown && centsShown(shown->property("text").toString()) == tip;
              }),
              "TIP shows 10 % of the rest");
-    // The change stays what the amount tendered leaves over the rest.
-    QCOMPARE(centsShown(screen.find(QStringLiteral("changeAmount"))->property("text").toString()), tendered - rest);
+    // The tip stays in the till: the change is what the amount tendered leaves over the rest and
+    // the tip, and never below nothing.
+    const qint64 handBack = std::max<qint64>(0, tendered - rest - tip);
+    QCOMPARE(centsShown(screen.find(QStringLiteral("changeAmount"))->property("text").toString()), handBack);
     shoot(QStringLiteral("05_cash_change_tip"));
     QVERIFY(screen.tap(QStringLiteral("payButton")));
     QVERIFY2(screen.waitFor(QStringLiteral("completedFace"), 15000), "the cash payment");
+    // The completed face says what to hand back.
+    if (handBack > 0) {
+        QQuickItem *given = screen.waitFor(QStringLiteral("completedChange"));
+        QVERIFY2(given, "the change on the completed face");
+        QCOMPARE(centsShown(given->property("text").toString()), handBack);
+    }
     // Nothing is left to pay: no CONTINUE.
     QVERIFY(!screen.find(QStringLiteral("continuePayment")));
     shoot(QStringLiteral("05_cash_paid"));
@@ -212,6 +221,9 @@ void WholeService::step5_payTheRestInCash()
     QCOMPARE(qRound64(cash.value("Amount", 0.0) * 100), rest);
     QCOMPARE(qRound64(cash.value("TipAmount", 0.0) * 100), tip);
     QCOMPARE(qRound64(cash.value("Tendered", 0.0) * 100), tendered);
+    QCOMPARE(qRound64(cash.value("Tendered", 0.0) * 100) - qRound64(cash.value("Amount", 0.0) * 100)
+                 - qRound64(cash.value("TipAmount", 0.0) * 100),
+             handBack);
     const Json state = backend.state();
     const Json closed = orderIn(state, orderId);
     QCOMPARE(closed.value("OrderStatus", 0), 2);
@@ -267,9 +279,10 @@ void WholeService::faults_payment()
             table = candidate;
     QVERIFY2(!table.empty(), "no seed table left open");
     const std::string orderId = openOrderOf(backend.state(), table).value("Id", std::string());
-    // A lost answer is given up on after two seconds rather than a minute.
+    // A lost answer is given up on after two seconds rather than 15 (a terminal's follow-up 60).
     network_access::setTransferTimeoutMs(2000);
-    const auto restore = qScopeGuard([] { network_access::setTransferTimeoutMs(60'000); });
+    network_access::setTerminalTimeoutMs(2000);
+    const auto restore = qScopeGuard([] { network_access::resetTransferTimeouts(); });
     QVERIFY(backend.scriptTerminal(Json{{"TerminalId", "T-1001"}, {"Statuses", {2, 1}}}));
 
     const auto chargesOf = [&] {

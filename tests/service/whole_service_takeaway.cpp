@@ -401,11 +401,11 @@ int ordersUnder(const Json &state, const std::string &callName)
 } // namespace
 
 // The user is told: the error notice shows, and is dismissed for the next try.
-void WholeService::errorNoticeShown(const char *what)
+void WholeService::errorNoticeShown(const char *what, const QString &text)
 {
     QQuickItem *notice = nullptr;
-    QVERIFY2(screen.waitUntil([&] { return (notice = screen.findWithText(QStringLiteral("snackText"), Lang::current().error_action())); }, 10000),
-             what);
+    const QString expected = text.isEmpty() ? Lang::current().error_action() : text;
+    QVERIFY2(screen.waitUntil([&] { return (notice = screen.findWithText(QStringLiteral("snackText"), expected)); }, 10000), what);
     shoot(QStringLiteral("F3_") + QString::fromLatin1(what).replace(QLatin1Char(' '), QLatin1Char('_')));
     screen.tap(QStringLiteral("snackClose"));
     QVERIFY(screen.waitUntil([&] { return !screen.find(QStringLiteral("snackBar")); }, 6000));
@@ -419,7 +419,8 @@ void WholeService::faults_takeaway()
         DO(logIn(QStringLiteral("1111")));
     // A silent back end is given up on soon, as a cashier would not wait a minute.
     network_access::setTransferTimeoutMs(2000);
-    const auto restoreTimeout = qScopeGuard([] { network_access::setTransferTimeoutMs(60'000); });
+    network_access::setTerminalTimeoutMs(2000);
+    const auto restoreTimeout = qScopeGuard([] { network_access::resetTransferTimeouts(); });
     const QString callName = QStringLiteral("Nikos %1").arg(m_width);
     const std::string name = callName.toStdString();
     QVERIFY(backend.scriptTerminal(Json{{"TerminalId", "T-1001"}, {"Statuses", Json::array({2, 1})}}));
@@ -434,7 +435,9 @@ void WholeService::faults_takeaway()
     };
     QVERIFY(screen.waitUntil(cartLinesShown));
 
-    // HOLD while the wire fails: told each time, the cart keeps its lines, nothing is held.
+    // HOLD while the wire fails: told each time, the cart keeps its lines, nothing is held. Where
+    // no answer came the back end may hold the order: the cashier is told so, and the next HOLD
+    // looks it up before it sends.
     bool named = false;
     for (const WireFault &fault : wireFaults("Takeaway/CreateOnHoldTakeAwayOrder")) {
         QVERIFY(backend.force(fault.rule));
@@ -445,7 +448,8 @@ void WholeService::faults_takeaway()
             // Refused once, the order keeps its name: HOLD sends it again.
             QVERIFY(screen.tap(QStringLiteral("holdButton")));
         }
-        DO(errorNoticeShown(fault.name));
+        const bool answered = !fault.rule.contains("Silence") && !fault.rule.contains("Drop");
+        DO(errorNoticeShown(fault.name, answered ? QString() : Lang::current().hold_unconfirmed()));
         // On a phone SAVE has gone on to the catalogue: the cart is one tap away.
         if (phone && !screen.find(QStringLiteral("cartLines")))
             DO(openCart());

@@ -107,6 +107,10 @@ Json SampleBackend::state(const QString &tableId)
 
 bool SampleBackend::clearRequests() { return control("DELETE", QStringLiteral("requests")).has_value(); }
 
+bool SampleBackend::clearForced() { return control("DELETE", QStringLiteral("force")).has_value(); }
+
+bool SampleBackend::dropSessions() { return control("POST", QStringLiteral("drop-sessions")).has_value(); }
+
 bool SampleBackend::force(const Json &rule) { return control("POST", QStringLiteral("force"), rule).has_value(); }
 
 bool SampleBackend::scriptTerminal(const Json &script)

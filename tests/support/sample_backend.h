@@ -41,6 +41,9 @@ public:
     // token it was), "Body" (secrets masked)}].
     Json requests();
     bool clearRequests();
+    // Forgets every login and one-call permission, the restaurant kept: every later call with an
+    // earlier token answers 401, as after a restart of a back end that keeps its data.
+    bool dropSessions();
     // The payments the back end accepted since its seed, one entry per charge:
     // [{"PaymentId", "OrderId", "TableId", "ReceiptId", "Kind", "PaymentTypeId", "Amount", "TipAmount",
     //   "Tendered", "Units", "UserId", "TransactionId", "AcceptedBy", "DTStamp"}].
@@ -51,6 +54,8 @@ public:
     // {"Path", "Method", "Status", "Body", "RawBody" (any text), "EmptyBody", "DelayMs", "Silence",
     //  "Drop" (closed without an answer), "Times"}
     bool force(const Json &rule);
+    // Forgets every forced answer not yet given: the back end answers as itself again.
+    bool clearForced();
     // {"TerminalId", "Statuses": [...], "Available"}
     bool scriptTerminal(const Json &script);
 

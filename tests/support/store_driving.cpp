@@ -21,6 +21,8 @@ bool logIn(const QString &baseUrl, const QString &pin)
     if (!auth || auth->accessToken.isEmpty())
         return false;
     app.write_token(auth->accessToken);
+    // A fresh login: no session is left ended.
+    app.write_sessionEnded(false);
     app.write_isAuth(true);
     return true;
 }

@@ -23,6 +23,8 @@ bool logInThroughAppStore(const QString &baseUrl, const QString &pin)
     if (!auth || auth->accessToken.isEmpty())
         return false;
     app.write_token(auth->accessToken);
+    // A fresh login: no session is left ended.
+    app.write_sessionEnded(false);
     app.write_isAuth(true);
     app.write_initialData(QCoro::waitFor(AppService().getInitialData()));
     app.write_mode(QStringLiteral("dineIn"));

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QPair>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -19,6 +20,7 @@ public:
     std::optional<QString> sessionLanguageId() const override { return languageId; }
     const InitialDataModel *sessionInitialData() const override { return initialData ? &*initialData : nullptr; }
     void setAuthError(const std::optional<QString> &error) override { authErrors.append(error); }
+    void loginRefused(const QString &token) override { refusedLogins.append(token); }
 
     std::optional<QString> url;
     std::optional<QString> token;
@@ -26,6 +28,8 @@ public:
     std::optional<InitialDataModel> initialData;
     // Every setAuthError call in order; the last is the error in force.
     QList<std::optional<QString>> authErrors;
+    // The login tokens that a 401 refused, in order.
+    QStringList refusedLogins;
 };
 
 class RecordingFailureReporter final : public ApiFailureReporter {

@@ -250,6 +250,14 @@ BackendReply TestControl::handle(const ApiRequest &request, Restaurant &restaura
             m_rules.clear();
             return answer(200, Json{{"Reset", true}});
         }
+        if (action == QLatin1String("drop-sessions") && request.method == "POST") {
+            // What a restart of a back end that keeps its data elsewhere does: every login and
+            // every one-call permission is forgotten, the restaurant stays as it is.
+            const qsizetype dropped = restaurant.sessions.size() + restaurant.permissions.size();
+            restaurant.sessions.clear();
+            restaurant.permissions.clear();
+            return answer(200, Json{{"Dropped", dropped}});
+        }
         if (action == QLatin1String("requests") && request.method == "GET") {
             Json list = Json::array();
             for (const auto &entry : m_recorded)
@@ -262,6 +270,10 @@ BackendReply TestControl::handle(const ApiRequest &request, Restaurant &restaura
             return answer(200, stateOf(restaurant, request.queryValue(QStringLiteral("tableId"))));
         if (action == QLatin1String("requests") && request.method == "DELETE") {
             m_recorded.clear();
+            return answer(200, Json{{"Cleared", true}});
+        }
+        if (action == QLatin1String("force") && request.method == "DELETE") {
+            m_rules.clear();
             return answer(200, Json{{"Cleared", true}});
         }
         if (action == QLatin1String("force") || action == QLatin1String("terminal")) {

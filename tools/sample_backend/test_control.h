@@ -1,7 +1,8 @@
 #pragma once
 // Test control, served only with --test-control under "/test-control/...": reset the restaurant to
 // the seed, read the recorded requests, the payments accepted and the whole state, force the next
-// answer of an endpoint, script a card terminal. Without the flag none of these paths exist.
+// answer of an endpoint, script a card terminal, forget every login (as a restart would). Without
+// the flag none of these paths exist.
 #include "api/api_request.h"
 #include "api/backend_reply.h"
 #include "core/helpers/json.h"

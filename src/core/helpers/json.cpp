@@ -2,8 +2,12 @@
 
 namespace json {
 
+bool hasNulByte(QByteArrayView bytes) { return bytes.contains('\0'); }
+
 std::optional<Json> parse(QByteArrayView bytes)
 {
+    if (hasNulByte(bytes))
+        return std::nullopt;
     Json value = Json::parse(bytes.begin(), bytes.end(), nullptr, /*allow_exceptions=*/false);
     if (value.is_discarded())
         return std::nullopt;

@@ -32,8 +32,14 @@ inline QString toQString(const std::string &text)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-// Parses JSON text; nullopt when the bytes are not one complete JSON value. Never throws.
+// Parses JSON text; nullopt when the bytes are not one complete JSON value, with nothing after it
+// but white space. Never throws.
 std::optional<Json> parse(QByteArrayView bytes);
+
+// Whether `bytes` hold a NUL byte. No JSON text does (inside a text it is written \u0000), but
+// nlohmann's reader takes one for the end of its input and ignores whatever follows: every reader
+// of outside bytes through it refuses such bytes first.
+bool hasNulByte(QByteArrayView bytes);
 
 // Compact JSON text (UTF-8). Invalid UTF-8 inside strings is replaced, never thrown.
 QByteArray dump(const Json &value);

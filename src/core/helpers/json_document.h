@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 
+#include <functional>
 #include <memory>
 
 namespace json {
@@ -19,6 +20,15 @@ public:
     static std::shared_ptr<const Document> parse(const QByteArray &bytes);
     static constexpr qsizetype padding = 64;
     static void reserveRoom(QByteArray &bytes) { bytes.reserve(bytes.size() + padding); }
+
+    // Reads a JSON array one element at a time, for answers too large to hold parsed whole (a
+    // big menu's catalogue): each element is parsed on its own, by one parser and into one
+    // document that are reused, and handed to `read` (its texts made through `texts`) before the
+    // next one is parsed. The parsed form of the whole never exists, and each element's stays in
+    // the processor's cache while it is read. False when the bytes are not exactly one JSON array
+    // (as parse() judges them; an element may nest 1024 levels below the array), or when `read`
+    // returned false; the elements before that have been read.
+    static bool forEachArrayElement(const QByteArray &bytes, TextPool &texts, const std::function<bool(DomValue)> &read);
 
     DomValue root() const { return DomValue(m_tape, m_strings, 1, nullptr); }
     // The root whose texts are made through `texts`, which must not outlive this document (it

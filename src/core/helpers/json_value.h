@@ -22,6 +22,7 @@
 #include <concepts>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 namespace json {
@@ -88,6 +89,28 @@ public:
 
     // A nlohmann tree of the same value (repeated keys: the last one counts, as in a parsed tree).
     Json toJson() const;
+
+    // Appends the value's content to `out`, its tokens in order with every text spelled out: two
+    // values with the same signature are the same JSON, so they read alike (repeated keys too).
+    void appendSignature(std::string &out) const
+    {
+        const char first = type();
+        const std::uint32_t end = first == '[' || first == '{' ? std::uint32_t(word()) : m_index + 1;
+        for (std::uint32_t i = m_index; i < end; ++i) {
+            const std::uint64_t w = m_tape[i];
+            const char t = char(w >> 56);
+            out += t;
+            if (t == '"') {
+                const std::string_view bytes = at(i).text();
+                const std::uint32_t length = std::uint32_t(bytes.size());
+                out.append(reinterpret_cast<const char *>(&length), sizeof length);
+                out.append(bytes);
+            } else if (t == 'l' || t == 'u' || t == 'd') {
+                out.append(reinterpret_cast<const char *>(&m_tape[i + 1]), sizeof(std::uint64_t));
+                ++i;
+            }
+        }
+    }
 
     // The pool that the texts of this value are made through; null: each text is made anew.
     TextPool *texts() const { return m_texts; }

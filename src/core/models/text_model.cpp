@@ -19,3 +19,62 @@ const auto &TextModel::fields()
 }
 
 PELLORY_RECORD_JSON(TextModel)
+
+namespace {
+
+const TextList::Entries noTexts;
+
+// The lists read last, by their signature's hash: equal lists of one answer mostly come close
+// together (the extras of one product after another), and a list pushed out only costs a copy.
+struct RecentLists {
+    static constexpr std::size_t places = 4096;
+    struct Place {
+        std::string signature;
+        std::shared_ptr<TextList::Entries> entries;
+    };
+    Place at[places];
+
+    Place &of(std::string_view signature) { return at[std::hash<std::string_view>{}(signature) % places]; }
+};
+
+thread_local RecentLists recent;
+
+} // namespace
+
+TextList::TextList(Entries entries)
+{
+    if (!entries.empty())
+        m_entries = std::make_shared<Entries>(std::move(entries));
+}
+
+std::optional<TextList> TextList::readBefore(std::string_view signature)
+{
+    const RecentLists::Place &place = recent.of(signature);
+    if (!place.entries || place.signature != signature)
+        return std::nullopt;
+    TextList list;
+    list.m_entries = place.entries;
+    return list;
+}
+
+TextList TextList::remember(std::string_view signature, Entries entries)
+{
+    TextList list(std::move(entries));
+    if (list.m_entries) {
+        RecentLists::Place &place = recent.of(signature);
+        place.signature.assign(signature);
+        place.entries = list.m_entries;
+    }
+    return list;
+}
+
+const TextList::Entries &TextList::entries() const { return m_entries ? *m_entries : noTexts; }
+
+TextList::Entries &TextList::own()
+{
+    if (!m_entries)
+        m_entries = std::make_shared<Entries>();
+    else if (m_entries.use_count() > 1)
+        m_entries = std::make_shared<Entries>(*m_entries);
+    return *m_entries;
+}

@@ -12,11 +12,14 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
 
 const QString hostLookupFailure = QStringLiteral("Failed host lookup. Connection error");
+// The PIN login: its 401 is a refused PIN, not an ended session.
+const QString loginPath = QStringLiteral("User/loginWithPin");
 constexpr int hostLookupStatus = 10022;
 
 bool isJsonContentType(const QByteArray &header)
@@ -32,14 +35,20 @@ std::string textOf(const QByteArray &bytes)
 }
 
 // A JSON body is parsed once, here; the records read straight from the parse.
-HttpResponse decodeBody(int status, QByteArray bytes, const QByteArray &contentType)
+HttpResponse decodeBody(int status, QByteArray bytes, const QByteArray &contentType, BodyParsing parsing)
 {
     HttpResponse response;
     response.statusCode = status;
     if (isJsonContentType(contentType)) {
-        if (QByteArrayView(bytes).trimmed().isEmpty())
+        const QByteArrayView trimmed = QByteArrayView(bytes).trimmed();
+        if (trimmed.isEmpty())
             return response;
-        json::Document::reserveRoom(bytes);
+        if (parsing == BodyParsing::byElement && trimmed.front() == '[') {
+            response.arrayText = std::move(bytes);
+            return response;
+        }
+        if (bytes.capacity() - bytes.size() < json::Document::padding)
+            json::Document::reserveRoom(bytes);
         if ((response.document = json::Document::parse(bytes)))
             return response;
     }
@@ -86,19 +95,87 @@ void reportFailure(const QString &path, const QString &status)
         reporter->reportFailure(path, status);
 }
 
-ClientResponseModel transportFailure(const QString &path, QString message, bool hostNotFound)
+// What became of a request that got no HTTP answer, by Qt's error.
+const QString &transportErrorOf(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::SslHandshakeFailedError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::BackgroundRequestNotAllowedError:
+        return transport_error::notConnected;
+    // The transfer time-out ends a reply as cancelled; nothing else here cancels one.
+    case QNetworkReply::OperationCanceledError:
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::ProxyTimeoutError:
+        return transport_error::timedOut;
+    default:
+        return transport_error::connectionLost;
+    }
+}
+
+ClientResponseModel transportFailure(const QString &path, const QString &error, bool hostNotFound)
 {
     ClientResponseModel result;
     if (hostNotFound) {
         result.error = hostLookupFailure;
         result.statusCode = hostLookupStatus;
     } else {
-        result.error = message.isEmpty() ? QStringLiteral("null") : std::move(message);
+        result.error = error;
         result.statusCode = 0;
     }
     reportFailure(path, QStringLiteral("unknown"));
     return result;
 }
+
+// Takes a reply's body over as it arrives, into one buffer sized by its Content-Length with the
+// room the JSON parser reads past the end. Left in the reply, a large answer (a whole catalogue)
+// would sit in Qt's buffers until it has all come and then be copied out, and copied again to
+// make that room: three copies at once, and the copying after the last byte.
+class BodyCollector {
+public:
+    explicit BodyCollector(QNetworkReply *reply) : m_reply(reply)
+    {
+        m_connection = QObject::connect(reply, &QIODevice::readyRead, reply, [this] { take(); });
+    }
+    ~BodyCollector() { QObject::disconnect(m_connection); }
+    BodyCollector(const BodyCollector &) = delete;
+    BodyCollector &operator=(const BodyCollector &) = delete;
+
+    // The whole body, once the reply has finished.
+    QByteArray body()
+    {
+        take();
+        return std::move(m_body);
+    }
+
+private:
+    void take()
+    {
+        const qint64 available = m_reply->bytesAvailable();
+        if (available <= 0)
+            return;
+        if (m_body.isEmpty()) {
+            const qint64 announced = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+            // A length beyond any real answer is not taken at its word: the buffer grows as the
+            // bytes come instead.
+            if (announced > 0 && announced <= maxReserved)
+                m_body.reserve(qsizetype(std::max(announced, available)) + json::Document::padding);
+        }
+        const qsizetype had = m_body.size();
+        m_body.resize(had + qsizetype(available));
+        const qint64 read = m_reply->read(m_body.data() + had, available);
+        m_body.resize(had + qsizetype(std::max<qint64>(read, 0)));
+    }
+
+    static constexpr qint64 maxReserved = qint64(512) << 20;
+
+    QNetworkReply *m_reply;
+    QByteArray m_body;
+    QMetaObject::Connection m_connection;
+};
 
 struct ReplyDeleter {
     void operator()(QNetworkReply *reply) const { reply->deleteLater(); }
@@ -124,7 +201,8 @@ std::optional<QByteArray> authorizationHeader(const std::optional<QString> &logi
 }
 
 QCoro::Task<ClientResponseModel> apiClient(QString method, QString path, std::optional<Json> data,
-                                           std::optional<int> langId, std::optional<QString> requestAccessToken)
+                                           std::optional<int> langId, std::optional<QString> requestAccessToken,
+                                           network_access::TransferLimit limit, BodyParsing parsing)
 {
     const ApiSession *session = api_context::session();
     const std::optional<QString> apiUrl = session ? session->requestBaseUrl() : std::nullopt;
@@ -136,10 +214,13 @@ QCoro::Task<ClientResponseModel> apiClient(QString method, QString path, std::op
 
     const std::optional<QUrl> url = requestUrl(*apiUrl, path, langId);
     if (!url)
-        co_return transportFailure(path, QStringLiteral("Invalid request address"), false);
+        co_return transportFailure(path, transport_error::notConnected, false);
 
     QNetworkRequest request(*url);
-    network_access::applyRequestDefaults(request);
+    network_access::applyRequestDefaults(request, limit);
+    const bool underAccessToken = requestAccessToken && !requestAccessToken->isEmpty();
+    // The login this call is made under, to tell the session which login a 401 refused.
+    const std::optional<QString> loginToken = underAccessToken ? std::nullopt : session->requestLoginToken();
     if (auto authorization = authorizationHeader(session->requestLoginToken(), requestAccessToken))
         request.setRawHeader(QByteArrayLiteral("Authorization"), *authorization);
 
@@ -148,6 +229,7 @@ QCoro::Task<ClientResponseModel> apiClient(QString method, QString path, std::op
     if (verb != "GET")
         ++changeRequests;
     std::unique_ptr<QNetworkReply, ReplyDeleter> reply(network_access::send(request, verb, body));
+    BodyCollector answer(reply.get());
     co_await reply.get();
 
     const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
@@ -156,7 +238,8 @@ QCoro::Task<ClientResponseModel> apiClient(QString method, QString path, std::op
     // HTTP statuses that Qt also reports as errors.
     const bool transportBroke = networkError != QNetworkReply::NoError && networkError < 200;
     if (!statusAttribute.isValid() || transportBroke) {
-        co_return transportFailure(path, reply->errorString(), networkError == QNetworkReply::HostNotFoundError);
+        qCInfo(lcApi).noquote() << "no answer for" << path << ":" << reply->errorString();
+        co_return transportFailure(path, transportErrorOf(networkError), networkError == QNetworkReply::HostNotFoundError);
     }
 
     const int status = statusAttribute.toInt();
@@ -164,7 +247,7 @@ QCoro::Task<ClientResponseModel> apiClient(QString method, QString path, std::op
     ClientResponseModel result;
     if (status == 200 || status == 204) {
         result.statusCode = 200;
-        result.data = decodeBody(status, reply->readAll(), contentType);
+        result.data = decodeBody(status, answer.body(), contentType, parsing);
         co_return result;
     }
 
@@ -173,9 +256,14 @@ QCoro::Task<ClientResponseModel> apiClient(QString method, QString path, std::op
     if (status >= 200 && status < 300)
         co_return result;
 
-    result.errorMessage = errorCodeOf(reply->readAll(), contentType);
+    result.errorMessage = errorCodeOf(answer.body(), contentType);
     if (!result.errorMessage->isEmpty())
         qCWarning(lcApi).noquote() << "ErrorCode" << *result.errorMessage << "for" << path;
     reportFailure(path, *result.error);
+    if (status == 401 && loginToken && !loginToken->isEmpty() && path != loginPath) {
+        // Read again: the session may have gone while the call was on its way.
+        if (ApiSession *current = api_context::session())
+            current->loginRefused(*loginToken);
+    }
     co_return result;
 }

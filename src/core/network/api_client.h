@@ -1,6 +1,7 @@
 #pragma once
 #include "core/helpers/json_fwd.h"
 #include "core/network/client_response_model.h"
+#include "core/network/network_access.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -16,9 +17,21 @@
 //
 // The headers are built for this call alone: its access token, else the login token, else no
 // Authorization at all. Nothing carries over from one call to the next.
+//
+// A call that gets no answer fails with one of the transport_error texts (the host-lookup text
+// for an unknown host); a 401 to a call made under the login token is reported to the session
+// (ApiSession::loginRefused), so that the user is asked for the PIN again. `limit` chooses the
+// transfer time-out (network_access.h).
+//
+// A JSON body is parsed once, here, unless `parsing` is `BodyParsing::byElement`: then a body that
+// is a JSON array is handed over as its text (HttpResponse::arrayText), for the caller to read
+// one element at a time (response::readBodyListByElement), and anything else is parsed as usual.
+enum class BodyParsing { whole, byElement };
 QCoro::Task<ClientResponseModel> apiClient(QString method, QString path, std::optional<Json> data = std::nullopt,
                                            std::optional<int> langId = std::nullopt,
-                                           std::optional<QString> requestAccessToken = std::nullopt);
+                                           std::optional<QString> requestAccessToken = std::nullopt,
+                                           network_access::TransferLimit limit = network_access::TransferLimit::ordinary,
+                                           BodyParsing parsing = BodyParsing::whole);
 
 // How many requests that may change something on the back end (any method but GET) this run has
 // sent so far: a load asked for again may wait for one already on its way only while this stays

@@ -22,6 +22,10 @@ public:
     virtual const InitialDataModel *sessionInitialData() const = 0;
     // The login error the PIN entry shows; none clears it.
     virtual void setAuthError(const std::optional<QString> &error) = 0;
+    // A call made under the login token `token` was answered 401 "Unauthorized": the back end no
+    // longer knows that login (it restarted, or ended the session). The login of the PIN entry is
+    // never reported here.
+    virtual void loginRefused(const QString &token) { (void)token; }
 };
 
 class ApiFailureReporter {

@@ -13,7 +13,8 @@
 namespace network_access {
 
 namespace {
-int timeoutMs = 60'000;
+int ordinaryTimeoutMs = PELLORY_REQUEST_TIMEOUT_MS;
+int terminalTimeoutMs = PELLORY_TERMINAL_REQUEST_TIMEOUT_MS;
 
 // A request body that can be read only once. Qt sends a request again, unasked, when its
 // connection closes before the answer; a payment or an order sent twice is made twice. Every
@@ -46,8 +47,17 @@ private:
 
 } // namespace
 
-int transferTimeoutMs() { return timeoutMs; }
-void setTransferTimeoutMs(int milliseconds) { timeoutMs = milliseconds; }
+int transferTimeoutMs(TransferLimit limit)
+{
+    return limit == TransferLimit::terminalFollowUp ? terminalTimeoutMs : ordinaryTimeoutMs;
+}
+void setTransferTimeoutMs(int milliseconds) { ordinaryTimeoutMs = milliseconds; }
+void setTerminalTimeoutMs(int milliseconds) { terminalTimeoutMs = milliseconds; }
+void resetTransferTimeouts()
+{
+    ordinaryTimeoutMs = PELLORY_REQUEST_TIMEOUT_MS;
+    terminalTimeoutMs = PELLORY_TERMINAL_REQUEST_TIMEOUT_MS;
+}
 
 QNetworkAccessManager &shared()
 {
@@ -70,11 +80,11 @@ QNetworkReply *send(const QNetworkRequest &request, const QByteArray &verb, cons
     return reply;
 }
 
-void applyRequestDefaults(QNetworkRequest &request)
+void applyRequestDefaults(QNetworkRequest &request, TransferLimit limit)
 {
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
-    request.setTransferTimeout(timeoutMs);
+    request.setTransferTimeout(transferTimeoutMs(limit));
     demo_certificate::applyTo(request);
 }
 

@@ -37,6 +37,28 @@ std::optional<std::vector<R>> readBodyList(const ClientResponseModel &result)
     return record::readList<R>(result.body());
 }
 
+// The same for an answer asked for element by element (BodyParsing::byElement): each element is
+// parsed and read before the next, so a large list is never held parsed whole beside its records.
+// A list that does not read whole reads as none, as above.
+template <record::JsonRecord R>
+std::optional<std::vector<R>> readBodyListByElement(const ClientResponseModel &result)
+{
+    if (!result.succeeded() || !result.data || !result.data->arrayText)
+        return readBodyList<R>(result);
+    json::TextPool texts;
+    std::vector<R> out;
+    const bool whole = json::Document::forEachArrayElement(*result.data->arrayText, texts, [&](json::DomValue element) {
+        if (element.isNull())
+            return false;
+        auto item = record::Codec<R>::readRecord(element);
+        if (!item)
+            return false;
+        out.push_back(std::move(*item));
+        return true;
+    });
+    return whole ? std::optional(std::move(out)) : std::nullopt;
+}
+
 // The body of a success read as one value of a codec's type (a bare number, a flag, a text).
 template <class T>
 std::optional<T> readValue(const ClientResponseModel &result)

@@ -80,7 +80,8 @@ private slots:
         }(done));
         QVERIFY(!done);
         QTRY_VERIFY(done);
-        QVERIFY(elapsed.elapsed() >= 25);
+        // Its timer is precise: it never ends early.
+        QVERIFY2(elapsed.elapsed() >= 30, qPrintable(QString::number(elapsed.elapsed())));
     }
 };
 

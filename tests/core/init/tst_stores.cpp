@@ -29,8 +29,9 @@ private slots:
         QVERIFY(text.contains(QStringLiteral(",\nstep: null,\nstepMessage: null,\nfullName: ,\n")));
         QVERIFY(text.contains(QStringLiteral(",\nmode: dineIn,\nselectedIndex: 0,\n")));
         QVERIFY(text.contains(QStringLiteral(",\nbreadcrumbs: [],\n")));
-        QVERIFY(text.endsWith(QStringLiteral(",\ncardPaymentTimeLimit: null\n    ")));
-        QCOMPARE(text.count(QStringLiteral(",\n")), 47);  // 48 fields
+        // The fields of the store, then the one that tells the back end ended the login.
+        QVERIFY(text.endsWith(QStringLiteral(",\ncardPaymentTimeLimit: null,\nsessionEnded: false\n    ")));
+        QCOMPARE(text.count(QStringLiteral(",\n")), 48);  // 49 fields
     }
 
     void textFormsOfValues()
@@ -45,7 +46,7 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("\ntoken: ***,\n")));
         QVERIFY(!text.contains(QStringLiteral("secret-login-token")));
         QVERIFY(text.contains(QStringLiteral("\nactiveNavItems: [0, 1, 6],\n")));
-        QVERIFY(text.endsWith(QStringLiteral("cardPaymentTimeLimit: 45\n    ")));
+        QVERIFY(text.endsWith(QStringLiteral("cardPaymentTimeLimit: 45,\nsessionEnded: false\n    ")));
     }
 
     void equalWritesNotifyNobody()

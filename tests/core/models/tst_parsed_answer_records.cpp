@@ -198,6 +198,37 @@ private slots:
         QVERIFY(!line->quantity);
     }
 
+    // Two products offering the same extra hold its names once; a change to one product's copy
+    // of them leaves the other's and the extra's entry of the answer as they were.
+    void equalTextListsAreHeldOnce()
+    {
+        const auto extra = [](const char *product) {
+            return Json{{"Id", product},
+                        {"Text", {{{"Language", 1}, {"Text", product}}}},
+                        {"Modifiers", {{{"Id", "m-cheese"}, {"Text", {{{"Language", 1}, {"Text", "Τυρί"}}, {{"Language", 2}, {"Text", "Cheese"}}}}}}}};
+        };
+        const Json answer = Json::array({Json{{"Id", "c"}, {"Products", {extra("p-1"), extra("p-2")}}}});
+        const auto document = json::Document::parse(json::dump(answer));
+        QVERIFY(document);
+        auto categories = record::readList<ProductCategoryModel>(document->root());
+        QVERIFY(categories);
+        auto &products = *categories->front().products;
+        const TextList &first = *products[0].modifiers->front().text;
+        const TextList &second = *products[1].modifiers->front().text;
+        QCOMPARE(&first.front(), &second.front());
+        QVERIFY(&products[0].text->front() != &products[1].text->front());
+
+        TextList changed = second;
+        changed[1].text = QStringLiteral("Extra cheese");
+        QCOMPARE(*first[1].text, QStringLiteral("Cheese"));
+        QCOMPARE(*second[1].text, QStringLiteral("Cheese"));
+        QCOMPARE(*changed[1].text, QStringLiteral("Extra cheese"));
+        QVERIFY(changed != second);
+        // Written back, each product writes the shared names as they were sent.
+        QVERIFY(products[0].toJson()["Modifiers"][0]["Text"] == products[1].toJson()["Modifiers"][0]["Text"]);
+        QVERIFY(products[1].toJson()["Modifiers"][0]["Text"][1]["Text"] == "Cheese");
+    }
+
     // The tree built from a parsed answer is the tree nlohmann parses from the same text.
     void treeOfAParsedAnswer()
     {

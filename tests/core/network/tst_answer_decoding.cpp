@@ -24,6 +24,13 @@ private:
         return QCoro::waitFor(apiClient(QStringLiteral("GET"), QStringLiteral("ProductCategory/GetAll")));
     }
 
+    ClientResponseModel getByElement(const QByteArray &body)
+    {
+        server.enqueue(ScriptedResponse::text(200, body, "application/json"));
+        return QCoro::waitFor(apiClient(QStringLiteral("GET"), QStringLiteral("ProductCategory/GetAll"), std::nullopt,
+                                        std::nullopt, std::nullopt, network_access::TransferLimit::ordinary, BodyParsing::byElement));
+    }
+
     static QByteArray catalogue(int categories, int products)
     {
         Json list = Json::array();
@@ -88,6 +95,47 @@ private slots:
         QCOMPARE(categories->back().products->size(), 2500u);
         QCOMPARE(categories->back().products->back().id, std::optional<QString>(QStringLiteral("p-39-2499")));
         QCOMPARE(*categories->back().products->back().text->front().text, QStringLiteral("Προϊόν 2499"));
+    }
+
+    // The catalogue is read a category at a time from its text: every body must read exactly as
+    // the whole parse reads it, the ones whose elements are cut apart only by their brackets and
+    // quotes included.
+    void readingElementByElementReadsAsTheWholeParse_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("reads");
+        const QByteArray whole = catalogue(3, 4);
+        QTest::newRow("a catalogue") << whole << true;
+        QTest::newRow("empty") << QByteArray(" [ ] ") << true;
+        QTest::newRow("spaced out") << QByteArray(" \n[ {\"Id\":\"a\"} ,\r\n\t{\"Id\":\"b\"} ]\n") << true;
+        QTest::newRow("brackets and quotes in texts")
+            << QByteArray("[{\"Id\":\"a]}\\\"{[\\\\\",\"Text\":[{\"Language\":1,\"Text\":\"\\\\\\\"}\"}]},{\"Id\":\"b\"}]") << true;
+        QTest::newRow("truncated") << whole.left(whole.size() / 2) << false;
+        QTest::newRow("cut after the last bracket") << whole.chopped(1) << false;
+        QTest::newRow("a comma too many") << QByteArray("[{\"Id\":\"a\"},]") << false;
+        QTest::newRow("a comma missing") << QByteArray("[{\"Id\":\"a\"} {\"Id\":\"b\"}]") << false;
+        QTest::newRow("text after the list") << QByteArray("[{\"Id\":\"a\"}] x") << false;
+        QTest::newRow("a second list") << QByteArray("[{\"Id\":\"a\"}][]") << false;
+        QTest::newRow("brackets crossed") << QByteArray("[{\"Id\":\"a\"]}]") << false;
+        QTest::newRow("a text left open") << QByteArray("[{\"Id\":\"a}]") << false;
+        QTest::newRow("a bare word") << QByteArray("[{\"Id\":\"a\"},nul]") << false;
+        QTest::newRow("invalid UTF-8 in a text") << QByteArray("[{\"Id\":\"\xc3\x28\"}]") << false;
+        QTest::newRow("a wrong type deep inside") << QByteArray("[{\"Products\":[{\"Sizes\":[{\"Price\":\"2\"}]}]}]") << false;
+        QTest::newRow("null for a category") << QByteArray("[{\"Id\":\"a\"},null]") << false;
+        QTest::newRow("nested 100000 deep") << QByteArray(100000, '[') + QByteArray(100000, ']') << false;
+        QTest::newRow("an object, not a list") << QByteArray("{\"Id\":\"c-1\"}") << false;
+    }
+
+    void readingElementByElementReadsAsTheWholeParse()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(bool, reads);
+        const auto expected = response::readBodyList<ProductCategoryModel>(get(body));
+        const auto byElement = response::readBodyListByElement<ProductCategoryModel>(getByElement(body));
+        QCOMPARE(expected.has_value(), reads);
+        QCOMPARE(byElement.has_value(), reads);
+        if (expected)
+            QVERIFY(*byElement == *expected);
     }
 
     void theTreeIsBuiltOnlyOnRequest()

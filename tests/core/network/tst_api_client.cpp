@@ -34,6 +34,7 @@ private slots:
         env.session.url = server.baseUrl();
         env.session.token = QStringLiteral("login-token");
         env.reporter.reports.clear();
+        env.session.refusedLogins.clear();
         server.clearRequests();
         network_access::setTransferTimeoutMs(60'000);
     }
@@ -130,7 +131,9 @@ private slots:
 
         const auto result = call("GET", "Initialize");
         QCOMPARE(result.statusCode.value_or(-1), 0);
-        QVERIFY(result.error && !result.error->isEmpty());
+        // Nothing reached the back end: said as such, never as Qt's own message.
+        QCOMPARE(result.error, transport_error::notConnected);
+        QVERIFY(result.certainlyNotApplied() && !result.outcomeUnknown());
         QVERIFY(!result.errorMessage);
         QCOMPARE(env.reporter.reports, (QList<QPair<QString, QString>>{{"Initialize", "unknown"}}));
     }
@@ -151,7 +154,8 @@ private slots:
         const auto result = call("GET", "Initialize");
         server.setHandler(nullptr);
         QCOMPARE(result.statusCode.value_or(-1), 0);
-        QVERIFY(result.error);
+        QCOMPARE(result.error, transport_error::connectionLost);
+        QVERIFY(result.outcomeUnknown());
     }
 
     void silentBackEndTimesOut()
@@ -160,8 +164,56 @@ private slots:
         server.enqueue(ScriptedResponse::silence());
         const auto result = call("GET", "Initialize");
         QCOMPARE(result.statusCode.value_or(-1), 0);
-        QVERIFY(result.error);
+        QCOMPARE(result.error, transport_error::timedOut);
+        QVERIFY(result.outcomeUnknown());
         QCOMPARE(env.reporter.reports.size(), 1);
+    }
+
+    // The ordinary time-out is the build's (15 s unless set otherwise); a terminal's follow-up
+    // has a longer one of its own, which tests shorten apart.
+    void transferLimits()
+    {
+        network_access::resetTransferTimeouts();
+        QCOMPARE(network_access::transferTimeoutMs(), PELLORY_REQUEST_TIMEOUT_MS);
+        QCOMPARE(network_access::transferTimeoutMs(network_access::TransferLimit::terminalFollowUp),
+                 PELLORY_TERMINAL_REQUEST_TIMEOUT_MS);
+        network_access::setTransferTimeoutMs(300);
+        // Later than the ordinary time-out: only the follow-up's own limit lets it through.
+        ScriptedResponse late = ScriptedResponse::json(200, QByteArray("{}"));
+        late.delayMs = 900;
+        server.enqueue(late);
+        const auto followUp = QCoro::waitFor(apiClient(QStringLiteral("POST"), QStringLiteral("Payment/CardPaymentStatus"), Json::object(),
+                                                       std::nullopt, std::nullopt, network_access::TransferLimit::terminalFollowUp));
+        QVERIFY2(followUp.succeeded(), qPrintable(followUp.error.value_or(QString())));
+        network_access::resetTransferTimeouts();
+    }
+
+    // A 401 ends the login it was made under; the PIN login's own 401 is a refused PIN, and a
+    // one-call token's 401 concerns that token only.
+    void unauthorizedEndsTheLogin_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("accessToken");  // "" for none
+        QTest::addColumn<QStringList>("refused");
+        QTest::newRow("401 under the login") << "Table/GetAll" << 401 << "" << QStringList{"login-token"};
+        QTest::newRow("403 under the login") << "Table/GetAll" << 403 << "" << QStringList{};
+        QTest::newRow("401 to the PIN login") << "User/loginWithPin" << 401 << "" << QStringList{};
+        QTest::newRow("401 under a one-call token") << "DineIn/Order" << 401 << "perm" << QStringList{};
+    }
+
+    void unauthorizedEndsTheLogin()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, status);
+        QFETCH(QString, accessToken);
+        QFETCH(QStringList, refused);
+        server.enqueue(ScriptedResponse::json(status, QByteArray(R"({"ErrorCode":"Unauthorized"})")));
+        const auto result = call("POST", path, Json::object(), std::nullopt,
+                                 accessToken.isEmpty() ? std::nullopt : std::optional(accessToken));
+        QCOMPARE(result.statusCode.value_or(-1), status);
+        QVERIFY(result.certainlyNotApplied());
+        QCOMPARE(env.session.refusedLogins, refused);
     }
 
     void authorization_data()

@@ -1,5 +1,6 @@
 #include "core/helpers/json.h"
 #include "core/init/di/locator.h"
+#include "core/localization/lang.h"
 #include "features/app/service/app_service.h"
 #include "features/app/viewmodel/app_viewmodel.h"
 #include "support/scripted_server.h"
@@ -103,11 +104,13 @@ private slots:
         QTest::newRow("unreadable settings") << 200 << QByteArray(R"({"AccessToken":"t","UserSettings":[{"Key":1}]})")
                                              << QVariant("no access token");
         QTest::newRow("unreadable rights") << 200 << QByteArray(R"({"AccessToken":"t","UserRights":"all"})") << QVariant("no access token");
-        QTest::newRow("401 with ErrorCode") << 401 << QByteArray(R"({"ErrorCode":"InvalidPin"})") << QVariant("InvalidPin");
-        // The PIN entry shows a text for every failure, never an empty box.
-        QTest::newRow("404 without ErrorCode") << 404 << QByteArray("{}") << QVariant("This action cannot be completed");
-        QTest::newRow("401 with an empty ErrorCode") << 401 << QByteArray(R"({"ErrorCode":""})")
-                                                     << QVariant("This action cannot be completed");
+        // The PIN entry shows a text in the user's language for every failure, never an empty box
+        // and never the back end's error code.
+        QTest::newRow("401 with ErrorCode") << 401 << QByteArray(R"({"ErrorCode":"InvalidPin"})") << QVariant("Invalid pin code");
+        QTest::newRow("404 without ErrorCode") << 404 << QByteArray("{}") << QVariant("Invalid pin code");
+        QTest::newRow("401 with an empty ErrorCode") << 401 << QByteArray(R"({"ErrorCode":""})") << QVariant("Invalid pin code");
+        QTest::newRow("500 with ErrorCode") << 500 << QByteArray(R"({"ErrorCode":"NullReferenceException"})")
+                                            << QVariant("This action cannot be completed");
     }
 
     void loginFails()
@@ -121,23 +124,23 @@ private slots:
         QCOMPARE(env.session.authErrors.last().value_or(QStringLiteral("<none>")), authError.toString());
     }
 
-    // A login that gets no answer says why, so the PIN entry does not come back blank.
+    // A login that gets no answer says why in the user's language, so the PIN entry does not come
+    // back blank, nor with Qt's own message.
     void loginWithoutAnAnswerSaysWhy()
     {
         env.session.url = unreachableUrl();
         QVERIFY(!wait(service.login(QStringLiteral("d"), QStringLiteral("n"), QStringLiteral("1111"))));
         QCOMPARE(env.session.authErrors.size(), 1);
-        const QString refused = env.session.authErrors.last().value_or(QString());
-        QVERIFY2(refused.contains(QStringLiteral("refused"), Qt::CaseInsensitive), qPrintable(refused));
+        QCOMPARE(env.session.authErrors.last().value_or(QString()), Lang::current().error_no_connection());
 
         env.session.url = QStringLiteral("http://no-such-host.invalid");
         QVERIFY(!wait(service.login(QStringLiteral("d"), QStringLiteral("n"), QStringLiteral("1111"))));
-        QCOMPARE(env.session.authErrors.last().value_or(QString()), QStringLiteral("Failed host lookup. Connection error"));
+        QCOMPARE(env.session.authErrors.last().value_or(QString()), Lang::current().error_no_connection());
 
-        env.session.url.reset();  // no back-end address: "no api"
+        env.session.url.reset();  // no back-end address: "no api", nothing sent
         QVERIFY(!wait(service.login(QStringLiteral("d"), QStringLiteral("n"), QStringLiteral("1111"))));
         QCOMPARE(env.session.authErrors.size(), 3);
-        QCOMPARE(env.session.authErrors.last().value_or(QString()), QStringLiteral("This action cannot be completed"));
+        QCOMPARE(env.session.authErrors.last().value_or(QString()), Lang::current().error_no_connection());
 
         api_context::setSession(nullptr);  // before start-up: nothing to report to, no crash
         QVERIFY(!wait(service.login(QStringLiteral("d"), QStringLiteral("n"), QStringLiteral("1111"))));
@@ -152,7 +155,7 @@ private slots:
 
         server.enqueue(ScriptedResponse::json(401, QByteArray(R"({"ErrorCode":"InvalidPin"})")));
         QVERIFY(!wait(service.login(QStringLiteral("d"), QStringLiteral("n"), QStringLiteral("1111"))));
-        QCOMPARE(app.authError().value_or(QString()), QStringLiteral("InvalidPin"));
+        QCOMPARE(app.authError().value_or(QString()), QStringLiteral("Invalid pin code"));
 
         server.enqueue(ScriptedResponse::json(200, QByteArray(R"({"AccessToken":""})")));
         QVERIFY(!wait(service.login(QStringLiteral("d"), QStringLiteral("n"), QStringLiteral("1111"))));

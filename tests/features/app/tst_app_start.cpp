@@ -8,6 +8,7 @@
 #include "core/init/utils/memory_secure_store.h"
 #include "core/init/utils/secure_storage.h"
 #include "core/localization/lang.h"
+#include "core/network/api_client.h"
 #include "core/theme/theme.h"
 #include "features/app/viewmodel/app_viewmodel.h"
 #include "features/order/viewmodel/order_viewmodel.h"
@@ -16,9 +17,10 @@
 #include "features/table_categories/viewmodel/table_category_viewmodel.h"
 #include "features/widgets/dialog_host.h"
 #include "support/scripted_server.h"
+#include "support/store_driving.h"
+#include "support/test_clock.h"
 #include "support/test_environment.h"
 
-#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QSysInfo>
 #include <QTcpServer>
@@ -99,17 +101,21 @@ class TestAppStart : public QObject {
         return QStringLiteral("http://127.0.0.1:%1").arg(port);
     }
 
-    // Runs initAuth and records when each step and message was set.
+    // Runs initAuth on the stores' clock, moved on only by the waits the start path makes, and
+    // records when (in milliseconds on that clock) each step and message was set.
     QList<Moment> initAuthTimeline()
     {
+        TestClock clock;
+        const QDateTime start = app_clock::now();
         QList<Moment> moments;
-        QElapsedTimer clock;
-        QObject::connect(&app(), &AppViewModel::stepChanged, &app(),
-                         [&] { moments.append({clock.elapsed(), QStringLiteral("step ") + app().stepName()}); });
-        QObject::connect(&app(), &AppViewModel::stepMessageChanged, &app(),
-                         [&] { moments.append({clock.elapsed(), QStringLiteral("message ") + app().stepMessageName()}); });
-        clock.start();
-        wait(app().initAuth());
+        QObject watch;
+        QObject::connect(&app(), &AppViewModel::stepChanged, &watch,
+                         [&] { moments.append({start.msecsTo(app_clock::now()), QStringLiteral("step ") + app().stepName()}); });
+        QObject::connect(&app(), &AppViewModel::stepMessageChanged, &watch,
+                         [&] { moments.append({start.msecsTo(app_clock::now()), QStringLiteral("message ") + app().stepMessageName()}); });
+        QCoro::Task<> run = app().initAuth();
+        if (!store_driving::driveToEnd(run, clock))
+            moments.append({-1, QStringLiteral("initAuth did not end")});
         return moments;
     }
 
@@ -154,9 +160,9 @@ private slots:
     {
         const QList<Moment> moments = initAuthTimeline();
         QCOMPARE(whats(moments), (QStringList{"step apiUrl", "step setApiUrl"}));
-        QVERIFY(moments[0].ms < 100);
-        // The waits are coarse timers, which may end up to 5 % early.
-        QVERIFY2(moments[1].ms >= 950 && moments[1].ms < 1600, qPrintable(QString::number(moments[1].ms)));
+        // At once, then after the start path's one second.
+        QCOMPARE(moments[0].ms, 0);
+        QCOMPARE(moments[1].ms, 1000);
 
         QVERIFY(!app().apiUrl());
         QVERIFY(!app().stepMessage());
@@ -180,8 +186,10 @@ private slots:
 
         const QList<Moment> moments = initAuthTimeline();
         QCOMPARE(whats(moments), (QStringList{"step apiUrl", "message apiUrlValid", "step login"}));
-        QVERIFY2(moments[1].ms >= 950 && moments[1].ms < 1600, qPrintable(QString::number(moments[1].ms)));
-        QVERIFY2(moments[2].ms - moments[1].ms >= 475 && moments[2].ms < 2200, qPrintable(QString::number(moments[2].ms)));
+        // The address after one second, the PIN entry half a second later.
+        QCOMPARE(moments[0].ms, 0);
+        QCOMPARE(moments[1].ms, 1000);
+        QCOMPARE(moments[2].ms, 1500);
 
         // An address is only tested for its form: nothing reaches the back end before the PIN.
         QCOMPARE(server.requests().size(), 0);
@@ -320,10 +328,10 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("authError");  // a part of it for the refused port
-        QTest::newRow("401 with ErrorCode") << true << 401 << QByteArray(R"({"ErrorCode":"WrongPin"})") << "WrongPin";
-        QTest::newRow("404 without ErrorCode") << true << 404 << QByteArray("{}") << "This action cannot be completed";
+        QTest::newRow("401 with ErrorCode") << true << 401 << QByteArray(R"({"ErrorCode":"WrongPin"})") << "Invalid pin code";
+        QTest::newRow("404 without ErrorCode") << true << 404 << QByteArray("{}") << "Invalid pin code";
         QTest::newRow("no AccessToken") << true << 200 << QByteArray(R"({"FullName":"X"})") << "no access token";
-        QTest::newRow("refused port") << false << 0 << QByteArray() << "refused";
+        QTest::newRow("refused port") << false << 0 << QByteArray() << "cannot be reached";
     }
 
     void loginFails()
@@ -362,6 +370,50 @@ private slots:
         QVERIFY(!app().showEndOfShift() && !app().showCashierDeposit());
     }
 
+    // A 401 after login ends the session on the main screen; a PIN (a wrong one first) takes it up
+    // where it was, with the table's unsent lines and the cart. A 401 under an earlier login, or
+    // to the PIN login itself, ends nothing.
+    void anEndedSessionIsTakenUpWhereItWas()
+    {
+        app().write_apiUrl(server.baseUrl());
+        answerLogin();
+        QVERIFY(wait(app().login(QStringLiteral("login"), QStringLiteral("1111"))));
+        app().write_mode(QStringLiteral("dineIn"));
+        app().write_selectedIndex(2);
+        auto &orders = Locator::get<OrderViewModel>();
+        OrderModel local = *OrderModel::fromJson(Json{{"DineInData", {{"TableId", "t-6"}}},
+                                                     {"OrderProducts", Json::array({{{"CartId", "c-1"}, {"OrderProductStatus", 0}}})}});
+        orders.write_currentOrders({local});
+        orders.write_currentTakeawayOrders({*OrderModel::fromJson(Json{{"OrderOrigin", 1}})});
+        const QStringList routes = AppRouter::instance().stackPaths();
+
+        app().loginRefused(QStringLiteral("tok-earlier"));
+        QVERIFY(!app().sessionEnded());
+        server.setHandler([](const RecordedRequest &) { return ScriptedResponse::json(401, QByteArray(R"({"ErrorCode":"Unauthorized"})")); });
+        QVERIFY(!wait(apiClient(QStringLiteral("GET"), QStringLiteral("Table/GetAllTableCategories"))).succeeded());
+        QVERIFY(app().sessionEnded());
+        QVERIFY(!app().token());
+        QVERIFY(app().isAuth());
+
+        // A wrong PIN: asked again, nothing else changes.
+        QVERIFY(!wait(app().login(QStringLiteral("login"), QStringLiteral("0000"))));
+        QVERIFY(app().sessionEnded() && app().isAuth());
+        QCOMPARE(app().authError().value_or(QString()), Lang::current().wrong_pin());
+
+        server.clearRequests();
+        answerLogin({{"/User/loginWithPin", ScriptedResponse::json(200, loginAnswer("tok-again"))}});
+        QVERIFY(wait(app().login(QStringLiteral("login"), QStringLiteral("1111"))));
+        QVERIFY(!app().sessionEnded());
+        QCOMPARE(app().token(), QStringLiteral("tok-again"));
+        QCOMPARE(app().selectedIndex(), 2);
+        QCOMPARE(app().mode(), QStringLiteral("dineIn"));
+        QCOMPARE(AppRouter::instance().stackPaths(), routes);
+        QCOMPARE(orders.currentOrders(), std::vector<OrderModel>{local});
+        QCOMPARE(orders.currentTakeawayOrders().size(), 1u);
+        // The branch data stays as it was loaded.
+        QVERIFY(!requestPaths().contains("/Initialize"));
+    }
+
     // A supervisor's PIN on the order screen: the waiter stays logged in as they were.
     void supervisorPermission()
     {
@@ -379,7 +431,7 @@ private slots:
         // A refused supervisor PIN leaves the waiter's login as it was.
         QVERIFY(app().isAuth());
         QCOMPARE(app().stepMessageName(), QStringLiteral("loginWrongPin"));
-        QCOMPARE(app().authError().value_or(QString()), QStringLiteral("WrongPin"));
+        QCOMPARE(app().authError().value_or(QString()), QStringLiteral("Invalid pin code"));
         QVERIFY(!app().permissionToken());
 
         server.clearRequests();

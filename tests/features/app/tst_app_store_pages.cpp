@@ -15,6 +15,7 @@
 #include "features/table_categories/viewmodel/table_category_viewmodel.h"
 #include "features/widgets/dialog_host.h"
 #include "support/sample_backend.h"
+#include "support/store_driving.h"
 #include "support/test_clock.h"
 #include "support/test_environment.h"
 
@@ -76,8 +77,15 @@ class TestAppStorePages : public QObject {
         return paths;
     }
 
-    // Waits for the detached work an action left behind (reloads it started without waiting).
-    void settle() { QTest::qWait(150); }
+    // Waits for the detached work an action left behind (reloads it started without waiting) to
+    // end: nothing on the wire and no store action running.
+    void settle()
+    {
+        QVERIFY(store_driving::quiesceNetwork());
+        QTRY_VERIFY_WITH_TIMEOUT(app().runningActions().isEmpty() && orders().runningActions().isEmpty()
+                                     && tables().runningActions().isEmpty(),
+                                 15000);
+    }
 
 private slots:
     void initTestCase()
@@ -427,6 +435,7 @@ private slots:
 
     void pinningNavigationItems()
     {
+        TestClock clock;
         SecureStorage storage;
         QVERIFY(storage.setNav({0, 1, 6, 7, 8, 9}));
         app().write_activeNavItems(QList<int>{0, 1, 6, 7, 8, 9});
@@ -436,19 +445,24 @@ private slots:
         QVERIFY(call.isReady());
         QVERIFY(app().isLoading());
         QCOMPARE(app().activeNavItems().value_or(QList<int>{}), (QList<int>{0, 1, 6, 7, 8, 9}));
-        QTRY_VERIFY_WITH_TIMEOUT(!app().isLoading(), 1000);
+        clock.advance(std::chrono::milliseconds(199));
+        QVERIFY(app().isLoading());
+        clock.advance(std::chrono::milliseconds(1));
+        QVERIFY(!app().isLoading());
         QCOMPARE(app().activeNavItems().value_or(QList<int>{}), (QList<int>{0, 1, 6, 7, 8}));
         QCOMPARE(storage.getNav(), (QList<int>{0, 1, 6, 7, 8}));
 
         QCoro::waitFor(app().updateActiveNav(9));
-        QTRY_VERIFY_WITH_TIMEOUT(!app().isLoading(), 1000);
+        clock.advance(std::chrono::milliseconds(200));
+        QVERIFY(!app().isLoading());
         QCOMPARE(storage.getNav(), (QList<int>{0, 1, 6, 7, 8, 9}));
         QCOMPARE(app().activeNavItems().value_or(QList<int>{}), (QList<int>{0, 1, 6, 7, 8, 9}));
 
         // An empty stored list pins just the item.
         QVERIFY(storage.setNav({}));
         QCoro::waitFor(app().updateActiveNav(6));
-        QTRY_VERIFY_WITH_TIMEOUT(!app().isLoading(), 1000);
+        clock.advance(std::chrono::milliseconds(200));
+        QVERIFY(!app().isLoading());
         QCOMPARE(storage.getNav(), QList<int>{6});
     }
 

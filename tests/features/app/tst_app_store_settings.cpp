@@ -55,7 +55,7 @@ private slots:
     void cleanup()
     {
         // Let the detached log-out steps finish before the next test resets the stores.
-        QTest::qWait(50);
+        QTRY_VERIFY_WITH_TIMEOUT(app().runningActions().isEmpty() && orders().runningActions().isEmpty(), 15000);
         Lang::load(LangLocale{QStringLiteral("en")});
     }
 

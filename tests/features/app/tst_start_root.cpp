@@ -12,6 +12,7 @@
 #include "features/product_categories/viewmodel/product_category_viewmodel.h"
 #include "features/table_categories/viewmodel/table_category_viewmodel.h"
 #include "support/sample_backend.h"
+#include "support/test_clock.h"
 #include "support/test_environment.h"
 
 #include <QElapsedTimer>
@@ -58,6 +59,23 @@ class TestStartRoot : public QObject {
 
     TestEnvironment env;
     std::unique_ptr<QQmlApplicationEngine> engine;
+    // The stores' clock: the start path's waits (one second, then half a second) and the others
+    // pass when a wait below lets them, never by the wall clock.
+    std::unique_ptr<TestClock> clock;
+
+    // Waits until `condition` holds, the stores' waits passing as they fall due; false when it
+    // does not hold within `seconds` of real time (answers of a back end come in real time).
+    bool waitUntil(const std::function<bool()> &condition, int seconds = 15)
+    {
+        QElapsedTimer real;
+        real.start();
+        while (!condition() && real.elapsed() < seconds * 1000) {
+            QTest::qWait(5);
+            if (clock->pendingWaits() > 0)
+                clock->advance(std::chrono::milliseconds(clock->nextWaitIn()));
+        }
+        return condition();
+    }
 
     QQuickWindow *window() const { return qobject_cast<QQuickWindow *>(engine->rootObjects().value(0)); }
     QQuickItem *item(const QString &name) const { return findItem(window()->contentItem(), name); }
@@ -96,10 +114,18 @@ class TestStartRoot : public QObject {
     // From the PIN entry to the main screen with the waiter's PIN.
     void typeWaiterPin()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("key1")), 3000);
+        // Tapped once the screen has come in: the start path's waits pass at once here, while a
+        // screen pushed after a log-out still slides in.
+        QVERIFY(waitUntil([this] { return item(QStringLiteral("key1")) != nullptr && !routesBusy(); }));
         for (int i = 0; i < 4; ++i)
             click(QStringLiteral("key1"));
-        QTRY_COMPARE_WITH_TIMEOUT(topScreen(), QStringLiteral("appView"), 10000);
+        QVERIFY2(waitUntil([this] { return topScreen() == u"appView"; }), qPrintable(topScreen()));
+    }
+
+    bool routesBusy() const
+    {
+        QQuickItem *stack = findItem(window()->contentItem(), QStringLiteral("routes"));
+        return stack && stack->property("busy").toBool();
     }
 
     void loadRoot()
@@ -120,6 +146,7 @@ private slots:
 
     void init()
     {
+        clock = std::make_unique<TestClock>();
         env.clearSettings();
         Locator::resetForTesting();
         AppRouter::resetForTesting();
@@ -128,15 +155,16 @@ private slots:
 
     void cleanup()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(storesIdle(), 10000);
+        QVERIFY(waitUntil(storesIdle));
         engine.reset();
+        clock.reset();
     }
 
     void rootInLightAndDark()
     {
         loadRoot();
         QCOMPARE(topScreen(), QStringLiteral("initView"));
-        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("apiChoice")), 3000);
+        QVERIFY(waitUntil([this] { return item(QStringLiteral("apiChoice")) != nullptr; }));
         QTest::qWait(100);
         save(QStringLiteral("root_light"));
         Locator::get<AppViewModel>().toggleTheme();
@@ -163,24 +191,18 @@ private slots:
         QVERIFY2(backend.start(), qPrintable(backend.startError()));
         demo_certificate::setDemoAddress(backend.tlsBaseUrl());
 
-        QElapsedTimer clock;
-        clock.start();
         loadRoot();
-        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("validateApiUrl")), 3000);
-        const qint64 formShown = clock.elapsed();
+        QVERIFY(waitUntil([this] { return item(QStringLiteral("validateApiUrl")) != nullptr; }));
         QVERIFY(backend.requests().empty());
 
         click(QStringLiteral("validateApiUrl"));
-        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("key1")), 3000);
+        QVERIFY(waitUntil([this] { return item(QStringLiteral("key1")) != nullptr; }));
         QCOMPARE(Locator::get<AppViewModel>().apiUrl().value_or(QString()), backend.tlsBaseUrl());
         QVERIFY(backend.requests().empty());  // an address is only tested for its form
 
-        clock.restart();
         for (int i = 0; i < 4; ++i)
             click(QStringLiteral("key1"));
-        QTRY_COMPARE_WITH_TIMEOUT(topScreen(), QStringLiteral("appView"), 10000);
-        const qint64 pinToMain = clock.elapsed();
-        qInfo("address form after %lld ms; main screen %lld ms after the fourth digit", formShown, pinToMain);
+        QVERIFY2(waitUntil([this] { return topScreen() == u"appView"; }), qPrintable(topScreen()));
 
         auto &app = Locator::get<AppViewModel>();
         QVERIFY(app.isAuth());
@@ -208,17 +230,18 @@ private slots:
         QVERIFY2(backend.start(), qPrintable(backend.startError()));
         demo_certificate::setDemoAddress(backend.tlsBaseUrl());
         loadRoot();
-        QTRY_VERIFY_WITH_TIMEOUT(item(QStringLiteral("validateApiUrl")), 3000);
+        QVERIFY(waitUntil([this] { return item(QStringLiteral("validateApiUrl")) != nullptr; }));
         click(QStringLiteral("validateApiUrl"));
         typeWaiterPin();
 
         auto &app = Locator::get<AppViewModel>();
         QSignalSpy steps(&app, &AppViewModel::stepChanged);
-        QCoro::waitFor(app.logOut());
+        QCoro::Task<> out = app.logOut();
+        QVERIFY(waitUntil([&out] { return out.isReady(); }));
         QVERIFY(!app.token() && !app.isAuth());
         QTRY_COMPARE(topScreen(), QStringLiteral("initView"));
         // The new start screen runs the start path again: checking, then the PIN entry.
-        QTRY_VERIFY_WITH_TIMEOUT(steps.count() >= 2, 3000);
+        QVERIFY(waitUntil([&steps] { return steps.count() >= 2; }));
         QVERIFY(app.step() == AuthSteps::login);
         typeWaiterPin();
         QCOMPARE(AppRouter::instance().stackPaths(), (QStringList{"/", "/app", "/", "/app"}));

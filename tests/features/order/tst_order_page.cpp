@@ -359,18 +359,28 @@ private slots:
         QTest::addColumn<QString>("discount");
         QTest::addColumn<QString>("struck");
         const char *sentLine = R"([{"CartId": "a", "OrderProductStatus": 3}])";
-        // The back end's orders always carry a discount amount (0 when it sends none): set.
+        // The back end's orders always carry a discount amount, 0 when there is none: an amount of
+        // 0 with a percentage of 0 (or none) is no discount, and can be added.
         QTest::newRow("an order without lines")
-            << QString(R"({"Id": "t", "DineInOrder": {"Id": "o", "OrderProducts": []}})") << false << "-" << false << true << "€0.00" << "";
-        QTest::newRow("persons 0, discount 0 counts as set")
+            << QString(R"({"Id": "t", "DineInOrder": {"Id": "o", "OrderProducts": []}})") << false << "-" << false << false << "€0.00" << "";
+        QTest::newRow("persons 0, discount 0 counts as none")
             << QString(R"({"Id": "t", "NumberOfPersons": 0, "DineInOrder": {"Id": "o", "TotalPrice": 20, "TotalPriceBeforeDiscounts": 20, "TotalDiscountAmount": 0, "OrderProducts": %1}})").arg(sentLine)
-            << true << "-" << false << true << "€0.00" << "";
+            << true << "-" << false << false << "€0.00" << "";
+        QTest::newRow("discount 0 at 0% counts as none")
+            << QString(R"({"Id": "t", "DineInOrder": {"Id": "o", "TotalPrice": 20, "TotalDiscountAmount": 0, "TotalDiscountPercentage": "0%", "OrderProducts": %1}})").arg(sentLine)
+            << true << "-" << false << false << "€0.00" << "";
         QTest::newRow("persons set, discount with its percentage")
             << QString(R"({"Id": "t", "NumberOfPersons": 4, "DineInOrder": {"Id": "o", "TotalPrice": 18, "TotalPriceBeforeDiscounts": 20, "TotalDiscountAmount": 2, "TotalDiscountPercentage": "10%", "OrderProducts": %1}})").arg(sentLine)
             << true << "4" << true << true << "€2.00 (10%)" << "€20.00";
+        QTest::newRow("an amount off, no percentage to show")
+            << QString(R"({"Id": "t", "DineInOrder": {"Id": "o", "TotalPrice": 15, "TotalPriceBeforeDiscounts": 20, "TotalDiscountAmount": 5, "TotalDiscountPercentage": "0%", "OrderProducts": %1}})").arg(sentLine)
+            << true << "-" << false << true << "€5.00" << "€20.00";
+        QTest::newRow("a percentage of nothing yet")
+            << QString(R"({"Id": "t", "DineInOrder": {"Id": "o", "TotalPrice": 0, "TotalDiscountAmount": 0, "TotalDiscountPercentage": "10%", "OrderProducts": %1}})").arg(sentLine)
+            << true << "-" << false << true << "€0.00 (10%)" << "";
         QTest::newRow("persons unset, nothing before discounts")
             << QString(R"({"Id": "t", "DineInOrder": {"Id": "o", "TotalPrice": 18, "TotalPriceBeforeDiscounts": 0, "OrderProducts": %1}})").arg(sentLine)
-            << true << "-" << false << true << "€0.00" << "";
+            << true << "-" << false << false << "€0.00" << "";
     }
 
     void infoPanelStates()
@@ -424,7 +434,8 @@ private slots:
         QCOMPARE(order_page::customerInitials(person), QStringLiteral(". M."));
     }
 
-    // The footer hides while a card payment is pending or failed, and while the store loads.
+    // The footer hides while a card payment is under way and while the store loads; a refused one
+    // leaves the order's amounts due as before.
     void theFooterShowsWithAnOrderAndNoCardPaymentUnderWay()
     {
         tables().write_selectedTableData(table(Json::parse(R"({"Id": "t", "DineInOrder": {"Id": "o", "TotalPrice": 30, "RemainingPrice": 10,
@@ -435,6 +446,10 @@ private slots:
         auto &payments = Locator::get<PaymentViewModel>();
         payments.write_cardPaymentStatus(CardPaymentEnum::pending);
         QVERIFY(!facts.showFooter());
+        payments.write_cardPaymentStatus(CardPaymentEnum::payManually);
+        QVERIFY(!facts.showFooter());
+        payments.write_cardPaymentStatus(CardPaymentEnum::failed);
+        QVERIFY(facts.showFooter());
         payments.write_cardPaymentStatus(CardPaymentEnum::success);
         QVERIFY(facts.showFooter());
         // The store's busy flag shows once its action has yielded; raised and lowered at once, never.

@@ -105,13 +105,13 @@ const std::vector<EndpointCase> &cases()
                                  []() -> QCoro::Task<QString> {
                                      const OrderService service;
                                      const auto id = co_await service.createOnHoldTakeAwayOrder(sampleOrder());
-                                     co_return describeOr(id, [](const QString &i) { return i; });
+                                     co_return describeEither(id, +[](const QString &i) { return i; });
                                  },
                                  "POST", "/Takeaway/CreateOnHoldTakeAwayOrder"}
                         .sending(orderBody)
-                        .answering(okJson(R"({"Id":"h1","OrderProducts":[]})"), "h1")
-                        .failingAs("none")
-                        .wrongShape(okJson(R"({"OrderProducts":[]})"), "none"));
+                        .answering(okJson(R"({"Id":"h1","OrderProducts":[]})"), "left:h1")
+                        .failingAs("right:500")
+                        .wrongShape(okJson(R"({"OrderProducts":[]})"), "right:null"));
         c.push_back(EndpointCase{"updateOnHoldTakeAwayOrder",
                                  []() -> QCoro::Task<QString> {
                                      const OrderService service;

@@ -151,6 +151,43 @@ private slots:
         QCOMPARE(snackText(), Lang::current().error_action());
     }
 
+    // The back end holds the order and its answer comes after the client gave up: HOLD looks the
+    // cart's lines up on the on-hold list, now and before the next HOLD, and the order is held once
+    // whatever the list answers; while the list cannot be read, nothing more is sent.
+    void aHoldWithoutAnAnswerIsHeldOnce_data()
+    {
+        QTest::addColumn<int>("listSilences");  // on-hold list reads that get no answer
+        QTest::addColumn<QString>("firstNotice");
+        QTest::addColumn<QString>("secondNotice");  // "" when the first HOLD ended it
+        QTest::newRow("found at once") << 0 << Lang::current().message_order_saved() << "";
+        QTest::newRow("found by the next HOLD") << 1 << Lang::current().hold_unconfirmed() << Lang::current().message_order_saved();
+        QTest::newRow("not to be asked") << 2 << Lang::current().hold_unconfirmed() << Lang::current().error_not_checked();
+    }
+
+    void aHoldWithoutAnAnswerIsHeldOnce()
+    {
+        QFETCH(int, listSilences);
+        QFETCH(QString, firstNotice);
+        QFETCH(QString, secondNotice);
+        network_access::setTransferTimeoutMs(500);
+        orders().write_currentTakeawayOrders({cartOrder(Json::array({line("c-1", "p-cola", 2)}))});
+        QVERIFY(backend.force(Json{{"Path", "Takeaway/CreateOnHoldTakeAwayOrder"}, {"DelayMs", 2000}}));
+        if (listSilences > 0)
+            QVERIFY(backend.force(Json{{"Path", "Takeaway/GetAllOnHoldTakeAwayOrders"}, {"Silence", true}, {"Times", listSilences}}));
+        QCoro::waitFor(orders().setOrderOnHold(QStringLiteral("Eleni")));
+        QCOMPARE(snackText(), firstNotice);
+        if (!secondNotice.isEmpty()) {
+            QCOMPARE(orders().currentTakeawayOrders().size(), 1u);
+            QVERIFY(orders().takeawayHoldsAgain());
+            QCoro::waitFor(orders().holdTakeawayOrder());
+            QCOMPARE(snackText(), secondNotice);
+        }
+        network_access::setTransferTimeoutMs(60'000);
+        QCOMPARE(bodiesTo(QStringLiteral("Takeaway/CreateOnHoldTakeAwayOrder")).size(), 1u);
+        QCOMPARE(heldCallNames().count(QStringLiteral("Eleni")), 1);
+        QCOMPARE(orders().currentTakeawayOrders().empty(), listSilences < 2);
+    }
+
     void aHoldWithAnEmptyCartSendsNothing()
     {
         QCoro::waitFor(orders().setOrderOnHold(QStringLiteral("Anna")));

@@ -295,21 +295,46 @@ private slots:
         QCOMPARE(picker.lineIds(), (QStringList{"a", "b", "a"}));
     }
 
+    void pickerCountsAndOpening_data()
+    {
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<bool>("fullRoomOpens");
+        // A move needs a free table; merge and split join tables in use, a full room's too.
+        QTest::newRow("move") << "move" << false;
+        QTest::newRow("merge") << "merge" << true;
+        QTest::newRow("split") << "split" << true;
+    }
+
     void pickerCountsAndOpening()
     {
+        QFETCH(QString, variant);
+        QFETCH(bool, fullRoomOpens);
         TablePicker picker;
+        picker.setVariantName(variant);
         // The current table t-2 is free by its status, but it is never a table to go to.
         picker.setTables({category("hall", {table("t-1", false), table("t-2", true), table("t-3", true)}),
-                          category("busy", {table("b-1", false), table("b-2", false)})},
+                          category("busy", {table("b-1", false), table("b-2", false)}),
+                          category("alone", {table("t-2", true)})},
                          QStringLiteral("t-2"), table("t-2", true), QStringLiteral("hall"));
         QCOMPARE(role(picker, 0, TablePicker::CountRole).toString(), QStringLiteral("1/3"));
         QCOMPARE(role(picker, 1, TablePicker::CountRole).toString(), QStringLiteral("0/2"));
         QVERIFY(role(picker, 1, TablePicker::FullRole).toBool());
-        // A category without a free table does not open.
         picker.tapCategory(QStringLiteral("busy"));
-        QCOMPARE(picker.openedCategoryId(), QString());
+        QCOMPARE(picker.openedCategoryId(), fullRoomOpens ? QStringLiteral("busy") : QString());
+        // A room holding only the current table offers nothing to choose.
+        picker.tapCategory(QStringLiteral("alone"));
+        QCOMPARE(picker.openedCategoryId(), fullRoomOpens ? QStringLiteral("busy") : QString());
         picker.tapCategory(QStringLiteral("hall"));
         QVERIFY(role(picker, 0, TablePicker::OpenedRole).toBool());
+        // Free and in use as the table plan tells them, with what a table in use owes.
+        const QVariantList tiles = role(picker, 0, TablePicker::TablesRole).toList();
+        const QVariantMap last = tiles.last().toMap();
+        QCOMPARE(last.value("tableId").toString(), QStringLiteral("t-3"));
+        QVERIFY(last.value("isFree").toBool());
+        QCOMPARE(last.value("amount").toString(), QString());
+        if (variant != u"move") {
+            QVERIFY(!tiles.first().toMap().value("isFree").toBool());
+        }
         picker.tapCategory(QStringLiteral("hall"));
         QVERIFY(!role(picker, 0, TablePicker::OpenedRole).toBool());
     }

@@ -155,6 +155,9 @@ private slots:
         QCOMPARE(payment_amounts::change(Money::fromCents(1250), Money::fromCents(1000)).cents(), qint64(250));
         QCOMPARE(payment_amounts::change(Money::fromCents(1000), Money::fromCents(1000)).cents(), qint64(0));
         QCOMPARE(payment_amounts::change(Money::fromCents(900), Money::fromCents(1000)).cents(), qint64(0));
+        // The tip stays in the till: 50.00 on 31.20 with 3.12 on top gives 15.68 back.
+        QCOMPARE(payment_amounts::change(Money::fromCents(5000), Money::fromCents(3120), Money::fromCents(312)).cents(), qint64(1568));
+        QCOMPARE(payment_amounts::change(Money::fromCents(3300), Money::fromCents(3120), Money::fromCents(312)).cents(), qint64(0));
     }
 
     void partialSums_data()

@@ -1,6 +1,8 @@
 // Payments through faults on the wire, counted on the back end. Every payment kind meets a lost
 // answer (time-out, closed connection) before and after the back end handled the request, a 500,
-// a body that cannot be read, a double tap and a card terminal that stops answering; the cashier
+// a body that cannot be read, a double tap, a card terminal that stops answering, and a payment
+// that never left: no connection, or a back end restarted since the login (401, the cashier types
+// the PIN again); the cashier
 // taps PAY again whenever the screen says the payment did not go through. Whatever happens, the
 // back end must hold exactly one payment per intended payment, and no order may be shown as paid
 // that the back end holds unpaid.
@@ -23,6 +25,7 @@
 #include "support/test_clock.h"
 #include "support/test_environment.h"
 
+#include <QTcpServer>
 #include <QTest>
 
 namespace {
@@ -43,6 +46,10 @@ struct Fault {
     std::optional<Json> forced;                // before: the test-control rule, "Path" added
     bool doubleTap = false;
     bool checkUnreachable = false;  // the look-up after a lost answer fails too, once
+    bool noConnection = false;      // the first payment finds no back end to connect to
+    bool sessionDropped = false;    // the back end has forgotten the login before the first payment
+
+    bool neverSent() const { return noConnection || sessionDropped; }
 };
 
 struct Kind {
@@ -74,6 +81,8 @@ std::vector<Fault> faults()
         {"malformed body after handling", Where::after, F::malformedBody, {}},
         {"time-out after handling, look-up fails", Where::after, F::silence, {}, false, true},
         {"double tap", Where::after, {}, {}, true},
+        {"no connection, never sent", Where::before, {}, {}, false, false, true},
+        {"restarted back end (401), never sent", Where::before, {}, {}, false, false, false, true},
     };
 }
 
@@ -99,6 +108,17 @@ class TestPaymentFaults : public QObject {
     Tally tally;
 
     void logIn() { QVERIFY(store_driving::logIn(proxy.baseUrl())); }
+
+    // An address where nothing listens: the connection is refused before anything is sent.
+    static QString closedPortUrl()
+    {
+        QTcpServer closed;
+        if (!closed.listen(QHostAddress::LocalHost, 0))
+            return {};
+        const quint16 port = closed.serverPort();
+        closed.close();
+        return QStringLiteral("http://127.0.0.1:%1").arg(port);
+    }
     void selectTable(const QString &tableId) { QVERIFY(store_driving::selectTable(tableId)); }
 
     // The takeaway cart as a cashier fills it: one freddo espresso.
@@ -168,14 +188,15 @@ private slots:
         AppRouter::resetForTesting();
         env.clearSettings();
         logIn();
-        // A lost answer is given up on after two seconds rather than a minute.
+        // A lost answer is given up on after two seconds rather than 15 (a terminal's follow-up 60).
         network_access::setTransferTimeoutMs(2000);
+        network_access::setTerminalTimeoutMs(2000);
     }
 
     void cleanup()
     {
         QVERIFY(store_driving::quiesceNetwork());
-        network_access::setTransferTimeoutMs(60'000);
+        network_access::resetTransferTimeouts();
     }
 
     void everyPaymentIsMadeOnce_data()
@@ -242,6 +263,11 @@ private slots:
         if (faultIndex == -3)
             proxy.spoil(QString::fromLatin1(kind.path), FaultProxy::Fault::silence);
 
+        if (fault && fault->sessionDropped)
+            QVERIFY(backend.dropSessions());
+        if (fault && fault->noConnection)
+            app().write_apiUrl(closedPortUrl());
+
         payments().getPaymentMethods();
         bool firstUnconfirmed = false;
         int taps = 0;
@@ -270,6 +296,19 @@ private slots:
                 firstUnconfirmed = payments().paymentUnconfirmed();
                 if (firstUnconfirmed)
                     QCOMPARE(app().snackMessage()->message, Lang::current().payment_unconfirmed());
+                // A payment that never left says why, and never that it may have gone through.
+                if (fault && fault->noConnection)
+                    QCOMPARE(app().snackMessage()->message, Lang::current().error_no_connection());
+                if (fault && fault->sessionDropped) {
+                    QCOMPARE(app().snackMessage()->message, Lang::current().session_ended());
+                    QVERIFY(app().sessionEnded());
+                    // The cashier types the PIN on the panel that asks for it.
+                    auto pin = app().login(QStringLiteral("login"), QStringLiteral("1111"));
+                    QVERIFY(store_driving::driveToEnd(pin, *clock));
+                    QVERIFY(!app().sessionEnded());
+                }
+                if (fault && fault->noConnection)
+                    app().write_apiUrl(proxy.baseUrl());
             }
         }
 
@@ -297,7 +336,7 @@ private slots:
             expectedTaps = 1;
         QCOMPARE(taps, expectedTaps);
         // Told that the payment may have gone through exactly when that could not be ruled out.
-        const bool lostCardAnswer = kind.byCard && ((fault && !fault->doubleTap) || faultIndex == -3);
+        const bool lostCardAnswer = kind.byCard && ((fault && !fault->doubleTap && !fault->neverSent()) || faultIndex == -3);
         QCOMPARE(firstUnconfirmed, (fault && fault->checkUnreachable) || lostCardAnswer);
         if (kind.takeaway)
             QTRY_VERIFY(orders().currentTakeawayOrders().empty());

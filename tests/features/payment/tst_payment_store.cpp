@@ -72,10 +72,12 @@ class TestPaymentStore : public QObject {
 
     // A dine-in card payment of 5.00 on table 1 through `terminalId`, followed to its first
     // status answer.
-    QCoro::Task<> startCardPayment(const QString &terminalId)
+    // 5.00 of table T1's order by card, or with `whole` all that it owes.
+    QCoro::Task<> startCardPayment(const QString &terminalId, bool whole = false)
     {
         selectTable(QStringLiteral("t-1"));
-        return payments().dineInOrderPayment(card, terminalId, 5.0, 0.0);
+        const double amount = whole ? tables().selectedTableData()->dineInOrder->remainingPrice.value_or(0) : 5.0;
+        return payments().dineInOrderPayment(card, terminalId, amount, 0.0);
     }
 
     // Waits until the follow-up sits in its one-second pause after `answers` status answers.
@@ -291,26 +293,33 @@ private slots:
     void aCardPaymentIsFollowedToItsEnd_data()
     {
         QTest::addColumn<QList<int>>("script");
+        QTest::addColumn<bool>("whole");  // the card pays all the order owes
         QTest::addColumn<int>("statusRequests");
         QTest::addColumn<std::optional<CardPaymentEnum>>("outcome");
+        QTest::addColumn<bool>("finished");
 
-        QTest::newRow("2, 4, 2, 1: approved") << QList<int>{2, 4, 2, 1} << 4 << std::optional(CardPaymentEnum::success);
-        QTest::newRow("3: refused") << QList<int>{3} << 1 << std::optional(CardPaymentEnum::failed);
-        QTest::newRow("an unknown number") << QList<int>{7} << 1 << std::optional(CardPaymentEnum::failed);
+        // Part of the order approved leaves the rest to pay, although the payment's answer holds
+        // the order as it was before the terminal approved, without this payment.
+        QTest::newRow("2, 4, 2, 1: part approved") << QList<int>{2, 4, 2, 1} << false << 4 << std::optional(CardPaymentEnum::success) << false;
+        QTest::newRow("1: all approved") << QList<int>{1} << true << 1 << std::optional(CardPaymentEnum::success) << true;
+        QTest::newRow("3: refused") << QList<int>{3} << false << 1 << std::optional(CardPaymentEnum::failed) << false;
+        QTest::newRow("an unknown number") << QList<int>{7} << false << 1 << std::optional(CardPaymentEnum::failed) << false;
     }
 
     void aCardPaymentIsFollowedToItsEnd()
     {
         QFETCH(QList<int>, script);
+        QFETCH(bool, whole);
         QFETCH(int, statusRequests);
         QFETCH(std::optional<CardPaymentEnum>, outcome);
+        QFETCH(bool, finished);
 
         Json statuses = Json::array();
         for (int status : script)
             statuses.push_back(status);
         QVERIFY(backend.scriptTerminal(Json{{"TerminalId", "T-1001"}, {"Statuses", statuses}}));
         payments().getPaymentMethods();
-        auto task = startCardPayment(QStringLiteral("T-1001"));
+        auto task = startCardPayment(QStringLiteral("T-1001"), whole);
         // Polling starts at once, with no pause, and the card record is held meanwhile.
         QTRY_VERIFY(requestsTo(statusPath).size() >= 1);
         if (script.size() > 1) {
@@ -324,7 +333,7 @@ private slots:
         QVERIFY(!payments().cardPaymentData());
         QVERIFY(!payments().cardPaymentStartTime() && !payments().showCardPaymentButton());
         QVERIFY(!payments().paymentIsLoading());
-        QCOMPARE(payments().paymentFinished(), outcome == CardPaymentEnum::success);
+        QCOMPARE(payments().paymentFinished(), finished);
     }
 
     void aLostStatusAnswerStopsTheTerminal()

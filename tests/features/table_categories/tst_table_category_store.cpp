@@ -6,6 +6,7 @@
 #include "features/app/viewmodel/app_viewmodel.h"
 #include "features/table_categories/viewmodel/table_category_viewmodel.h"
 #include "support/scripted_server.h"
+#include "support/store_driving.h"
 #include "support/test_environment.h"
 
 #include <QSignalSpy>
@@ -92,7 +93,7 @@ private slots:
     void cleanup()
     {
         // Lets answers still on their way land before the next case's fresh stores.
-        QTest::qWait(50);
+        QVERIFY(store_driving::quiesceNetwork());
     }
 
     void reloadChoosesThePreviousCategoryAgainFromAFreshFetch()

@@ -54,6 +54,10 @@ Item {
             AppTestControl.resetFrameState()
         }
 
+        function cleanup() {
+            ClockControl.useSystemClock()
+        }
+
         function makeFrame(width) {
             const frame = createTemporaryObject(frameComponent, root)
             frame.anchors.fill = undefined
@@ -155,7 +159,9 @@ Item {
             compare(status.text, " Online")
         }
 
+        // Each notice for its own time, on the stores' clock.
         function test_noticesShowOneAtATimeInOrder() {
+            ClockControl.useTestClock()
             const frame = makeFrame()
             const queue = frame.snackBars
             const bar = queue.bar
@@ -171,16 +177,21 @@ Item {
             compare(bar.width, 400)
             compare(queue.waiting, 2)
 
-            wait(250)
+            ClockControl.advance(399)
+            wait(20)
             compare(find(bar, "snackText").text, "Saved")
-            tryCompare(find(bar, "snackText"), "text", "Failed", 1000)
+            ClockControl.advance(1)
+            tryCompare(find(bar, "snackText"), "text", "Failed")
             compare(bar.color, Theme.error)
             // The second keeps its own, longer time.
-            wait(450)
+            ClockControl.advance(599)
+            wait(20)
             compare(find(bar, "snackText").text, "Failed")
-            tryCompare(find(bar, "snackText"), "text", "Note", 1000)
+            ClockControl.advance(1)
+            tryCompare(find(bar, "snackText"), "text", "Note")
             compare(bar.color, Theme.primary)
-            tryVerify(() => !bar.visible, 1000)
+            ClockControl.advance(300)
+            tryVerify(() => !bar.visible)
             compare(queue.waiting, 0)
         }
 

@@ -129,6 +129,8 @@ public:
         if (!auth)
             return false;
         app.write_token(auth->accessToken);
+        // A fresh login: no session is left ended.
+        app.write_sessionEnded(false);
         app.write_isAuth(true);
         return AppRouter::instance().pushPath(QStringLiteral("/app"));
     }

@@ -75,6 +75,69 @@ DialogTestCase {
         tap("pickerTable_" + tableId)
     }
 
+    // The main hall full: its free tables T6 to T8 get a first round.
+    function fillTheHall() {
+        for (const free of ["t-6", "t-7", "t-8"])
+            verify(OrderSettingsTestControl.occupy(free), free)
+    }
+
+    // Merge or split into T2 of the full main hall from T1: the hall opens, its tables in use show
+    // what they owe on a darker shade than a free table of the terrace, and the request names T2.
+    function joinInTheFullHall(action) {
+        atWork("1111", "t-1", fillTheHall)
+        if (action === "split")
+            verify(OrderSettingsTestControl.loadCatalogue())
+        tapTile(openActions(), action)
+        const sheet = overlayItem(action === "merge" ? "actionMerge" : "actionSplit")
+        if (action === "split") {
+            tap("unitLine_1")
+            tap("unitRow_1_0")
+            press(find(sheet, "splitSelectTable"))
+            tryVerify(() => find(sheet, "tablePicker").visible)
+        }
+        compare(find(pickerCategory("tc-hall"), "pickerCount").text, "0/8")
+        tap("pickerCategory_tc-hall")
+        const busy = pickerTable("t-2")
+        verify(!busy.isFree)
+        verify(find(busy, "pickerTableAmount").visible)
+        verify(find(busy, "pickerTableAmount").text.length > 0)
+        tap("pickerTable_t-2")
+        compare(find(find(sheet, "routeTarget"), "routeText").text, "Σάλα - Τ2")
+        shoot("actions_" + action + "_full_hall")
+        // A free table of the terrace against a table in use of the same colour.
+        tap("pickerCategory_tc-terrace")
+        const free = pickerTable("v-3")
+        const taken = pickerTable("v-2")
+        verify(free.isFree && !taken.isFree)
+        verify(!Qt.colorEqual(free.color, taken.color), free.color + " " + taken.color)
+        verify(!find(free, "pickerTableAmount").visible)
+        const button = find(sheet, action === "merge" ? "mergeButton" : "splitButton")
+        verify(button.visible)
+        press(button)
+        const path = action === "merge" ? "DineIn/MergeTable" : "DineIn/SplitTable"
+        tryVerify(() => OrderSettingsTestControl.count("POST", path) === 1, 5000)
+        const sent = OrderSettingsTestControl.bodies("POST", path)[0]
+        if (action === "merge") {
+            compare(sent, { TableAId: "t-1", TableBId: "t-2", SetTableAasAvailable: true })
+        } else {
+            compare(sent.tableAId, "t-1")
+            compare(sent.tableBId, "t-2")
+        }
+    }
+
+    // A move needs a free table: the full hall stays shut.
+    function moveFindsTheFullHallShut() {
+        atWork("1111", "t-1", fillTheHall)
+        tapTile(openActions(), "move")
+        const sheet = overlayItem("actionMove")
+        compare(find(pickerCategory("tc-hall"), "pickerCount").text, "0/8")
+        tap("pickerCategory_tc-hall")
+        wait(100)
+        compare(find(sheet, "pickerTable_t-2"), null)
+        tap("pickerCategory_tc-terrace")
+        verify(pickerTable("v-3").isFree)
+    }
+
     function routeTexts(sheet) {
         return [find(find(sheet, "routeSource"), "routeText").text, find(find(sheet, "routeTarget"), "routeText").text]
     }

@@ -68,10 +68,13 @@ TestCase {
     // The main screen of `pin`'s user with `tableId` chosen (none for ""), in place of the one
     // shown before: only one frame takes the notices.
     property Item frame: null
-    function atWork(pin, tableId) {
+    // `prepare`, when given, runs once the user is logged in, before the table is chosen.
+    function atWork(pin, tableId, prepare) {
         if (frame)
             frame.destroy()
         verify(OrderSettingsTestControl.logInAtBackend(pin))
+        if (prepare)
+            prepare()
         if (tableId)
             verify(OrderSettingsTestControl.chooseTable(tableId))
         frame = createTemporaryObject(frameComponent, root)

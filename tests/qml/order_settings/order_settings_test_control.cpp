@@ -6,11 +6,13 @@
 #include "core/localization/lang.h"
 #include "core/platform/connectivity.h"
 #include "features/app/viewmodel/app_viewmodel.h"
+#include "features/order/service/order_service.h"
 #include "features/order/viewmodel/order_viewmodel.h"
 #include "features/order_settings/viewmodel/order_settings_viewmodel.h"
 #include "features/product_categories/viewmodel/product_category_viewmodel.h"
 #include "features/table_categories/viewmodel/table_category_viewmodel.h"
 #include "support/json_variant.h"
+#include "support/order_drafts.h"
 #include "support/sample_backend.h"
 #include "support/store_driving.h"
 #include "support/store_peer.h"
@@ -110,6 +112,21 @@ public:
         auto &catalogue = Locator::get<ProductCategoryViewModel>();
         QCoro::waitFor(catalogue.getProductCategories());
         return catalogue.productList().has_value();
+    }
+
+    // A first round of one bread placed at the free table `tableId`, as a waiter places it, so that
+    // the table is in use; false when the back end refuses it. Call before choosing a table.
+    Q_INVOKABLE bool occupy(const QString &tableId)
+    {
+        if (!loadCatalogue())
+            return false;
+        const CatalogueProductModel *bread = Locator::get<ProductCategoryViewModel>().productById(QStringLiteral("p-bread"));
+        const std::optional<InitialDataModel> &data = Locator::get<AppViewModel>().initialData();
+        if (!bread || !data)
+            return false;
+        const OrderProductModel line = order_drafts::dineInLine(*bread, order_drafts::originOrderType(*data, 2).value_or(QString()));
+        const auto placed = QCoro::waitFor(OrderService().placeOrder(order_drafts::newDineInOrder(tableId, {line}), std::nullopt));
+        return isLeft(placed) && m_backend->clearRequests();
     }
 
     // The partial-payment setting, as the app settings panel stores it.

@@ -314,5 +314,17 @@ Item {
         function test_wideScreenshots() {
             shootEveryAction()
         }
+
+        function test_joiningTwoTablesOfAFullRoom_data() {
+            return [{ tag: "merge", action: "merge" }, { tag: "split", action: "split" }]
+        }
+
+        function test_joiningTwoTablesOfAFullRoom(data) {
+            joinInTheFullHall(data.action)
+        }
+
+        function test_aMoveFindsAFullRoomShut() {
+            moveFindsTheFullHallShut()
+        }
     }
 }

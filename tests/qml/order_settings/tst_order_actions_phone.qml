@@ -109,5 +109,13 @@ Item {
         function test_phoneScreenshots() {
             shootEveryAction()
         }
+
+        function test_joiningTwoTablesOfAFullRoom_data() {
+            return [{ tag: "merge", action: "merge" }, { tag: "split", action: "split" }]
+        }
+
+        function test_joiningTwoTablesOfAFullRoom(data) {
+            joinInTheFullHall(data.action)
+        }
     }
 }

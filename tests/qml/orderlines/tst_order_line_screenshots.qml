@@ -34,7 +34,7 @@ Item {
             required property var modelData
             width: ListView.view.width
             item: modelData
-            product: OrderLineDisplay.product(modelData.productId, ProductCategoryViewModel.productList)
+            product: OrderLineDisplay.product(modelData.productId, ProductCategoryViewModel.hasProductList)
             density: OrderLineDisplay.density(modelData)
             isSelectMode: root.selectMode
             isSelected: OrderViewModel.selectedCartItems.indexOf(modelData.cartId) >= 0

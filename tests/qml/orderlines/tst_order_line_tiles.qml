@@ -17,7 +17,7 @@ Item {
 
         ListProduct {
             width: 560
-            product: OrderLineDisplay.product(item.productId, ProductCategoryViewModel.productList)
+            product: OrderLineDisplay.product(item.productId, ProductCategoryViewModel.hasProductList)
             density: OrderLineDisplay.density(item)
         }
     }

@@ -65,6 +65,7 @@ public:
         app.write_isDark(false);
         app.write_isLoading(false);
         app.write_snackMessage(std::nullopt);
+        app.write_sessionEnded(false);
         app.write_authError(std::nullopt);
         app.write_permissionToken(std::nullopt);
         app.write_preferences(AppViewModel::initialPreferences());
@@ -162,6 +163,35 @@ public:
         Json json = Json::parse(QJsonDocument::fromVariant(rule).toJson().toStdString());
         json["Path"] = path.toStdString();
         return m_backend.force(json);
+    }
+
+    // The client gives up on a silent back end after `milliseconds` (until the next reset).
+    Q_INVOKABLE void setTransferTimeout(int milliseconds) { network_access::setTransferTimeoutMs(milliseconds); }
+    // The back end answers as itself again: the forced answers not yet given are dropped.
+    Q_INVOKABLE bool clearForced() { return m_backend.clearForced(); }
+    // The back end forgets every login, as a restart would (its restaurant kept).
+    Q_INVOKABLE bool dropSessions() { return m_backend.dropSessions(); }
+    // Whether PLACE ITEMS goes back to the table plan (the app setting).
+    Q_INVOKABLE void setRedirectAfterPlacing(bool redirect)
+    {
+        auto &app = Locator::get<AppViewModel>();
+        AppSettingsModel settings = app.appSettings();
+        settings.placeOrderRedirectToCategories = redirect;
+        app.write_appSettings(settings);
+    }
+    // A takeaway order in the cart, as one started and left for the table leaves it.
+    Q_INVOKABLE void fillTakeawayCart(const QString &productId)
+    {
+        OrderProductModel line;
+        line.productId = productId;
+        line.cartId = QStringLiteral("cart-line-1");
+        line.quantity = 1;
+        line.orderProductStatus = 0;
+        OrderModel cart;
+        cart.orderOrigin = 1;
+        cart.orderStatus = 1;
+        cart.orderProducts = std::vector<OrderProductModel>{line};
+        Locator::get<OrderViewModel>().write_currentTakeawayOrders({cart});
     }
 
     // The requests to `path` since the reset (or the last clear).

@@ -263,6 +263,52 @@ Item {
             tryVerify(() => one("personsAlert") !== null)
         }
 
+        // The back end gives every order a discount amount, 0 when there is none: the panel offers
+        // to add one, and the one added (10 % or 5 €) is read back from the back end and shows with
+        // a delete button, which takes it off again.
+        function test_anOrderDiscountIsAddedFromTheInfoPanel_data() {
+            return [{ tag: "10%", entry: 0, percent: "10%" }, { tag: "5 €", entry: 1, percent: "" }]
+        }
+
+        function test_anOrderDiscountIsAddedFromTheInfoPanel(data) {
+            verify(OrderPageTestControl.openTable("t-1"))
+            open(1280, 800)
+            mouseClick(shown("orderPageTab")[1])
+            tryVerify(() => one("dineInOrderInfo") !== null)
+            const heldOrder = () => OrderPageTestControl.backendState("t-1").Orders.filter(o => o.OrderStatus === 1)[0]
+            compare(heldOrder().TotalDiscountAmount, 0)
+            const button = () => one("discountButton")
+            verify(!button().removes, "no discount yet: it can be added")
+            compare(one("discountCard").value, StringHelper.formatCurrency(0))
+
+            mouseClick(button())
+            const choice = (() => { let c = null; tryVerify(() => (c = one("discountChoice")) !== null, 5000); return c })()
+            mouseClick(choice)
+            tryVerify(() => choice.popup.opened)
+            let entry = null
+            tryVerify(() => (entry = choice.popup.contentItem.itemAtIndex(data.entry)) !== null)
+            mouseClick(entry)
+            tryVerify(() => !choice.popup.visible)
+            mouseClick(one("discountApply"))
+            settle()
+            tryVerify(() => button() !== null && button().removes, 5000)
+            const held = heldOrder()
+            verify(held.TotalDiscountAmount > 0, JSON.stringify(held.TotalDiscountAmount))
+            if (data.percent !== "")
+                compare(held.TotalDiscountPercentage, data.percent)
+            else
+                compare(held.TotalDiscountAmount, 5)
+            compare(one("discountCard").below, StringHelper.formatCurrency(held.TotalDiscountAmount)
+                    + (data.percent !== "" ? " (" + data.percent + ")" : ""))
+
+            // Once the sheet has gone: the delete button takes the discount off.
+            tryCompare(DialogHost, "openCount", 0, 5000)
+            mouseClick(button())
+            settle()
+            tryVerify(() => !button().removes, 5000)
+            compare(heldOrder().TotalDiscountAmount, 0)
+        }
+
         function test_theInfoTabOfAFreeTableOffersNothing() {
             verify(OrderPageTestControl.openTable("t-6"))
             open(1280, 800)

@@ -6,7 +6,8 @@ import Pellory
 import PelloryOrderPageTest
 
 // A waiter's round against the sample back end: opens the free table T6 from the plan, adds two
-// products from the catalogue, places the new lines and sees them sent.
+// products from the catalogue, places the new lines and sees them sent; the totals footer under the
+// order through a first round and after a refused card payment.
 Item {
     id: root
     width: 1280
@@ -93,6 +94,66 @@ Item {
                 for (const line of order.OrderProducts)
                     held.push(line.ProductId + ":" + line.OrderProductStatus)
             compare(held.sort(), ["p-bread:3", "p-tzatziki:3"])
+        }
+
+        // What the totals footer shows as due, "" while it is not shown.
+        function footerDue() {
+            const due = one("footerDue")
+            return due !== null && one("orderFooter") !== null ? due.text : ""
+        }
+
+        // A free table has no order on the back end yet: its first round still shows what it will
+        // cost under the lines.
+        function test_aFreeTablesFirstRoundShowsItsDue_data() {
+            return [{ tag: "1280x800", w: 1280 }, { tag: "400x800", w: 400 }]
+        }
+
+        function test_aFreeTablesFirstRoundShowsItsDue(data) {
+            verify(OrderPageTestControl.reset("1111"))
+            AppViewModel.setSelectedIndexAsync(0)
+            tryCompare(AppViewModel, "selectedIndex", 0)
+            open(data.w, 800)
+            mouseClick(tile("categoryTile", "Main hall"))
+            mouseClick(tile("tableCard", "T6"))
+            tryCompare(AppViewModel, "selectedIndex", data.w < 850 ? 1 : 4, 5000)
+            settle()
+            mouseClick(tile("categoryTile", "Starters"))
+            addProduct("Tzatziki")
+            addProduct("Bread")
+            if (data.w < 850) {
+                AppViewModel.setSelectedIndexAsync(2)
+                tryCompare(AppViewModel, "selectedIndex", 2)
+                settle()
+            }
+            tryVerify(() => shown("listProduct").length === 2, 5000)
+            // The lines' tiles show what the back end prices them at.
+            const prices = shown("listProduct").map(line => Number(shown("priceText", line)[0].text.replace(/[^0-9]/g, "")))
+            verify(prices.every(p => p > 0), JSON.stringify(prices))
+            tryVerify(() => footerDue() === StringHelper.formatCurrency((prices[0] + prices[1]) / 100), 5000, footerDue())
+        }
+
+        // A card refused by the terminal, the payment screen closed: the order's DUE is back.
+        function test_aRefusedCardPaymentGivesTheFooterBack() {
+            verify(OrderPageTestControl.reset("1111"))
+            verify(OrderPageTestControl.openTable("t-1"))
+            open(1280, 800)
+            const due = StringHelper.formatCurrency(TableCategoryViewModel.selectedTableData.dineInOrder.remainingPrice)
+            tryVerify(() => footerDue() === due, 5000, footerDue())
+            mouseClick(one("paymentButton"))
+            let view = null
+            tryVerify(() => (view = shown("paymentView", root.Window.window.Overlay.overlay)[0]) !== undefined, 5000)
+            tryVerify(() => findChild(view, "paymentMethod_pt-card") !== null && !PaymentViewModel.paymentIsLoading, 5000)
+            wait(400)  // the dialog enters
+            mouseClick(findChild(view, "paymentMethod_pt-card"))
+            tryVerify(() => findChild(view, "terminal_T-1002") !== null && findChild(view, "terminal_T-1002").visible)
+            mouseClick(findChild(view, "terminal_T-1002"))
+            mouseClick(findChild(view, "key_s1"))
+            mouseClick(findChild(view, "payButton"))
+            tryVerify(() => findChild(view, "failedFace").visible, 15000)
+            mouseClick(findChild(view, "paymentClose"))
+            tryCompare(PaymentScreen, "isOpen", false, 5000)
+            settle()
+            tryVerify(() => footerDue() === due, 5000, footerDue())
         }
     }
 }

@@ -6,8 +6,9 @@ import Pellory
 import PelloryOrderPageTest
 
 // Select mode of the dine-in order page against the sample back end (T1: sent lines): ticking
-// lines, the ACTIONS sheet, a bulk course edit from it, and DELETE of sent lines, which asks first
-// and needs the right to remove them (without it, a supervisor's PIN).
+// lines, the ACTIONS sheet, a bulk course edit from it, a bulk order type priced as the back end
+// will charge it, and DELETE of sent lines, which asks first and needs the right to remove them
+// (without it, a supervisor's PIN).
 Item {
     id: root
     width: 400
@@ -96,6 +97,52 @@ Item {
             verify(one("selectionBar") !== null)
             const states = shown("listProduct").filter(r => ticked.indexOf(r.item.cartId) >= 0).map(r => r.item.orderProductStatus)
             compare(states, [0, 0])
+        }
+
+        function cents(text) {
+            return Number(text.replace(/[^0-9]/g, ""))
+        }
+
+        // Takeaway souvlaki costs less than at the table: the ticked line and DUE show the new
+        // price before anything is placed, and it is what the back end then charges.
+        function test_anOrderTypeEditShowsWhatTheBackEndWillCharge() {
+            enterSelectMode("1111")
+            const souvlaki = () => shown("listProduct").filter(r => r.item.productId === "p-souvlaki")[0]
+            const price = () => cents(shown("priceText", souvlaki())[0].text)
+            const due = () => cents(one("footerDue").text)
+            const before = price()
+            const dueBefore = due()
+            mouseClick(souvlaki())
+            const cartId = souvlaki().item.cartId
+            openActions()
+            mouseClick(one("actionOrderType"))
+            tryVerify(() => one("modalOrderType") !== null, 5000)
+            const combo = one("orderTypeCombo")
+            mouseClick(combo)
+            tryVerify(() => combo.popup.opened)
+            const index = combo.model.findIndex(type => type.id === "ot-takeaway")
+            verify(index >= 0)
+            let takeaway = null
+            tryVerify(() => (takeaway = combo.popup.contentItem.itemAtIndex(index)) !== null)
+            mouseClick(takeaway)
+            tryVerify(() => !combo.popup.visible)
+            mouseClick(one("dialogUpdate"))
+            tryCompare(DialogHost, "openCount", 0, 5000)
+            settle()
+            compare(souvlaki().item.orderProductStatus, 0)
+            const after = price()
+            verify(after < before, before + " -> " + after)
+            compare(due(), dueBefore - before + after)
+
+            mouseClick(one("selectModeToggle"))
+            mouseClick(one("placeItemsButton"))
+            settle()
+            const state = OrderPageTestControl.backendState("t-1")
+            const open = state.Orders.filter(o => o.OrderStatus === 1)[0]
+            const held = open.OrderProducts.filter(l => l.CartId === cartId && l.Quantity > 0)[0]
+            compare(held.OrderTypeId, "ot-takeaway")
+            compare(Math.round(held.TotalProductsPrice * 100), after)
+            compare(Math.round(open.RemainingPrice * 100), dueBefore - before + after)
         }
 
         function test_deletingSentLines_data() {

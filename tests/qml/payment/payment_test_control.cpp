@@ -223,6 +223,8 @@ public:
         if (!auth)
             return false;
         app.write_token(auth->accessToken);
+        // A fresh login: no session is left ended.
+        app.write_sessionEnded(false);
         app.write_isAuth(true);
         QCoro::waitFor(app.getInitialData());
         QCoro::waitFor(Locator::get<ProductCategoryViewModel>().getProductCategories());
@@ -253,6 +255,9 @@ public:
         return true;
     }
 
+    // The next answers of an endpoint as the sample back end's test control forces them:
+    // {Path, Method, Status, Body, DelayMs, Times, ...}; false when the back end refuses the rule.
+    Q_INVOKABLE bool force(const QVariantMap &rule) { return m_backend && m_backend->force(json_variant::fromVariant(rule)); }
     // The charges the back end took: [{Kind, Amount, TipAmount, PaymentTypeId, TransactionId, ...}].
     Q_INVOKABLE QVariant backendPayments() { return json_variant::toVariant(m_backend ? m_backend->payments() : Json::array()); }
     // What the back end holds of table `tableId`: {Tables, Orders, ...}.

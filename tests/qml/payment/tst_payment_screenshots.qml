@@ -5,8 +5,9 @@ import Pellory
 import PelloryPaymentTest
 import PelloryTestSupport
 
-// The payment screen in each of its states at 1280x800 (a dialog) and 800x1280 (the phone page),
-// light and dark, and in Greek, saved under the build folder's screenshots/ for review.
+// The payment screen in each of its states at 1280x800 (a dialog), 800x1280 and 400x800 (the
+// phone page), light and dark, and in Greek, saved under the build folder's screenshots/ for
+// review.
 Item {
     id: root
     width: 1280
@@ -44,10 +45,11 @@ Item {
             tryCompare(PaymentScreen, "isOpen", false)
         }
 
-        // The table, its order and the branch's terminals, in `language`.
-        function setUp(wide, dark, language) {
-            root.width = wide ? 1280 : 800
-            root.height = wide ? 800 : 1280
+        // The table, its order and the branch's terminals, in `language`, at 1280x800 when wide,
+        // else at `narrow` ({width, height}: 800x1280 unless given).
+        function setUp(wide, dark, language, narrow) {
+            root.width = wide ? 1280 : (narrow ? narrow.width : 800)
+            root.height = wide ? 800 : (narrow ? narrow.height : 1280)
             root.window.width = root.width
             root.window.height = root.height
             AppStoreControl.set("isMobile", !wide)
@@ -142,6 +144,10 @@ Item {
                 for (const look of [{ dark: false, language: "en" }, { dark: true, language: "en" }, { dark: false, language: "el" }])
                     all.push({ wide: wide, dark: look.dark, language: look.language,
                                suffix: (wide ? "1280x800" : "800x1280") + (look.dark ? "_dark" : "") + (look.language === "el" ? "_el" : "") })
+            // The smallest phone, light and dark.
+            for (const dark of [false, true])
+                all.push({ wide: false, dark: dark, language: "en", narrow: { width: 400, height: 800 },
+                           suffix: "400x800" + (dark ? "_dark" : "") })
             return all
         }
 
@@ -154,7 +160,7 @@ Item {
         }
 
         function test_states(data) {
-            setUp(data.wide, data.dark, data.language)
+            setUp(data.wide, data.dark, data.language, data.narrow)
             const view = open(data.wide, PaymentScreen.TableOrder)
             data.act(view, findChild(view, "panelLoader").item.panel)
             shoot(view, data.tag)
@@ -165,7 +171,7 @@ Item {
         }
 
         function test_partial(data) {
-            setUp(data.wide, data.dark, data.language)
+            setUp(data.wide, data.dark, data.language, data.narrow)
             PaymentTestControl.chooseUnits(["l-s", "l-s", "l-b"])
             const view = open(data.wide, PaymentScreen.ChosenUnits)
             findChild(view, "panelLoader").item.panel.setPaymentMethod("pt-cash")

@@ -26,6 +26,7 @@ Item {
         }
 
         function cleanup() {
+            ClockControl.useSystemClock()
             closeEditor()
             tryVerify(() => !AppViewModel.isLoading, 2000)
         }
@@ -99,18 +100,26 @@ Item {
             SettingsTestControl.readStoredSettings()
             const editor = openEditor()
 
-            // A tap on the row or on its switch toggles the item once the store has run.
+            // A tap on the row or on its switch toggles the item once the store has run, 200 ms
+            // later on its clock.
+            ClockControl.useTestClock()
             mouseClick(find(editor, "navItem6"))
-            tryVerify(() => !find(editor, "navSwitch6").checked, 1000)
+            ClockControl.advance(199)
+            verify(find(editor, "navSwitch6").checked)
+            ClockControl.advance(1)
+            tryVerify(() => !find(editor, "navSwitch6").checked)
             compare(SettingsTestControl.storedJson("nav"), [0, 1, 7, 8, 9])
             mouseClick(find(editor, "navSwitch9"))
-            tryVerify(() => !find(editor, "navSwitch9").checked, 1000)
+            ClockControl.advance(200)
+            tryVerify(() => !find(editor, "navSwitch9").checked)
             compare(switchesOn(editor), [1, 0])
             compare(SettingsTestControl.storedJson("nav"), [0, 1, 7, 8])
 
             mouseClick(find(editor, "navSwitch6"))
-            tryVerify(() => find(editor, "navSwitch6").checked, 1000)
+            ClockControl.advance(200)
+            tryVerify(() => find(editor, "navSwitch6").checked)
             compare(SettingsTestControl.storedJson("nav"), [0, 1, 7, 8, 6])
+            ClockControl.useSystemClock()
 
             // Kept after a restart.
             SettingsTestControl.readStoredSettings()

@@ -3,7 +3,9 @@
 #include "core/init/di/locator.h"
 #include "core/init/routes/app_router.h"
 #include "core/init/utils/local_preferences.h"
+#include "core/localization/lang.h"
 #include "core/network/demo_certificate.h"
+#include "core/network/network_access.h"
 #include "features/app/viewmodel/app_viewmodel.h"
 #include "features/auth/viewmodel/auth_viewmodel.h"
 #include "support/scripted_server.h"
@@ -33,6 +35,12 @@ public:
         response.delayMs = delayMs;
         m_server.enqueue(response);
     }
+    // The next request is never answered; the client gives up after `timeoutMs`.
+    Q_INVOKABLE void enqueueSilence(int timeoutMs)
+    {
+        network_access::setTransferTimeoutMs(timeoutMs);
+        m_server.enqueue(ScriptedResponse::silence());
+    }
     Q_INVOKABLE int requestCount() const { return int(m_server.requests().size()); }
     Q_INVOKABLE QString requestPath(int i) const { return QString::fromUtf8(m_server.requests().value(i).target); }
     Q_INVOKABLE QString requestBody(int i) const { return QString::fromUtf8(m_server.requests().value(i).body); }
@@ -42,6 +50,7 @@ public:
     Q_INVOKABLE void freshStart()
     {
         local_preferences::open()->clear();
+        network_access::resetTransferTimeouts();
         auto &app = Locator::get<AppViewModel>();
         app.write_step(std::nullopt);
         app.write_stepMessage(std::nullopt);
@@ -60,6 +69,7 @@ public:
     Q_INVOKABLE void setAuthStoreError(const QString &error) { Locator::get<AuthViewModel>().write_authError(error); }
     Q_INVOKABLE void setInitializeStarted(bool started) { Locator::get<AppViewModel>().write_initializeStarted(started); }
     Q_INVOKABLE void setDark(bool dark) { Locator::get<AppViewModel>().write_isDark(dark); }
+    Q_INVOKABLE void setLanguage(const QString &code) { Lang::load(LangLocale{code}); }
     Q_INVOKABLE QStringList routerPaths() const { return AppRouter::instance().stackPaths(); }
     Q_INVOKABLE QVariantMap topRouteArguments() const { return AppRouter::instance().stack().last().arguments; }
 

@@ -171,6 +171,37 @@ Item {
             AppViewModel.setIsMobile(false)
         }
 
+        function test_aSilentBackEndIsToldInTheUsersLanguage_data() {
+            return [
+                { tag: "400_en", phone: true, lang: "en", text: "The server did not answer in time. Try again." },
+                { tag: "1280_en", phone: false, lang: "en", text: "The server did not answer in time. Try again." },
+                { tag: "400_el", phone: true, lang: "el", text: "Ο διακομιστής δεν απάντησε εγκαίρως. Δοκιμάστε ξανά." }
+            ]
+        }
+
+        // Found at both widths: a back end that never answered left the PIN entry blank for up to
+        // a minute, then showed Qt's own "Operation canceled".
+        function test_aSilentBackEndIsToldInTheUsersLanguage(data) {
+            AppViewModel.validateApiUrlAsync(StartTestBackEnd.baseUrl)  // stores it
+            AppViewModel.setIsMobile(data.phone)
+            StartTestBackEnd.setLanguage(data.lang)
+            const screen = createTemporaryObject(data.phone ? phoneScreenComponent : screenComponent, root)
+            const pin = findChild(screen, "pinEntry")
+            tryVerify(() => pin.item !== null && findChild(pin.item, "pinKeypad") !== null, 3000)
+            StartTestBackEnd.enqueueSilence(300)
+            for (const key of ["1", "1", "1", "1"])
+                mouseClick(findChild(pin.item, "key" + key))
+            const error = findChild(pin.item, "pinError")
+            tryVerify(() => error.visible, 10000)
+            // The error box shows the app store's text: the user's language, not Qt's words.
+            compare(AppViewModel.authError, data.text)
+            // The PIN can be typed again at once.
+            tryVerify(() => findChild(pin.item, "pinKeypad") !== null && findChild(pin.item, "pinKeypad").visible)
+            shoot(screen, "start_pin_no_answer_" + data.tag)
+            StartTestBackEnd.setLanguage("en")
+            AppViewModel.setIsMobile(false)
+        }
+
         function test_storedAddressGoesStraightToThePin() {
             AppViewModel.validateApiUrlAsync(StartTestBackEnd.baseUrl)  // stores it
             StartTestBackEnd.clearRequests()

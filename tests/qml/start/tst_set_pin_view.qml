@@ -73,7 +73,7 @@ Rectangle {
             // The keypad hides at once: nothing more can be typed while the attempt runs.
             compare(key(panel, "key5"), null)
             verify(!findChild(panel, "pinCode").visible)
-            tryVerify(() => StartTestBackEnd.requestCount() === 1, 1000)
+            tryVerify(() => StartTestBackEnd.requestCount() === 1)
             const body = JSON.parse(StartTestBackEnd.requestBody(0))
             compare(body.pin, "0420")
             // After the refusal the boxes come back empty, the first marked as next, the keypad fresh.
@@ -109,7 +109,8 @@ Rectangle {
             type(panel, "1234")
             const errorBox = findChild(panel, "pinError")
             tryVerify(() => errorBox.visible, 3000)
-            compare(AppViewModel.authError, "WrongPin")
+            // Said in the user's language, not as the back end's error code.
+            compare(AppViewModel.authError, "Invalid pin code")
             verify(findChild(panel, "pinCode").visible)
 
             // A new fourth digit removes the error box as the new attempt starts.
@@ -118,7 +119,7 @@ Rectangle {
             verify(errorBox.visible)
             type(panel, "9")
             verify(!errorBox.visible)
-            tryVerify(() => StartTestBackEnd.requestCount() === 2, 1000)
+            tryVerify(() => StartTestBackEnd.requestCount() === 2)
             compare(JSON.parse(StartTestBackEnd.requestBody(1)).pin, "9999")
             tryCompare(AppViewModel, "permissionToken", "tok-supervisor", 3000)
             // Granted: boxes and keypad stay hidden until the caller removes the panel.

@@ -83,6 +83,7 @@ public:
     Q_INVOKABLE void reset()
     {
         Lang::load(LangLocale{QStringLiteral("en"), std::nullopt, std::nullopt});
+        network_access::resetTransferTimeouts();
         auto &app = Locator::get<AppViewModel>();
         app.write_apiUrl(std::nullopt);
         app.write_isAuth(true);
@@ -244,6 +245,8 @@ public:
         if (!auth)
             return false;
         app.write_token(auth->accessToken);
+        // A fresh login: no session is left ended.
+        app.write_sessionEnded(false);
         app.write_isAuth(true);
         QCoro::waitFor(app.getInitialData());
         QCoro::waitFor(Locator::get<ProductCategoryViewModel>().getProductCategories());
@@ -270,6 +273,27 @@ public:
     }
 
     Q_INVOKABLE QVariant backendPayments() { return fromJson(m_backend ? m_backend->payments() : Json::array()); }
+
+    // The back end's next answers of `path` as `rule` says ({DelayMs, Silence, Times, ...}); the
+    // client gives up on a silent one after `timeoutMs` (until the next reset).
+    Q_INVOKABLE bool force(const QString &path, const QVariantMap &rule, int timeoutMs)
+    {
+        network_access::setTransferTimeoutMs(timeoutMs);
+        Json json = Json::parse(QJsonDocument::fromVariant(rule).toJson().toStdString());
+        json["Path"] = path.toStdString();
+        return m_backend && m_backend->force(json);
+    }
+
+    // How many open orders the back end holds under `callName`.
+    Q_INVOKABLE int heldUnder(const QString &callName)
+    {
+        int count = 0;
+        for (const auto &order : m_backend ? m_backend->state()["Orders"] : Json::array()) {
+            const Json takeaway = order.value("TakeAwayData", Json());
+            count += takeaway.is_object() && json::textAt(takeaway, "CallName") == callName && order.value("OrderStatus", 0) == 1;
+        }
+        return count;
+    }
 
     // Whether nothing of the stores is on the wire and no payment runs.
     Q_INVOKABLE bool idle() const

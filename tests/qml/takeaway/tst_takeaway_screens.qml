@@ -161,9 +161,9 @@ Item {
             TakeawayTestControl.fillPricedCart({ CustomerId: "c-1", Customer: { Id: "c-1", FirstName: "Maria", LastName: "Papadopoulou" } })
             const cart = make(cartComponent)
             tap(cart, "holdButton")
-            // Sent at once (and refused here, without a back end): the lines stay, it is said.
+            // Sent at once (and never sent here, without a back end): the lines stay, it is said.
             tryVerify(() => AppViewModel.snackMessage !== undefined)
-            compare(AppViewModel.snackMessage.message, Lang.error_action)
+            compare(AppViewModel.snackMessage.message, Lang.error_no_connection)
             verify(!OrderViewModel.showOnHold)
             compare(OrderViewModel.currentTakeawayOrders[0].takeAwayData.callName, "Papadopoulou Maria")
             shown(cart, "cartLines")

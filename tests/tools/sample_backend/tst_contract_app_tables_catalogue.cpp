@@ -201,12 +201,13 @@ private slots:
 
     void checkHealth() { QVERIFY(await(AuthService().checkHealth(peer.backend.baseUrl()))); }
 
-    // A wrong PIN is a 404 whose "ErrorCode" becomes the login error the PIN entry shows.
+    // A wrong PIN is a 404: the PIN entry says so in the user's language (its "ErrorCode" is
+    // logged only).
     void aWrongPinIsRefused()
     {
         QVERIFY(!await(AppService().login("device-1", "till-1", "0000")).has_value());
         QCOMPARE(peer.env.session.authErrors.value(peer.env.session.authErrors.size() - 1).value_or(QString()),
-                 QStringLiteral("WrongPin"));
+                 QStringLiteral("Invalid pin code"));
         QCOMPARE(peer.env.reporter.reports.size(), 1);
         QCOMPARE(peer.env.reporter.reports.first().second, QStringLiteral("404"));
     }

@@ -325,6 +325,11 @@ private slots:
         const QByteArray goodLine = R"({"ProductId":"p-bread","CartId":"c-ok","Quantity":1})";
         QTest::newRow("malformed JSON") << QByteArray("POST") << "DineIn/Order" << QByteArray(R"({"DineInData": {)") << 400 << "MalformedJson";
         QTest::newRow("not an object") << QByteArray("POST") << "DineIn/Order" << QByteArray("[1,2]") << 400 << "ExpectedObject";
+        // A second body after a NUL byte is not read as the end of the first: no login as 2222.
+        QTest::newRow("a body after a NUL") << QByteArray("POST") << "User/loginWithPin"
+                                            << QByteArray("{\"pin\":\"2222\"}\0{\"pin\":\"1111\"}", 29) << 400 << "MalformedJson";
+        QTest::newRow("a second body") << QByteArray("POST") << "User/loginWithPin"
+                                       << QByteArray(R"({"pin":"2222"} {"pin":"1111"})") << 400 << "MalformedJson";
         QTest::newRow("quantity as text") << QByteArray("POST") << "DineIn/Order"
                                           << QByteArray(R"({"DineInData":{"TableId":"t-6"},"OrderProducts":[{"ProductId":"p-bread","Quantity":"two"}]})")
                                           << 400 << "InvalidField";

@@ -141,7 +141,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(client->closed(), 10'000);
         for (auto &client : silent) {
             QTRY_VERIFY_WITH_TIMEOUT(client->closed(), 10'000);
-            QVERIFY(client->closedAfterMs >= timeoutMs * 9 / 10);
+            QVERIFY2(client->closedAfterMs >= timeoutMs, qPrintable(QString::number(client->closedAfterMs)));
             QVERIFY(client->received.isEmpty());
         }
         network_access::shared().clearConnectionCache();
@@ -194,9 +194,9 @@ private slots:
         QFETCH(QByteArray, sent);
         QFETCH(bool, trickle);
         QFETCH(int, status);
+        // Timed from before the connection is made: the server's timers, precise, start later.
         RawClient client;
         QVERIFY(client.connectTo(portOf(backend.baseUrl())));
-        client.clock.start();
         client.send(sent);
         QTimer trickler;
         QObject::connect(&trickler, &QTimer::timeout, [&client] {
@@ -206,7 +206,7 @@ private slots:
         if (trickle)
             trickler.start(100);
         QTRY_VERIFY_WITH_TIMEOUT(client.closed(), 15'000);
-        QVERIFY2(client.closedAfterMs >= timeoutMs * 9 / 10, qPrintable(QString::number(client.closedAfterMs)));
+        QVERIFY2(client.closedAfterMs >= timeoutMs, qPrintable(QString::number(client.closedAfterMs)));
         QCOMPARE(client.status(), status);
         QVERIFY(healthAnswers(backend.baseUrl()));
     }

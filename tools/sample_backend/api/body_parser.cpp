@@ -46,8 +46,9 @@ bool isSecretKey(const std::string &key)
 std::optional<Json> parse(const QByteArray &body)
 {
     // The depth is checked on the text first, so that neither the parser nor anything that walks
-    // the value afterwards recurses without bound.
-    if (nestsTooDeep(body))
+    // the value afterwards recurses without bound. The parser would stop at a NUL byte and take
+    // what came before it for the whole body: {"pin":"2222"} NUL {"pin":"1111"} is no login.
+    if (json::hasNulByte(body) || nestsTooDeep(body))
         return std::nullopt;
     std::vector<std::set<std::string>> keysOfOpenObjects;
     bool duplicate = false;

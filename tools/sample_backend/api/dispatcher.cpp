@@ -25,8 +25,6 @@ BackendReply errorReply(int status, const QString &code, const QString &field)
 
 namespace {
 
-const int englishLanguage = 1;
-
 QString bearerToken(const QByteArray &authorization)
 {
     static const QByteArray prefix = QByteArrayLiteral("Bearer ");
@@ -73,6 +71,7 @@ BackendReply Dispatcher::dispatch(const ApiRequest &request)
     const Route &route = *match.route;
 
     RequestContext context{m_restaurant, request};
+    context.catalogueAnswers = &m_catalogueAnswers;
     context.argument = match.argument;
     context.now = QDateTime::currentDateTime();
     context.language = m_restaurant.defaultLanguage;
@@ -107,6 +106,7 @@ BackendReply Dispatcher::dispatch(const ApiRequest &request)
         if (!isNumber || !m_restaurant.language(languageId))
             return dispatcher::errorReply(400, QStringLiteral("UnknownLanguage"), QStringLiteral("lng"));
         context.language = languageId;
+        context.languageAsked = true;
     }
 
     if (!request.body.trimmed().isEmpty()) {
@@ -120,11 +120,13 @@ BackendReply Dispatcher::dispatch(const ApiRequest &request)
     try {
         if (!permissionToken.isEmpty())
             m_restaurant.permissions.remove(permissionToken);  // single use; restored when the call fails
+        if (route.written)
+            return BackendReply{200, route.written(context)};
         std::optional<Json> answer = route.handler(context);
         if (!answer)
             return BackendReply{200, std::nullopt};
         if (languageGiven)
-            text_localization::preferLanguage(*answer, context.language, englishLanguage);
+            text_localization::preferLanguage(*answer, context.language, text_localization::fallbackLanguage);
         return BackendReply{200, json_writer::write(*answer)};
     } catch (const ApiError &e) {
         m_restaurant = before;

@@ -6,6 +6,7 @@
 #include "api/router.h"
 #include "core/helpers/json.h"
 #include "domain/restaurant_state.h"
+#include "endpoints/catalogue_answers.h"
 #include "test_control.h"
 
 #include <QDateTime>
@@ -35,6 +36,7 @@ private:
     Restaurant m_restaurant;
     Router m_router;
     TestControl m_control;
+    CatalogueAnswers m_catalogueAnswers;
 };
 
 namespace dispatcher {

@@ -10,6 +10,8 @@
 
 #include <optional>
 
+class CatalogueAnswers;
+
 struct RequestContext {
     RequestContext(Restaurant &state, const ApiRequest &request) : state(state), request(request) {}
 
@@ -22,6 +24,8 @@ struct RequestContext {
     QString token;
     bool viaPermissionToken = false;
     int language = 2;  // "?lng=" when given, else the branch's language
+    bool languageAsked = false;  // "?lng=" was given
+    CatalogueAnswers *catalogueAnswers = nullptr;  // the catalogue's answers kept as written
     QDateTime now;
 
     RecordContext records() const { return RecordContext{state, language}; }

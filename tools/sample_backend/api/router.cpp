@@ -16,6 +16,12 @@ void Router::add(const char *method, const QString &path, Access access,
     m_routes.append(std::move(route));
 }
 
+void Router::addWritten(const char *method, const QString &path, Access access, std::function<QByteArray(RequestContext &)> writer)
+{
+    add(method, path, access, nullptr);
+    m_routes.last().written = std::move(writer);
+}
+
 Router::Match Router::match(const QByteArray &method, const QStringList &segments) const
 {
     Match result;

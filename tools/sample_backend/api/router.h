@@ -28,6 +28,9 @@ struct Route {
     Access access = Access::session;
     // The answer body; nullopt answers 200 with an empty body.
     std::function<std::optional<Json>(RequestContext &)> handler;
+    // For a route that writes its own answer text (in the asked language): that text, answered
+    // with 200 in place of the handler's.
+    std::function<QByteArray(RequestContext &)> written;
 };
 
 class Router {
@@ -35,6 +38,8 @@ public:
     // `path` ends in "/{}" when the route takes one argument: "Table/GetById/{}".
     void add(const char *method, const QString &path, Access access,
              std::function<std::optional<Json>(RequestContext &)> handler);
+    // A route whose handler writes the answer's JSON text itself.
+    void addWritten(const char *method, const QString &path, Access access, std::function<QByteArray(RequestContext &)> writer);
 
     struct Match {
         const Route *route = nullptr;

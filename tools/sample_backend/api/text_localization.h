@@ -6,6 +6,9 @@
 
 namespace text_localization {
 
+// The language whose texts stand first when the asked one has none: English.
+constexpr int fallbackLanguage = 1;
+
 void preferLanguage(Json &answer, int languageId, int fallbackLanguageId);
 
 } // namespace text_localization

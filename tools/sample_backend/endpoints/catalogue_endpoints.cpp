@@ -4,19 +4,16 @@
 #include "api/request_context.h"
 #include "api/request_fields.h"
 #include "api/router.h"
+#include "endpoints/catalogue_answers.h"
 #include "records/catalogue_json.h"
 
 namespace endpoints {
 
 namespace {
 
-std::optional<Json> allCategories(RequestContext &c)
+QByteArray allCategories(RequestContext &c)
 {
-    const QString orderTypeId = c.state.defaultOrderType(origin::dineIn);
-    Json list = Json::array();
-    for (const auto &category : c.state.productCategories)
-        list.push_back(catalogue_json::category(c.records(), category, orderTypeId));
-    return list;
+    return c.catalogueAnswers->answer(c.state, c.language, c.languageAsked, c.state.defaultOrderType(origin::dineIn));
 }
 
 std::optional<Json> productById(RequestContext &c)
@@ -38,7 +35,7 @@ std::optional<Json> productById(RequestContext &c)
 
 void registerCatalogue(Router &router)
 {
-    router.add("GET", QStringLiteral("ProductCategory/GetAll"), Access::session, allCategories);
+    router.addWritten("GET", QStringLiteral("ProductCategory/GetAll"), Access::session, allCategories);
     router.add("POST", QStringLiteral("Product/GetById"), Access::session, productById);
 }
 

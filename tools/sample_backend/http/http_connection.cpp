@@ -23,6 +23,9 @@ HttpConnection::HttpConnection(QTcpSocket *socket, bool tls, const ConnectionLim
     // What Qt buffers of a client's bytes is bounded too: beyond it the kernel holds them back.
     m_socket->setReadBufferSize(m_limits.maxHeadBytes + m_limits.maxBodyBytes + 64 * 1024);
     m_deadline.setSingleShot(true);
+    // Never early: a coarse timer may end up to 5 % before its time, and a client is promised
+    // the whole time-out.
+    m_deadline.setTimerType(Qt::PreciseTimer);
     connect(&m_deadline, &QTimer::timeout, this, &HttpConnection::onDeadline);
     connect(m_socket, &QTcpSocket::readyRead, this, &HttpConnection::onReadyRead);
     connect(m_socket, &QTcpSocket::bytesWritten, this, [this] {
@@ -135,7 +138,7 @@ void HttpConnection::serve()
                 return;
             }
             if (reply.delayMs > 0) {
-                QTimer::singleShot(reply.delayMs, this, [this, reply, keepAlive, isHead] {
+                QTimer::singleShot(reply.delayMs, Qt::PreciseTimer, this, [this, reply, keepAlive, isHead] {
                     answer(reply, keepAlive, isHead);
                     serve();
                 });

@@ -60,4 +60,17 @@ OrderProductModel *lineWithCartId(std::optional<std::vector<OrderProductModel>> 
     return findLine(lines, cartId);
 }
 
+bool isPlacedIn(const OrderProductModel &line, const OrderModel &backEnd)
+{
+    return isUnsent(line) && !line.id && line.cartId && lineWithCartId(backEnd.orderProducts, *line.cartId);
+}
+
+bool holdsAnyOf(const OrderModel &order, const QStringList &cartIds)
+{
+    const auto &lines = order.orderProducts;
+    return lines && std::any_of(lines->begin(), lines->end(), [&](const OrderProductModel &line) {
+        return line.cartId && cartIds.contains(*line.cartId);
+    });
+}
+
 } // namespace order_lines

@@ -4,6 +4,7 @@
 #include "core/models/order/order_model.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -29,5 +30,13 @@ OrderModel *localOrderOf(std::vector<OrderModel> &orders, const QString &tableId
 // The first line with `cartId`, or nullptr.
 const OrderProductModel *lineWithCartId(const std::optional<std::vector<OrderProductModel>> &lines, const QString &cartId);
 OrderProductModel *lineWithCartId(std::optional<std::vector<OrderProductModel>> &lines, const QString &cartId);
+
+// A new line of this client's (unsent, without a back-end id) that `backEnd` holds by its cart id:
+// it has been placed, whatever the client was told. An edited copy always has a cart id of its
+// own, so only a placed line can match.
+bool isPlacedIn(const OrderProductModel &line, const OrderModel &backEnd);
+
+// Whether `order` holds a line with one of `cartIds`: the order that those lines went into.
+bool holdsAnyOf(const OrderModel &order, const QStringList &cartIds);
 
 } // namespace order_lines

@@ -6,6 +6,7 @@
 #include "core/network/api_client.h"
 #include "core/network/api_context.h"
 #include "core/network/response_readers.h"
+#include "core/network/wire_failure.h"
 
 #include <QLocale>
 
@@ -52,17 +53,15 @@ std::optional<AuthModel> authOf(const Json &answer)
     return auth;
 }
 
-// What the PIN entry shows for a login that failed: the back end's error code; for an answer
-// without one, or a call without an address, "This action cannot be completed"; for a call that
-// got no answer, why ("Failed host lookup. Connection error", "Connection refused").
+// What the PIN entry shows for a login that failed, in the user's language: a PIN the back end
+// does not know (400, 401 or 404), why no answer came, or that the action could not be completed.
+// The back end's error code and Qt's message go to the log only.
 QString loginFailureText(const ClientResponseModel &response)
 {
-    if (response.errorMessage && !response.errorMessage->isEmpty())
-        return *response.errorMessage;
-    const bool noAnswer = response.statusCode && (*response.statusCode == 0 || *response.statusCode == 10022);
-    if (noAnswer && response.error && !response.error->isEmpty() && *response.error != QLatin1String("null"))
-        return *response.error;
-    return Lang::current().error_action();
+    const int status = response.statusCode.value_or(0);
+    if (status == 400 || status == 401 || status == 404)
+        return Lang::current().wrong_pin();
+    return wire_failure::text(wire_failure::of(response), Lang::current().error_action());
 }
 
 } // namespace

@@ -331,6 +331,12 @@ Item {
         fullWidth: frame.mobile
     }
 
+    // The PIN again, over everything, once the back end has ended the login.
+    SessionEndedPanel {
+        objectName: "sessionEnded"
+        active: frame.isTopFrame && AppViewModel.sessionEnded
+    }
+
     EndDrawerHost {
         id: settingsDrawerHost
 

@@ -10,6 +10,7 @@
 #include "core/models/app/snack_message_model.h"
 #include "core/models/initial_data/initial_data_model.h"
 #include "core/models/revenue_by_user_model.h"
+#include "core/models/user/auth_model.h"
 #include "core/network/api_context.h"
 
 #include <QCoroQmlTask>
@@ -78,6 +79,9 @@ class AppViewModel : public Store, public ApiSession {
     PELLORY_STATE(bool, showCashierDeposit, false)
     PELLORY_STATE(QString, latestVersion, QString())
     PELLORY_OPTIONAL_STATE(int, cardPaymentTimeLimit)
+    // The back end ended the login (a 401 after it): the main screen asks for the PIN again over
+    // everything, and the open table, its unsent lines and the takeaway cart wait in the stores.
+    PELLORY_STATE(bool, sessionEnded, false)
 
 public:
     // Not default-constructible, so that QML takes the registry's instance through create().
@@ -89,6 +93,9 @@ public:
     std::optional<QString> requestLoginToken() const override { return m_token; }
     std::optional<QString> sessionLanguageId() const override;
     const InitialDataModel *sessionInitialData() const override;
+    // A 401 to a call under the current login ends the session (sessionEnded); one under a login
+    // already replaced changes nothing.
+    void loginRefused(const QString &token) override;
 
     // Small actions.
     Q_INVOKABLE void setOrderSettingAction();
@@ -129,6 +136,8 @@ public:
     Q_INVOKABLE QCoro::QmlTask validateApiUrlAsync(const QString &address);
     // A PIN login ("login", any kind but "requestAccess") or a supervisor's permission
     // ("requestAccess"). Gives whether the attempt succeeded, for the PIN entry that started it.
+    // While sessionEnded, a login takes the session up again where it was (resumeSession); a
+    // wrong PIN then leaves the user on the main screen, asked again.
     QCoro::Task<bool> login(QString loginType, QString pin);
     Q_INVOKABLE QCoro::QmlTask loginAsync(const QString &loginType, const QString &pin);
     // Loads the branch data and the display settings again (the main screen opened without them).
@@ -149,6 +158,9 @@ public:
 private:
     // Hands a supervisor's permission token to the order store and continues what it asked for.
     QCoro::Task<> grantPermission(QString permissionToken);
+    // A good PIN after the back end ended the session: the new login takes the old one's place
+    // and the user is back where they were (page, mode, table, lines and cart untouched).
+    QCoro::Task<> resumeSession(AuthModel auth);
 
 public:
     // ---- end of the start path -----------------------------------------------------------------

@@ -279,6 +279,7 @@ QCoro::Task<> AppViewModel::logOut()
     Locator::get<TableCategoryViewModel>().resetTableView(true);
     write_token(std::nullopt);
     write_permissionToken(std::nullopt);
+    write_sessionEnded(false);
     co_await Locator::get<OrderViewModel>().setCurrentOrders({});
     AppRouter::instance().pushPath(QStringLiteral("/"));
 }
@@ -292,6 +293,7 @@ void AppViewModel::deleteStorage()
     write_permissionToken(std::nullopt);
     write_apiUrl(std::nullopt);
     write_isAuth(false);
+    write_sessionEnded(false);
     write_proceedToApp(false);
     write_authError(std::nullopt);
     auth_utils::clearStorage();

@@ -17,6 +17,7 @@
 #include "features/order/viewmodel/order_viewmodel.h"
 #include "features/product/viewmodel/product_viewmodel.h"
 #include "features/product_categories/viewmodel/product_category_viewmodel.h"
+#include "features/table_categories/viewmodel/table_category_viewmodel.h"
 #include "features/widgets/dialog_host.h"
 
 #include <QCoreApplication>
@@ -145,9 +146,11 @@ QCoro::Task<bool> AppViewModel::login(QString loginType, QString pin)
         write_appIsLoading(false);
         write_isLoading(false);
     });
+    // Taking up an ended session keeps the main screen under the PIN entry, whatever the PIN.
+    const bool resuming = !requestAccess && sessionEnded();
     // A new user must not inherit the shift tools of the last one when their own capabilities
     // cannot be loaded.
-    if (!requestAccess) {
+    if (!requestAccess && !resuming) {
         write_showEndOfShift(false);
         write_showCashierDeposit(false);
     }
@@ -157,7 +160,7 @@ QCoro::Task<bool> AppViewModel::login(QString loginType, QString pin)
     if (!auth) {
         // A refused supervisor PIN leaves the waiter logged in: the PIN entry reads this
         // action's own outcome instead of isAuth.
-        if (!requestAccess)
+        if (!requestAccess && !resuming)
             write_isAuth(false);
         write_stepMessage(AuthMessages::loginWrongPin);
         co_return false;
@@ -165,6 +168,10 @@ QCoro::Task<bool> AppViewModel::login(QString loginType, QString pin)
 
     if (requestAccess) {
         co_await grantPermission(auth->accessToken);
+        co_return true;
+    }
+    if (resuming) {
+        co_await resumeSession(*auth);
         co_return true;
     }
 
@@ -186,6 +193,8 @@ QCoro::Task<bool> AppViewModel::login(QString loginType, QString pin)
     co_await getPreferences();
     write_proceedToApp(true);
 
+    // The catalogue is fetched afresh once per login, by whichever screen or store needs it first.
+    Locator::get<ProductCategoryViewModel>().markCatalogueOutdated();
     if (SecureStorage().getDefaultMode() == app_mode::dineIn) {
         write_breadcrumbs({app_mode::dineIn});
         write_mode(app_mode::dineIn);
@@ -203,6 +212,39 @@ QCoro::Task<bool> AppViewModel::login(QString loginType, QString pin)
 }
 
 QCoro::QmlTask AppViewModel::loginAsync(const QString &loginType, const QString &pin) { return login(loginType, pin); }
+
+void AppViewModel::loginRefused(const QString &token)
+{
+    ActionRun run(this, "loginRefused");
+    if (!isAuth() || !m_token || *m_token != token)
+        return;
+    // The token is dead: nothing more goes out under it, and the PIN entry starts without an
+    // earlier error.
+    write_token(std::nullopt);
+    write_permissionToken(std::nullopt);
+    write_authError(std::nullopt);
+    write_sessionEnded(true);
+}
+
+QCoro::Task<> AppViewModel::resumeSession(AuthModel auth)
+{
+    write_token(auth.accessToken);
+    write_userRights(auth.userRights);
+    write_fullName(auth.fullName.value_or(QString()));
+    write_branchName(auth.branchName.value_or(QString()));
+    write_stepMessage(AuthMessages::loginValid);
+    write_sessionEnded(false);
+    // What the back end refused to show while the session was gone comes back: the chosen
+    // table's record and lines (its unsent lines stay as they are). The branch data, the page and
+    // everything else the stores hold stay as they were.
+    if (Locator::get<TableCategoryViewModel>().selectedTable())
+        startDetached(Locator::get<OrderViewModel>().getOrder());
+    // Another user may have taken the terminal up: the shift tools follow who logged in.
+    if (const std::optional<CapabilitiesModel> capabilities = co_await appService().getUserCapabilities()) {
+        write_showEndOfShift(capabilities->endOfShift.value_or(false));
+        write_showCashierDeposit(capabilities->cashierDeposit.value_or(false));
+    }
+}
 
 QCoro::Task<> AppViewModel::grantPermission(QString permissionToken)
 {

@@ -58,7 +58,8 @@ Item {
         }
     }
 
-    Timer {
+    // On the stores' clock, so that a notice's time can be followed to the millisecond.
+    ClockTimer {
         id: timer
 
         onTriggered: queue.dismiss()

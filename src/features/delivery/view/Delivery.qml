@@ -19,7 +19,7 @@ Item {
         if (refreshing)
             return
         refreshing = true
-        ProductCategoryViewModel.getProductCategoriesAsync().then(() => page.refreshing = false)
+        ProductCategoryViewModel.refreshCatalogueAsync().then(() => page.refreshing = false)
     }
 
     CategoryGridModel { id: categories }

@@ -42,12 +42,14 @@ QCoro::Task<std::optional<CustomerOrderModel>> OrderService::getOrderCustomer(QS
     co_return response::readBody<CustomerOrderModel>(result);
 }
 
-QCoro::Task<std::optional<QString>> OrderService::createOnHoldTakeAwayOrder(OrderModel order) const
+QCoro::Task<Either<QString, QString>> OrderService::createOnHoldTakeAwayOrder(OrderModel order) const
 {
     const auto result = co_await apiClient(QStringLiteral("POST"), onHoldPath, order.toJson());
     if (!result.succeeded())
-        co_return std::nullopt;
-    co_return json::textAt(result.body(), "Id");
+        co_return std::unexpected(*result.error);
+    if (auto id = json::textAt(result.body(), "Id"))
+        co_return std::move(*id);
+    co_return std::unexpected(noRecord);
 }
 
 QCoro::Task<std::optional<OrderModel>> OrderService::updateOnHoldTakeAwayOrder(OrderModel order) const

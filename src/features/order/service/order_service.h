@@ -29,8 +29,9 @@ public:
 
     // Create, update and cancel of a takeaway order on hold share one endpoint,
     // POST "Takeaway/CreateOnHoldTakeAwayOrder"; they differ in what they send and read.
-    // Create: a new order without an id; gives the held order's "Id".
-    QCoro::Task<std::optional<QString>> createOnHoldTakeAwayOrder(OrderModel order) const;
+    // Create: a new order without an id. Left: the held order's "Id". Right: the request's error
+    // text, or noRecord for an answer without an "Id" text.
+    QCoro::Task<Either<QString, QString>> createOnHoldTakeAwayOrder(OrderModel order) const;
     // Update: a held order with its changed lines; gives the order as now held.
     QCoro::Task<std::optional<OrderModel>> updateOnHoldTakeAwayOrder(OrderModel order) const;
     // Cancel: a held order whose last line the caller set to quantity 0.

@@ -23,6 +23,22 @@ TableCategoryViewModel &tables() { return Locator::get<TableCategoryViewModel>()
 
 QString numberOrDash(const std::optional<int> &number) { return number ? QString::number(*number) : QStringLiteral("-"); }
 
+// The back end writes an order's discount percentage as "10%", and "0%" (or nothing) on every order
+// without one. A text that is no number is taken as given.
+bool givesPercentage(const std::optional<QString> &text)
+{
+    if (!text)
+        return false;
+    QString number = text->trimmed();
+    number.remove(QLatin1Char('%'));
+    number = number.trimmed();
+    if (number.isEmpty())
+        return false;
+    bool isNumber = false;
+    const double value = number.toDouble(&isNumber);
+    return !isNumber || value != 0.0;
+}
+
 } // namespace
 
 DineInOrderFacts::DineInOrderFacts(QObject *parent) : QObject(parent)
@@ -144,7 +160,7 @@ QString DineInOrderFacts::totalBeforeDiscountsText() const
 bool DineInOrderFacts::discountSet() const
 {
     const OrderModel *open = order();
-    return open && open->totalDiscountAmount;
+    return open && (Money::fromDouble(open->totalDiscountAmount.value_or(0)) != Money() || givesPercentage(open->totalDiscountPercentage));
 }
 
 QString DineInOrderFacts::discountText() const
@@ -152,8 +168,8 @@ QString DineInOrderFacts::discountText() const
     if (!discountSet())
         return string_helper::formatCurrency(0.0);
     const OrderModel *open = order();
-    QString text = string_helper::formatCurrency(*open->totalDiscountAmount);
-    if (open->totalDiscountPercentage)
+    QString text = string_helper::formatCurrency(open->totalDiscountAmount.value_or(0));
+    if (givesPercentage(open->totalDiscountPercentage))
         text += QStringLiteral(" (") + *open->totalDiscountPercentage + QLatin1Char(')');
     return text;
 }
@@ -184,9 +200,12 @@ QString DineInOrderFacts::customerId() const
 
 bool DineInOrderFacts::showFooter() const
 {
+    // Hidden only while a card payment is under way: one refused or cancelled has left the order
+    // as it was, and its amounts are due as before.
     const std::optional<CardPaymentEnum> &card = payments().cardPaymentStatus();
-    const bool cardAllows = !card || *card == CardPaymentEnum::success;
-    return !m_isLoading && cardAllows && hasOrder();
+    const bool cardRunning = card == CardPaymentEnum::pending || card == CardPaymentEnum::payManually;
+    // A free table's first round has no order on the back end yet; its new lines are due all the same.
+    return !m_isLoading && !cardRunning && (hasOrder() || hasShownLines());
 }
 
 double DineInOrderFacts::orderTotal() const

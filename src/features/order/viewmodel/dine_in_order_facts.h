@@ -55,7 +55,8 @@ class DineInOrderFacts : public QObject {
     Q_PROPERTY(QString totalText READ totalText NOTIFY changed)
     Q_PROPERTY(QString totalBeforeDiscountsText READ totalBeforeDiscountsText NOTIFY changed)
 
-    // An order discount is set when the back end gives an amount for it, 0 included.
+    // An order discount is set when the back end gives an amount or a percentage other than 0: it
+    // sends an amount of 0 (and "0%") on every order without one, which can then be given one.
     Q_PROPERTY(bool discountSet READ discountSet NOTIFY changed)
     // The amount as money with " (10%)" when a percentage is given; the money of 0 when none.
     Q_PROPERTY(QString discountText READ discountText NOTIFY changed)
@@ -69,8 +70,9 @@ class DineInOrderFacts : public QObject {
     // The customer's id on the order, "" for none (the customer tab's panel loads it).
     Q_PROPERTY(QString customerId READ customerId NOTIFY changed)
 
-    // The totals footer: shown while nothing loads, no card payment is pending or failed, and the
-    // table has an order; with the order's amounts and the price of the lines not yet sent.
+    // The totals footer: shown while nothing loads and no card payment is under way, for a table
+    // with an order or with new lines; with the order's amounts and the price of the lines not yet
+    // sent.
     Q_PROPERTY(bool showFooter READ showFooter NOTIFY changed)
     Q_PROPERTY(double orderTotal READ orderTotal NOTIFY changed)
     Q_PROPERTY(double orderDue READ orderDue NOTIFY changed)

@@ -70,8 +70,9 @@ public:
     // the binding follows it.
     Q_INVOKABLE QString orderTypeName(const QVariant &line, const QVariant &initialData) const;
     // The catalogue product of `productId` (a catalogueProductModel), undefined when the
-    // catalogue has none; pass ProductCategoryViewModel.productList so that the binding follows it.
-    Q_INVOKABLE QVariant product(const QVariant &productId, const QVariant &productList) const;
+    // catalogue has none; pass ProductCategoryViewModel.hasProductList so that the binding follows
+    // the directory (not productList itself, which QML would get as a copy of every product).
+    Q_INVOKABLE QVariant product(const QVariant &productId, const QVariant &directoryHeld) const;
     // The text of the product's first text entry, whatever the language ("" without one).
     Q_INVOKABLE QString firstProductText(const QVariant &product) const;
 

@@ -16,6 +16,23 @@ OrderViewModel::OrderViewModel(QObject *parent) : Store(QStringLiteral("_OrderVi
         if (currentTakeawayOrders().empty())
             m_linePrices.forget();
     });
+    // A line that has left the local orders (placed, removed, or gone with a log-out) is no
+    // longer unconfirmed.
+    connect(this, &OrderViewModel::currentOrdersChanged, this, &OrderViewModel::forgetLinesGone);
+}
+
+void OrderViewModel::forgetLinesGone()
+{
+    bool changed = false;
+    for (auto table = m_unconfirmed.begin(); table != m_unconfirmed.end();) {
+        const OrderModel *local = currentOrderOf(table.key());
+        changed |= table->removeIf([&](const QString &cartId) {
+                       return !local || !order_lines::lineWithCartId(local->orderProducts, cartId);
+                   }) > 0;
+        table = table->isEmpty() ? m_unconfirmed.erase(table) : std::next(table);
+    }
+    if (changed)
+        emit unconfirmedCartIdsChanged();
 }
 
 PELLORY_STORE_SINGLETON(OrderViewModel)

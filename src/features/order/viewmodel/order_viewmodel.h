@@ -6,6 +6,7 @@
 // lines), an action finds it by cart id in each and writes each list anew.
 #include "core/helpers/either.h"
 #include "core/init/di/store.h"
+#include "core/models/app/snack_message_model.h"
 #include "core/models/order/order_model.h"
 #include "core/models/payment/partial_order_product_model.h"
 #include "features/order/service/order_service.h"
@@ -15,6 +16,7 @@
 
 #include <QCoroQmlTask>
 #include <QCoroTask>
+#include <QHash>
 
 #include <QtQml/qqmlregistration.h>
 
@@ -63,6 +65,9 @@ class OrderViewModel : public Store {
     Q_PROPERTY(bool hasOrderProducts READ hasOrderProducts NOTIFY orderProductsChanged STORED false)
     Q_PROPERTY(bool takeawayHoldsAgain READ takeawayHoldsAgain NOTIFY currentTakeawayOrdersChanged STORED false)
     Q_PROPERTY(bool takeawayCartUnsaved READ takeawayCartUnsaved NOTIFY currentTakeawayOrdersChanged STORED false)
+    // The cart ids of unsent lines whose placement got no answer: the back end may hold them, and
+    // the next PLACE ITEMS of their table looks them up first. Their tiles say so.
+    Q_PROPERTY(QStringList unconfirmedCartIds READ unconfirmedCartIds NOTIFY unconfirmedCartIdsChanged STORED false)
 
 public:
     // Not default-constructible, so that QML takes the registry's instance through create().
@@ -70,6 +75,7 @@ public:
     static OrderViewModel *create(QQmlEngine *, QJSEngine *);
 
     bool hasOrderProducts() const { return !orderProducts().empty(); }
+    QStringList unconfirmedCartIds() const;
 
     // ---- State and small setters (order_viewmodel.cpp) ------------------------------------------
     Q_INVOKABLE void setIsLoadingOrder(bool loading);
@@ -98,7 +104,8 @@ public:
     // that the back end does not hold yet.
     Q_INVOKABLE void calculateTableItems();
     // The priced total of the selected table's new unsent lines (a line without a price counts 0;
-    // a sent line made unsent again by a bulk edit counts in the back end's total, not here).
+    // a sent line made unsent again by a bulk edit counts in the back end's total, and here only
+    // by what its new price differs from the old one, which may be less).
     Q_INVOKABLE double calculateDineInOrder() const;
     // One more of a product on the selected table: added to an unsent line that is the same in
     // every respect (size, weight, extras, comments, tag, course, order type), else a new line.
@@ -171,8 +178,11 @@ public:
 
     // ---- Placing and permission requests (order_viewmodel_placing.cpp) -------------------------
     // PLACE ITEMS: sends the selected table's local order. Only the lines that were sent leave
-    // the store, and only once the back end took them; lines added meanwhile stay. A second call
-    // while one is being sent sends nothing.
+    // the store, and only once the back end took them; lines added meanwhile stay (and keep the
+    // page from leaving for the table plan). A second call while one is being sent sends nothing.
+    // A round without an answer (time-out, closed connection, a 5xx) is looked up at once: what
+    // the back end holds is placed, and the waiter is told so; what it does not hold stays marked
+    // unconfirmed, and the next PLACE ITEMS looks the table up again before it sends anything.
     QCoro::Task<> placeOrder();
     Q_INVOKABLE QCoro::QmlTask placeOrderAsync();
     // Sends the order that waited for a supervisor's PIN with that supervisor's one-call token.
@@ -263,10 +273,13 @@ public:
     // On-hold takeaway orders (order_viewmodel_takeaway_on_hold.cpp). A failure of the back end
     // shows the action error and leaves the cart and the page as they were. While one of the
     // requests that store or drop the cart's order is on the way, another sends nothing.
-    // Holds the cart order under `callName` (any text, "" too); the cart empties once stored.
+    // Holds the cart order under `callName` (any text, "" too); the cart empties once stored. A
+    // hold without an answer is looked for on the on-hold list at once, and again before the next
+    // hold of that cart: the order is held exactly once.
     QCoro::Task<> setOrderOnHold(QString callName);
     Q_INVOKABLE QCoro::QmlTask setOrderOnHoldAsync(const QString &callName);
-    // Sends the cart order (held before under its name) again; the cart empties once stored.
+    // Sends the cart order (held before under its name) again; the cart empties once stored. One
+    // the back end never gave an id (its hold got no answer) is held as a new one, exactly once.
     QCoro::Task<> updateOrderOnHold();
     Q_INVOKABLE QCoro::QmlTask updateOrderOnHoldAsync();
     // HOLD on the cart: held again under its name, else held under the linked customer's name,
@@ -333,6 +346,9 @@ private:
     OrderModel &localOrderFor(std::vector<OrderModel> &orders, const QString &tableId);
     void showBulkEditError();
     void endLineEdit(BulkEdit outcome);
+    // Asks the back end the price of each line of `tableId`'s local order with one of `cartIds`
+    // and shows it as the line's quote, where the line is still as it was asked about.
+    QCoro::Task<> priceLinesAnew(QString tableId, QStringList cartIds);
     // updateTableLine for the table `tableId`, which need not be the selected one any more.
     bool updateLine(const QString &tableId, const QString &cartId, const std::function<void(OrderProductModel &)> &change);
     std::optional<QString> selectedTableId() const;
@@ -351,14 +367,34 @@ private:
     // sending it cancels them.
     static OrderModel cancellationOf(const OrderModel &backEnd, const QStringList &cartIds);
 
-    // After a placement that failed on the way: the unsent lines of `sent` that the back end
-    // holds all the same are placed, and leave the local order.
-    QCoro::Task<> dropLinesTheBackEndHolds(QString tableId, OrderModel sent);
+    // Reads table `tableId` from the back end: the new lines it holds are placed and leave the
+    // local order, and the table has no unconfirmed lines any more. False when it cannot be read.
+    QCoro::Task<bool> settleWithBackEnd(QString tableId);
+    // The local new lines of `tableId` that `backEnd` holds leave the local order: they are placed
+    // (a placement still on its way finds them gone, which its answer takes as placed).
+    void adoptPlacedLines(const QString &tableId, const OrderModel &backEnd);
+    bool holdsAnyUnsent(const QString &tableId, const QStringList &cartIds) const;
+    void markUnconfirmed(const QString &tableId, const QStringList &cartIds);
+    void forgetLinesGone();
+    void forgetUnconfirmed(const QString &tableId, const QStringList &cartIds);
+    static SnackMessageModel errorNotice(const QString &message);
     // The one-call token is spent (or dropped): gone here and in the shell.
     void forgetToken();
     void showActionError();
     // Changes the cart order's line `cartId`, when the cart holds it, and writes the cart anew.
     bool updateCartLine(const QString &cartId, const std::function<void(OrderProductModel &)> &change);
+    // Holds `sent`, a cart order the back end has given no id yet, exactly once (holdOnce): the cart
+    // keeps only the lines added meanwhile, and a notice tells how it went.
+    QCoro::Task<> holdNewOrder(OrderModel sent);
+    // Sends one hold of `sent` unless an earlier hold without an answer stored it; none when the
+    // order is held, else the notice to show (an empty one for an ended session, which the PIN
+    // entry tells).
+    QCoro::Task<std::optional<SnackMessageModel>> holdOnce(OrderModel sent);
+    struct HeldLookup {
+        bool asked = false;                // the on-hold list could be read
+        std::optional<OrderModel> order;   // the held order with one of the lines
+    };
+    QCoro::Task<HeldLookup> findHeldOrder(QStringList cartIds);
     // Destroying and abandoning the cart's order differ only in what they ask of the back end.
     enum class CartOrderEnd { Destroy, Abandon };
     QCoro::Task<> endCartOrder(CartOrderEnd end);
@@ -382,4 +418,13 @@ private:
     SharedRequests<std::string, std::optional<OrderPriceResponseModel>> m_cartPricings;
     quint64 m_cartPricingsAsked = 0;
     quint64 m_cartPricingTaken = 0;
+    // Per table, the unsent lines whose placement got no answer (unconfirmedCartIds).
+    QHash<QString, QStringList> m_unconfirmed;
+    // The cart ids of a hold that got no answer: HOLD looks for them on the on-hold list first.
+    std::optional<QStringList> m_unconfirmedHold;
+    // The new lines of the placement on its way: a quick add does not merge one more into them.
+    QStringList m_inFlight;
+
+signals:
+    void unconfirmedCartIdsChanged();
 };

@@ -7,6 +7,7 @@
 #include "core/helpers/money.h"
 #include "core/init/di/locator.h"
 #include "core/models/order/order_lines.h"
+#include "core/network/wire_failure.h"
 #include "features/app/viewmodel/app_viewmodel.h"
 #include "features/product/viewmodel/product_viewmodel.h"
 #include "features/product_categories/viewmodel/product_category_viewmodel.h"
@@ -71,8 +72,13 @@ QCoro::Task<> OrderViewModel::getOrder(std::vector<OrderProductModel> firstLines
     }
     ++m_orderLoads;
     // Through the table store: its own reload of the table, when on its way, serves both.
-    const std::optional<TableModel> table = co_await tables.fetchTable(*tableId);
+    const TableCategoryViewModel::TableRecord fetched = co_await tables.fetchTable(*tableId);
+    std::optional<TableModel> table = fetched.record;
     --m_orderLoads;
+    // A reload that gets no answer shows the table as last read, rather than as if its sent lines
+    // were gone (a waiter would type them again).
+    if (!table && tables.selectedTableData() && tables.selectedTableData()->id == tableId)
+        table = tables.selectedTableData();
     // Another table was chosen while this one loaded (or the answer is of another table): its
     // lines must not take the place of the chosen table's. The load of the chosen table shows
     // them; the busy flags are left to it unless no load is running any more.
@@ -86,6 +92,10 @@ QCoro::Task<> OrderViewModel::getOrder(std::vector<OrderProductModel> firstLines
     std::vector<OrderProductModel> backEnd;
     if (table && table->dineInOrder && table->dineInOrder->orderProducts)
         backEnd = *table->dineInOrder->orderProducts;
+    // A new line the back end holds was placed, whatever its placement was told: it shows once,
+    // as the back end's, and counts once.
+    if (table && table->dineInOrder)
+        adoptPlacedLines(*tableId, *table->dineInOrder);
 
     std::vector<OrderProductModel> shown = std::move(firstLines);
     const OrderModel *local = currentOrderOf(*tableId);
@@ -109,7 +119,7 @@ QCoro::Task<> OrderViewModel::getOrder(std::vector<OrderProductModel> firstLines
     write_orderProducts(shown);
     calculateTableItems();
     // The record just fetched is the table's record too: it is not fetched a second time.
-    tables.takeTableRecord(*tableId, table);
+    tables.takeTableRecord(*tableId, fetched);
     write_loadingOrder(false);
     write_isLoading(false);
 }
@@ -151,11 +161,24 @@ double OrderViewModel::calculateDineInOrder() const
     const OrderModel *local = tableId ? currentOrderOf(*tableId) : nullptr;
     if (!local || !local->orderProducts)
         return 0;
+    const auto &table = Locator::get<TableCategoryViewModel>().selectedTableData();
+    const std::optional<OrderModel> backEnd = table && table->id == tableId ? table->dineInOrder : std::nullopt;
     Money total;
     for (const auto &line : *local->orderProducts) {
-        // A sent line made unsent again by a bulk edit is in the back end's total already.
-        if (order_lines::isUnsent(line) && !line.id)
+        if (!order_lines::isUnsent(line))
+            continue;
+        if (!line.id) {
+            // A new line the back end holds before its placement has been answered is in the
+            // back end's total already.
+            if (backEnd && order_lines::isPlacedIn(line, *backEnd))
+                continue;
             total += Money::fromDouble(line.tmpPrice.value_or(0));
+            continue;
+        }
+        // A sent line made unsent again by a bulk edit is in the back end's total already, at its
+        // old price: only what its new price (an order type of its own) changes is added.
+        if (line.tmpPrice && line.totalProductsPrice)
+            total += Money::fromDouble(*line.tmpPrice) - Money::fromDouble(*line.totalProductsPrice);
     }
     return total.toDouble();
 }
@@ -197,8 +220,10 @@ QCoro::Task<> OrderViewModel::quickAddToCart(QString productId, std::optional<QS
         const OrderModel *local = currentOrderOf(*tableId);
         const OrderProductModel *same = nullptr;
         if (local && local->orderProducts) {
-            const auto found = std::find_if(local->orderProducts->begin(), local->orderProducts->end(),
-                                            [&](const OrderProductModel &line) { return takesOneMore(line, added); });
+            // Never into a line on its way to the back end: the one more would leave with it.
+            const auto found = std::find_if(local->orderProducts->begin(), local->orderProducts->end(), [&](const OrderProductModel &line) {
+                return takesOneMore(line, added) && !m_inFlight.contains(*line.cartId);
+            });
             same = found == local->orderProducts->end() ? nullptr : &*found;
         }
         OrderProductModel priced;
@@ -474,6 +499,9 @@ QCoro::Task<> OrderViewModel::removeSelectedFromCart(QStringList cartIds)
                 startDetached(app.setSelectedIndex(0));
                 co_return;
             }
+        } else if (wire_failure::ofError(asRight(answer)) == wire_failure::Kind::sessionEnded) {
+            // Not a refusal of the user's right: the back end ended the login, and the PIN entry
+            // asks for it again. The lines stay as they were; the user removes them again.
         } else if (asRight(answer) == QLatin1String("400")) {
             write_needAccess(false);
             write_pendingOrder(std::nullopt);

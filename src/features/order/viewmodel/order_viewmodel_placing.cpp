@@ -4,7 +4,9 @@
 #include "core/helpers/async.h"
 #include "core/helpers/logger.h"
 #include "core/init/di/locator.h"
+#include "core/localization/lang.h"
 #include "core/models/order/order_lines.h"
+#include "core/network/wire_failure.h"
 #include "features/app/viewmodel/app_viewmodel.h"
 #include "features/product/viewmodel/product_viewmodel.h"
 #include "features/table_categories/viewmodel/table_category_viewmodel.h"
@@ -35,55 +37,99 @@ QCoro::Task<> OrderViewModel::placeOrder()
     bool placed = false;
     bool askPin = false;
     bool reload = false;
+    std::optional<SnackMessageModel> notice;
     if (tableId && currentOrderOf(*tableId)) {
-        std::vector<OrderModel> orders = currentOrders();
-        OrderModel &local = *order_lines::localOrderOf(orders, *tableId);
-        if (record && record->id == tableId) {
-            if (record->tempText)
-                local.dineInData->tableTempText = record->tempText;
-            if (record->numberOfPersons)
-                local.dineInData->numberOfPersons = record->numberOfPersons;
-            write_currentOrders(orders);
-        }
-        // What is sent is what leaves the store on success; lines added meanwhile stay.
-        const OrderModel body = local;
-        // A one-call token serves the table it was given for, once.
-        std::optional<QString> token = m_tokenTable == tableId ? tempToken() : std::nullopt;
-        if (tempToken())
-            forgetToken();
-
         m_placing = true;
-        const Either<OrderModel, QString> answer = co_await m_service.placeOrder(body, token);
-        m_placing = false;
-        token.reset();
-
-        if (isLeft(answer)) {
-            placed = true;
-            dropSentLines(*tableId, cartIdsOf(body, [](const OrderProductModel &) { return true; }), true);
-        } else if (asRight(answer) == OrderService::noRecord) {
-            // Answered 200 without an order to read ("Id" "" when no line is left): the changes
-            // to sent lines are done; each unsent line leaves only once the back end shows it.
-            dropSentLines(*tableId, cartIdsOf(body, [](const OrderProductModel &line) { return !order_lines::isUnsent(line); }), false);
-            co_await dropLinesTheBackEndHolds(*tableId, body);
-            const OrderModel *left = currentOrderOf(*tableId);
-            placed = !left || !left->orderProducts || std::none_of(left->orderProducts->begin(), left->orderProducts->end(), [&](const OrderProductModel &line) {
-                return order_lines::isUnsent(line) && line.cartId && cartIdsOf(body, order_lines::isUnsent).contains(*line.cartId);
-            });
-            if (!placed)
-                showActionError();
-        } else if (asRight(answer) == refused) {
-            askPin = true;
-            write_pendingOrder(body);
-            write_accessType(QStringLiteral("removeItem"));
-            write_needAccess(true);
-            app.setAuthError(std::optional<QString>());
-        } else {
-            co_await dropLinesTheBackEndHolds(*tableId, body);
-            showActionError();
+        // A round whose outcome is not known is looked up first, so that only what the back end
+        // lacks goes out again; without an answer nothing goes out at all.
+        bool mayPlace = true;
+        if (m_unconfirmed.contains(*tableId)) {
+            mayPlace = co_await settleWithBackEnd(*tableId);
+            if (!mayPlace)
+                notice = errorNotice(Lang::current().error_not_checked());
+            else if (!currentOrderOf(*tableId))
+                placed = true;  // the back end had every line
+            if (placed)
+                notice = SnackMessageModel{Lang::current().order_products_placed(), QStringLiteral("success"), 4000};
         }
+        if (mayPlace && currentOrderOf(*tableId)) {
+            std::vector<OrderModel> orders = currentOrders();
+            OrderModel &local = *order_lines::localOrderOf(orders, *tableId);
+            if (record && record->id == tableId) {
+                if (record->tempText)
+                    local.dineInData->tableTempText = record->tempText;
+                if (record->numberOfPersons)
+                    local.dineInData->numberOfPersons = record->numberOfPersons;
+                write_currentOrders(orders);
+            }
+            // What is sent is what leaves the store on success; lines added meanwhile stay.
+            const OrderModel body = local;
+            const QStringList sentNew = cartIdsOf(body, order_lines::isUnsent);
+            // A one-call token serves the table it was given for, once.
+            std::optional<QString> token = m_tokenTable == tableId ? tempToken() : std::nullopt;
+            if (tempToken())
+                forgetToken();
+
+            // The round met a fault on the way, and the waiter is told how it ended.
+            bool faulted = false;
+            m_inFlight = sentNew;
+            const Either<OrderModel, QString> answer = co_await m_service.placeOrder(body, token);
+            m_inFlight.clear();
+            token.reset();
+
+            if (isLeft(answer)) {
+                placed = true;
+                dropSentLines(*tableId, cartIdsOf(body, [](const OrderProductModel &) { return true; }), true);
+                forgetUnconfirmed(*tableId, sentNew);
+            } else if (asRight(answer) == refused) {
+                askPin = true;
+                write_pendingOrder(body);
+                write_accessType(QStringLiteral("removeItem"));
+                write_needAccess(true);
+                app.setAuthError(std::optional<QString>());
+            } else {
+                const QString error = asRight(answer);
+                // Answered 200 without an order to read ("Id" "" when no line is left): the
+                // changes to sent lines are done, and the new lines very likely placed.
+                const bool acted = error == OrderService::noRecord;
+                if (acted)
+                    dropSentLines(*tableId, cartIdsOf(body, [](const OrderProductModel &line) { return !order_lines::isUnsent(line); }), false);
+                const wire_failure::Kind kind = wire_failure::ofError(error);
+                if (acted || wire_failure::outcomeUnknown(error)) {
+                    faulted = !acted;
+                    const bool read = co_await settleWithBackEnd(*tableId);
+                    // Without new lines a fault leaves nothing to look up: not known to be done.
+                    placed = (acted || !sentNew.isEmpty()) && !holdsAnyUnsent(*tableId, sentNew);
+                    // An answer that came says the back end is done with the round: what it does
+                    // not show now was not placed. Without one, a slow back end may still place
+                    // it: until it shows them the lines are not known to be placed, and the next
+                    // PLACE ITEMS looks them up before it sends anything.
+                    const bool noAnswer = kind == wire_failure::Kind::timedOut || kind == wire_failure::Kind::connectionLost;
+                    if (!placed && (!read || noAnswer)) {
+                        if (const OrderModel *left = currentOrderOf(*tableId))
+                            markUnconfirmed(*tableId, cartIdsOf(*left, [&](const OrderProductModel &line) {
+                                                return order_lines::isUnsent(line) && sentNew.contains(*line.cartId);
+                                            }));
+                        notice = errorNotice(Lang::current().order_products_unconfirmed());
+                    } else if (!placed) {
+                        notice = errorNotice(Lang::current().error_action());
+                    }
+                } else if (kind != wire_failure::Kind::sessionEnded) {
+                    // Refused, or never sent: the lines wait unsent. An ended session says so
+                    // itself and asks for the PIN.
+                    notice = errorNotice(wire_failure::text(kind, Lang::current().error_action()));
+                }
+            }
+            // Something went wrong on the way: say that the round went through all the same.
+            if (placed && faulted)
+                notice = SnackMessageModel{Lang::current().order_products_placed(), QStringLiteral("success"), 4000};
+        }
+        m_placing = false;
         calculateTableItems();
         startDetached(tables.getTableById());
-        const bool redirect = placed && app.appSettings().placeOrderRedirectToCategories.value_or(false);
+        // Lines added while the round was on its way would be left behind by the table plan.
+        const bool unsentLeft = currentOrderOf(*tableId) && order_lines::holdsUnsentLine(*currentOrderOf(*tableId));
+        const bool redirect = placed && !unsentLeft && app.appSettings().placeOrderRedirectToCategories.value_or(false);
         if (redirect) {
             tables.resetTableCategory();
             startDetached(app.setSelectedIndex(0));
@@ -98,6 +144,8 @@ QCoro::Task<> OrderViewModel::placeOrder()
     write_isCalculating(false);
     if (!askPin)
         completeEdit();
+    if (notice)
+        app.setSnackMessage(notice);
     // Last, so that the busy flags stay up until the lines are reloaded.
     if (reload)
         startDetached(getOrder());
@@ -248,17 +296,73 @@ void OrderViewModel::dropSentLines(const QString &tableId, const QStringList &ca
     write_currentOrders(orders);
 }
 
-QCoro::Task<> OrderViewModel::dropLinesTheBackEndHolds(QString tableId, OrderModel sent)
+QCoro::Task<bool> OrderViewModel::settleWithBackEnd(QString tableId)
 {
     const std::optional<TableModel> table = co_await m_tableService.fetchTableById(tableId);
-    if (!table || !table->dineInOrder)
-        co_return;
-    QStringList held;
-    for (const auto &line : sent.orderProducts.value_or(std::vector<OrderProductModel>{})) {
-        if (order_lines::isUnsent(line) && line.cartId && order_lines::lineWithCartId(table->dineInOrder->orderProducts, *line.cartId))
-            held.append(*line.cartId);
-    }
-    dropSentLines(tableId, held, true);
+    if (!table)
+        co_return false;
+    if (table->dineInOrder)
+        adoptPlacedLines(tableId, *table->dineInOrder);
+    // What the back end now shows is known: what it lacks was not placed and may go out.
+    m_unconfirmed.remove(tableId);
+    emit unconfirmedCartIdsChanged();
+    co_return true;
+}
+
+void OrderViewModel::adoptPlacedLines(const QString &tableId, const OrderModel &backEnd)
+{
+    const OrderModel *local = currentOrderOf(tableId);
+    if (!local)
+        return;
+    const QStringList placed = cartIdsOf(*local, [&](const OrderProductModel &line) { return order_lines::isPlacedIn(line, backEnd); });
+    if (placed.isEmpty())
+        return;
+    dropSentLines(tableId, placed, true);
+    forgetUnconfirmed(tableId, placed);
+}
+
+bool OrderViewModel::holdsAnyUnsent(const QString &tableId, const QStringList &cartIds) const
+{
+    const OrderModel *local = currentOrderOf(tableId);
+    return local && !cartIdsOf(*local, [&](const OrderProductModel &line) {
+                         return order_lines::isUnsent(line) && cartIds.contains(*line.cartId);
+                     }).isEmpty();
+}
+
+void OrderViewModel::markUnconfirmed(const QString &tableId, const QStringList &cartIds)
+{
+    if (cartIds.isEmpty())
+        return;
+    QStringList &marked = m_unconfirmed[tableId];
+    for (const QString &cartId : cartIds)
+        if (!marked.contains(cartId))
+            marked.append(cartId);
+    emit unconfirmedCartIdsChanged();
+}
+
+void OrderViewModel::forgetUnconfirmed(const QString &tableId, const QStringList &cartIds)
+{
+    const auto found = m_unconfirmed.find(tableId);
+    if (found == m_unconfirmed.end() || cartIds.isEmpty())
+        return;
+    for (const QString &cartId : cartIds)
+        found->removeAll(cartId);
+    if (found->isEmpty())
+        m_unconfirmed.erase(found);
+    emit unconfirmedCartIdsChanged();
+}
+
+QStringList OrderViewModel::unconfirmedCartIds() const
+{
+    QStringList all;
+    for (const QStringList &cartIds : m_unconfirmed)
+        all += cartIds;
+    return all;
+}
+
+SnackMessageModel OrderViewModel::errorNotice(const QString &message)
+{
+    return SnackMessageModel{message, QStringLiteral("error"), 4000};
 }
 
 QStringList OrderViewModel::cartIdsOf(const OrderModel &order, const std::function<bool(const OrderProductModel &)> &which)

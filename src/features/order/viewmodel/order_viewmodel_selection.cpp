@@ -205,9 +205,11 @@ QCoro::QmlTask OrderViewModel::updatePartialPlateOrderAsync() { return updatePar
 QCoro::Task<> OrderViewModel::updateOrderType()
 {
     ActionRun run(this, "updateOrderType");
+    QPointer<OrderViewModel> self(this);
     write_isLoading(true);
     const std::optional<QString> orderType = newOrderType();
-    // Not priced anew: the back end prices the line when the order is placed.
+    const std::optional<QString> tableId = selectedTableId();
+    const QStringList edited = selectedCartItems();
     const BulkEdit outcome = editSelectedLines(
         [&](OrderProductModel &line) {
             if (!orderType)
@@ -217,8 +219,53 @@ QCoro::Task<> OrderViewModel::updateOrderType()
         },
         true);
     endLineEdit(outcome);
+    // An order type has prices of its own: the lines are priced anew, so that their tiles and DUE
+    // show what the back end will charge once they are placed.
+    if (outcome == BulkEdit::Done && tableId)
+        co_await priceLinesAnew(*tableId, edited);
+    if (!self)
+        co_return;
     write_isLoading(false);
-    co_return;
+}
+
+QCoro::Task<> OrderViewModel::priceLinesAnew(QString tableId, QStringList cartIds)
+{
+    QPointer<OrderViewModel> self(this);
+    const OrderModel *local = currentOrderOf(tableId);
+    if (!local || !local->orderProducts)
+        co_return;
+    std::vector<OrderProductModel> asked;
+    for (const auto &line : *local->orderProducts)
+        if (line.cartId && cartIds.contains(*line.cartId) && order_lines::isUnsent(line))
+            asked.push_back(line);
+    for (const OrderProductModel &line : asked) {
+        const std::optional<double> price = co_await m_service.calculateProductPrice(line);
+        if (!self)
+            co_return;
+        if (!price)
+            continue;
+        // Written into the state as it is now, and only onto the line as it was priced: a line
+        // edited or removed meanwhile keeps what it has.
+        const auto stillAsAsked = [&](const OrderProductModel &now) {
+            OrderProductModel unpriced = now;
+            unpriced.tmpPrice = line.tmpPrice;
+            return unpriced == line;
+        };
+        std::vector<OrderModel> orders = currentOrders();
+        OrderModel *target = order_lines::localOrderOf(orders, tableId);
+        OrderProductModel *own = target ? order_lines::lineWithCartId(target->orderProducts, *line.cartId) : nullptr;
+        if (!own || !stillAsAsked(*own))
+            continue;
+        own->tmpPrice = price;
+        write_currentOrders(orders);
+        if (selectedTableId() == tableId) {
+            std::optional<std::vector<OrderProductModel>> shown = orderProducts();
+            if (OrderProductModel *onScreen = order_lines::lineWithCartId(shown, *line.cartId); onScreen && stillAsAsked(*onScreen)) {
+                onScreen->tmpPrice = price;
+                write_orderProducts(*shown);
+            }
+        }
+    }
 }
 
 QCoro::QmlTask OrderViewModel::updateOrderTypeAsync() { return updateOrderType(); }

@@ -13,6 +13,8 @@
 #include "core/helpers/logger.h"
 #include "core/init/di/locator.h"
 #include "core/localization/lang.h"
+#include "core/models/order/order_lines.h"
+#include "core/network/wire_failure.h"
 #include "features/app/viewmodel/app_viewmodel.h"
 #include "features/takeaway/viewmodel/takeaway_rules.h"
 #include "features/widgets/dialog_host.h"
@@ -70,7 +72,6 @@ QCoro::Task<> OrderViewModel::setOrderOnHold(QString callName)
     QPointer<OrderViewModel> self(this);
     write_showOnHold(false);
     write_isLoading(true);
-    bool stored = false;
     if (!currentTakeawayOrders().empty() && !m_storingCart) {
         std::vector<OrderModel> cart = currentTakeawayOrders();
         // A new takeaway part: earlier order numbers are the back end's to give again.
@@ -79,23 +80,84 @@ QCoro::Task<> OrderViewModel::setOrderOnHold(QString callName)
         held.callName = callName;
         cart.front().takeAwayData = held;
         write_currentTakeawayOrders(cart);
-        const OrderModel sent = cart.front();
-        m_storingCart = true;
-        const std::optional<QString> id = co_await m_service.createOnHoldTakeAwayOrder(sent);
+        co_await holdNewOrder(cart.front());
         if (!self)
             co_return;
-        m_storingCart = false;
-        stored = id.has_value();
-        if (stored)
-            write_currentTakeawayOrders(cartWithout(currentTakeawayOrders(), sent));
-        else
-            showActionError();
     } else if (m_storingCart) {
         qCInfo(lcPellory) << "the takeaway order is being stored; the hold sends nothing";
     }
     write_isLoading(false);
-    if (stored)
-        Locator::get<AppViewModel>().setSnackMessage(SnackMessageModel{Lang::current().message_order_saved(), QStringLiteral("success"), 1000});
+}
+
+QCoro::Task<> OrderViewModel::holdNewOrder(OrderModel sent)
+{
+    QPointer<OrderViewModel> self(this);
+    m_storingCart = true;
+    const std::optional<SnackMessageModel> failure = co_await holdOnce(sent);
+    if (!self)
+        co_return;
+    m_storingCart = false;
+    auto &app = Locator::get<AppViewModel>();
+    if (!failure) {
+        write_currentTakeawayOrders(cartWithout(currentTakeawayOrders(), sent));
+        app.setSnackMessage(SnackMessageModel{Lang::current().message_order_saved(), QStringLiteral("success"), 1000});
+    } else if (!failure->message.isEmpty()) {
+        app.setSnackMessage(*failure);
+    }
+}
+
+QCoro::Task<std::optional<SnackMessageModel>> OrderViewModel::holdOnce(OrderModel sent)
+{
+    QPointer<OrderViewModel> self(this);
+    const QStringList cartIds = cartIdsOf(sent, [](const OrderProductModel &) { return true; });
+    // An earlier hold of this cart got no answer: it may be held already, and is looked for
+    // before another hold is sent.
+    if (m_unconfirmedHold && order_lines::holdsAnyOf(sent, *m_unconfirmedHold)) {
+        const HeldLookup earlier = co_await findHeldOrder(*m_unconfirmedHold);
+        if (!self)
+            co_return std::nullopt;
+        if (!earlier.asked)
+            co_return errorNotice(Lang::current().error_not_checked());
+        m_unconfirmedHold.reset();
+        if (earlier.order)
+            co_return std::nullopt;
+    }
+    const Either<QString, QString> answer = co_await m_service.createOnHoldTakeAwayOrder(sent);
+    if (!self || isLeft(answer))
+        co_return std::nullopt;
+    const QString error = asRight(answer);
+    const wire_failure::Kind kind = wire_failure::ofError(error);
+    if (error == OrderService::noRecord || wire_failure::outcomeUnknown(error)) {
+        const HeldLookup now = co_await findHeldOrder(cartIds);
+        if (!self)
+            co_return std::nullopt;
+        if (now.order)
+            co_return std::nullopt;
+        // An answer that came says the back end is done with the hold: not on the list, not
+        // held. Without one, a slow back end may still store it, so the next HOLD looks first.
+        const bool noAnswer = kind == wire_failure::Kind::timedOut || kind == wire_failure::Kind::connectionLost;
+        if (!now.asked || noAnswer) {
+            m_unconfirmedHold = cartIds;
+            co_return errorNotice(Lang::current().hold_unconfirmed());
+        }
+        co_return errorNotice(Lang::current().error_action());
+    }
+    // Refused or never sent: nothing is held. An ended session says so itself.
+    if (kind == wire_failure::Kind::sessionEnded)
+        co_return SnackMessageModel{};
+    co_return errorNotice(wire_failure::text(kind, Lang::current().error_action()));
+}
+
+QCoro::Task<OrderViewModel::HeldLookup> OrderViewModel::findHeldOrder(QStringList cartIds)
+{
+    const auto held = co_await m_service.getOnHoldTakeAwayOrders();
+    if (!held)
+        co_return HeldLookup{false, std::nullopt};
+    for (const auto &order : *held) {
+        if (order_lines::holdsAnyOf(order, cartIds))
+            co_return HeldLookup{true, order};
+    }
+    co_return HeldLookup{true, std::nullopt};
 }
 
 QCoro::QmlTask OrderViewModel::setOrderOnHoldAsync(const QString &callName) { return setOrderOnHold(callName); }
@@ -104,7 +166,15 @@ QCoro::Task<> OrderViewModel::updateOrderOnHold()
 {
     ActionRun run(this, "updateOrderOnHold");
     QPointer<OrderViewModel> self(this);
-    if (!currentTakeawayOrders().empty() && !m_storingCart) {
+    if (!currentTakeawayOrders().empty() && !m_storingCart && !currentTakeawayOrders().front().id) {
+        // Named by a hold that did not go through: the back end may hold it all the same, and
+        // without an id another send would hold it twice.
+        write_isLoading(true);
+        write_loadingOrder(true);
+        co_await holdNewOrder(currentTakeawayOrders().front());
+        if (!self)
+            co_return;
+    } else if (!currentTakeawayOrders().empty() && !m_storingCart) {
         write_isLoading(true);
         write_loadingOrder(true);
         const OrderModel sent = currentTakeawayOrders().front();

@@ -4,8 +4,9 @@ import Pellory
 
 // The table picker of the move, merge and split sheets: one row per table category with its
 // free/all count, and under the opened one its tables as tiles. A category without a free table
-// is marked red and does not open. What the tiles offer and which can be chosen is the
-// picker's (TablePicker); the sheets choose only the look.
+// is marked red. Which categories open, what the tiles offer and which can be chosen is the
+// picker's (TablePicker); the sheets choose only the look. A table in use stands apart from a free
+// one as on the table plan: it shows what it owes, on a darker shade of its colour.
 ListView {
     id: list
 
@@ -98,18 +99,34 @@ ListView {
                     required property var modelData
                     readonly property bool chosen: modelData.chosen
                     readonly property bool isCurrent: modelData.isCurrent
+                    readonly property bool isFree: modelData.isFree
+                    readonly property color planColor: StringHelper.colorFromHex(modelData.color)
+                    readonly property color ownColor: isFree ? planColor : Qt.darker(planColor, 1.45)
                     readonly property color textColor: chosen ? "white"
                                                        : isCurrent ? Theme.onSurface
-                                                       : StringHelper.isBackgroundDark(modelData.color) ? "white" : "black"
+                                                       : StringHelper.isBackgroundDark(ownColor.toString()) ? "white" : "black"
 
                     objectName: "pickerTable_" + modelData.tableId
                     width: row.tile.width
                     height: row.tile.height
                     radius: 8
                     color: chosen ? Theme.secondary
-                                  : isCurrent ? list.currentTileColor : StringHelper.colorFromHex(modelData.color)
+                                  : isCurrent ? list.currentTileColor : ownColor
                     border.color: Qt.rgba(0, 0, 0, 0.12)
                     border.width: 1
+
+                    Label {
+                        objectName: "pickerTableAmount"
+                        anchors.right: parent.right
+                        anchors.bottom: parent.bottom
+                        anchors.rightMargin: 6
+                        anchors.bottomMargin: 3
+                        visible: !tableTile.isFree && !tableTile.isCurrent && text !== ""
+                        text: tableTile.modelData.amount
+                        font.pixelSize: 12
+                        font.weight: Font.DemiBold
+                        color: tableTile.textColor
+                    }
 
                     Column {
                         anchors.centerIn: parent

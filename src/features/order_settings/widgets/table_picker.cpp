@@ -2,6 +2,7 @@
 
 #include "core/helpers/record_text.h"
 #include "core/init/di/locator.h"
+#include "features/table_categories/viewmodel/table_plan_models.h"
 #include "features/table_categories/viewmodel/table_category_viewmodel.h"
 
 #include <algorithm>
@@ -34,6 +35,14 @@ std::vector<TableModel> offeredTables(const TableCategoryModel &category, Varian
             free.push_back(table);
     }
     return free;
+}
+
+bool opens(const TableCategoryModel &category, Variant variant, const QString &currentTableId)
+{
+    if (variant == Variant::Move)
+        return availableTables(category, currentTableId) > 0;
+    const auto &tables = tablesOf(category);
+    return std::any_of(tables.begin(), tables.end(), [&](const TableModel &table) { return table.id.value_or(QString()) != currentTableId; });
 }
 
 QSizeF tileSize(Variant variant, double gridWidth, double screenWidth)
@@ -133,7 +142,7 @@ void TablePicker::refreshRows()
 void TablePicker::tapCategory(const QString &categoryId)
 {
     const TableCategoryModel *tapped = category(categoryId);
-    if (!tapped || table_picker::availableTables(*tapped, m_currentId) == 0)
+    if (!tapped || !table_picker::opens(*tapped, m_variant, m_currentId))
         return;
     m_opened = m_opened == categoryId ? QString() : categoryId;
     refreshRows();
@@ -209,7 +218,9 @@ QVariant TablePicker::data(const QModelIndex &index, int role) const
                                      {QStringLiteral("name"), string_helper::firstText(table.text)},
                                      {QStringLiteral("color"), table.color.value_or(QString())},
                                      {QStringLiteral("isCurrent"), tableId == m_currentId},
-                                     {QStringLiteral("chosen"), m_target && m_target->id == table.id}});
+                                     {QStringLiteral("chosen"), m_target && m_target->id == table.id},
+                                     {QStringLiteral("isFree"), table.isFree()},
+                                     {QStringLiteral("amount"), TableListModel::rowOf(table).amount}});
         }
         return tiles;
     }

@@ -8,9 +8,12 @@
 //     merge  every table; the current one is marked and cannot be chosen (a table is never merged
 //            with itself)
 //     split  every table; the current one is marked and cannot be chosen
-// In all three a category opens only when it holds a free table other than the current one, and
-// its count reads "free/all" (the current table counted in all, never in free). The picker
-// follows the table store's categories while the sheet is open; the choice stays as made.
+// A move opens a category only when it holds a free table other than the current one; a merge or
+// a split, whose target is mostly a table in use, opens one that holds any table other than the
+// current one, so that the tables of a full room can be joined too. In all three a category's
+// count reads "free/all" (the current table counted in all, never in free), and a room without a
+// free table is marked full. The picker follows the table store's categories while the sheet is
+// open; the choice stays as made.
 #include "core/models/tables/table_category_model.h"
 
 #include <QAbstractListModel>
@@ -28,6 +31,8 @@ enum class Variant { Move, Merge, Split };
 int availableTables(const TableCategoryModel &category, const QString &currentTableId);
 // The tiles a category shows for `variant`.
 std::vector<TableModel> offeredTables(const TableCategoryModel &category, Variant variant, const QString &currentTableId);
+// Whether a tap opens `category` in the picker of `variant`.
+bool opens(const TableCategoryModel &category, Variant variant, const QString &currentTableId);
 
 inline constexpr double tileSpacing = 5;
 // The size of one tile in a grid `gridWidth` wide on a screen `screenWidth` wide: from 560 on,
@@ -59,9 +64,11 @@ public:
         CategoryIdRole = Qt::UserRole + 1,
         NameRole,
         CountRole,      // "free/all"
-        FullRole,       // no free table: shown red, does not open
+        FullRole,       // no free table: shown red
         OpenedRole,
-        TablesRole,     // for the opened category: [{tableId, name, color, isCurrent, chosen}]
+        // For the opened category: [{tableId, name, color, isCurrent, chosen, isFree, amount}],
+        // amount being what a table in use owes as its table plan card shows it ("" when free).
+        TablesRole,
     };
     Q_ENUM(Role)
 
@@ -77,8 +84,8 @@ public:
     void setTables(std::vector<TableCategoryModel> categories, QString currentId, std::optional<TableModel> current,
                    QString currentCategoryName);
 
-    // A tap on a category row: opens it, or closes it when it is the opened one; a category
-    // without a free table does not open. The target stays.
+    // A tap on a category row: opens it, or closes it when it is the opened one; a category that
+    // offers no table to choose does not open (see above). The target stays.
     Q_INVOKABLE void tapCategory(const QString &categoryId);
     // A tap on a tile of the opened category: makes it the target, or clears the target when it
     // is the target already. The current table's tile does nothing where it cannot be chosen.

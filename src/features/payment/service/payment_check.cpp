@@ -1,6 +1,7 @@
 #include "features/payment/service/payment_check.h"
 
 #include "core/helpers/clock.h"
+#include "core/models/order/order_lines.h"
 #include "features/order/service/order_service.h"
 #include "features/receipts/service/receipts_service.h"
 #include "features/table_categories/service/table_categories_service.h"
@@ -15,12 +16,7 @@ constexpr std::size_t receiptsLookedAt = 10;
 
 bool sameOrder(const OrderModel &order, const PaymentAttempt &attempt)
 {
-    if (attempt.orderId && order.id == attempt.orderId)
-        return true;
-    for (const auto &line : order.orderProducts.value_or(std::vector<OrderProductModel>{}))
-        if (line.cartId && attempt.cartIds.contains(*line.cartId))
-            return true;
-    return false;
+    return (attempt.orderId && order.id == attempt.orderId) || order_lines::holdsAnyOf(order, attempt.cartIds);
 }
 
 PaymentCheck unknown() { return PaymentCheck{PaymentCheck::Result::unknown, std::nullopt}; }

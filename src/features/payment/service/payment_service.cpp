@@ -25,23 +25,15 @@ std::optional<R> readNonEmptyBody(const ClientResponseModel &result)
     return response::readBody<R>(result);
 }
 
-// Whether a failed request certainly left nothing behind on the back end.
-bool certainlyRefused(const ClientResponseModel &result)
-{
-    if (!result.statusCode)
-        return true;  // no back-end address: nothing was sent
-    const int status = *result.statusCode;
-    return status == 10022 || (status >= 400 && status < 500);
-}
-
 template <class R>
 PaymentOutcome<R> outcomeOf(const ClientResponseModel &result, std::optional<R> answer)
 {
     if (answer)
         return PaymentOutcome<R>{PaymentDelivery::answered, std::move(answer)};
     // A success whose body cannot be read was still accepted by the back end.
-    const bool refused = !result.succeeded() && certainlyRefused(result);
-    return PaymentOutcome<R>{refused ? PaymentDelivery::refused : PaymentDelivery::lost, std::nullopt};
+    if (result.certainlyNotApplied())
+        return PaymentOutcome<R>{PaymentDelivery::refused, std::nullopt, wire_failure::of(result)};
+    return PaymentOutcome<R>{PaymentDelivery::lost, std::nullopt};
 }
 
 Json dineInPaymentBody(const std::optional<QString> &orderId, const std::optional<QString> &paymentTypeId,
@@ -135,7 +127,8 @@ QCoro::Task<std::optional<std::vector<PosModel>>> PaymentService::getPosDevices(
 
 QCoro::Task<std::optional<int>> PaymentService::getCardPaymentStatus(CardPaymentResponseModel cardPayment) const
 {
-    const auto result = co_await apiClient(QStringLiteral("POST"), QStringLiteral("Payment/CardPaymentStatus"), cardPayment.toJson());
+    const auto result = co_await apiClient(QStringLiteral("POST"), QStringLiteral("Payment/CardPaymentStatus"), cardPayment.toJson(),
+                                           std::nullopt, std::nullopt, network_access::TransferLimit::terminalFollowUp);
     int status = 0;
     if (!result.succeeded() || !record::Codec<int>::read(result.body(), status))
         co_return std::nullopt;
@@ -149,14 +142,17 @@ QCoro::Task<bool> PaymentService::cancelCardPayment(CardPaymentResponseModel car
 
 QCoro::Task<PaymentDelivery> PaymentService::postCancelCardPayment(CardPaymentResponseModel cardPayment) const
 {
-    const auto result = co_await apiClient(QStringLiteral("POST"), QStringLiteral("Payment/CancelCardPayments"), cardPayment.toJson());
+    const auto result = co_await apiClient(QStringLiteral("POST"), QStringLiteral("Payment/CancelCardPayments"), cardPayment.toJson(),
+                                           std::nullopt, std::nullopt, network_access::TransferLimit::terminalFollowUp);
     if (response::hasBody(result))
         co_return PaymentDelivery::answered;
-    co_return !result.succeeded() && certainlyRefused(result) ? PaymentDelivery::refused : PaymentDelivery::lost;
+    co_return result.certainlyNotApplied() ? PaymentDelivery::refused : PaymentDelivery::lost;
 }
 
 QCoro::Task<std::optional<OrderModel>> PaymentService::manualPayment(CardPaymentResponseModel cardPayment) const
 {
-    const auto result = co_await apiClient(QStringLiteral("POST"), QStringLiteral("payment/ConfirmCardPaymentManually"), cardPayment.toJson());
+    const auto result = co_await apiClient(QStringLiteral("POST"), QStringLiteral("payment/ConfirmCardPaymentManually"),
+                                           cardPayment.toJson(), std::nullopt, std::nullopt,
+                                           network_access::TransferLimit::terminalFollowUp);
     co_return readNonEmptyBody<OrderModel>(result);
 }

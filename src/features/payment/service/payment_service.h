@@ -5,6 +5,7 @@
 #include "core/models/payment/partial_payment_response_model.h"
 #include "core/models/payment/payment_response_model.h"
 #include "core/models/pos/pos_model.h"
+#include "core/network/wire_failure.h"
 
 #include <QCoroTask>
 
@@ -15,7 +16,8 @@
 // request the back end turned down from one whose answer never arrived.
 enum class PaymentDelivery {
     answered,  // a readable answer came back
-    refused,   // turned down (4xx), or it never left (no address, unknown host): nothing was recorded
+    refused,   // turned down (4xx), or it never left (no address, no connection, unknown host):
+               // nothing was recorded
     lost,      // no usable answer (time-out, closed connection, 5xx, an unreadable body): the back
                // end may have recorded it
 };
@@ -24,6 +26,8 @@ template <class R>
 struct PaymentOutcome {
     PaymentDelivery delivery = PaymentDelivery::lost;
     std::optional<R> answer;  // set exactly when answered
+    // Why a refused request failed, for the cashier's notice (never sent, an ended session, ...).
+    wire_failure::Kind failure = wire_failure::Kind::none;
 };
 
 // The back-end calls of payment. Stateless: the payment store makes its own.

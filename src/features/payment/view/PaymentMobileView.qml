@@ -142,6 +142,27 @@ Item {
             font.pixelSize: 20
             color: Theme.onSurface
         }
+        // What to hand back, and what is left for the next payment.
+        Label {
+            objectName: "completedChange"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 16
+            visible: panelState.handBackValue > 0
+            text: Lang.payment_title_change + " " + view.money(panelState.handBackValue)
+            font.pixelSize: 26
+            font.weight: Font.Bold
+            color: Theme.tertiary
+        }
+        Label {
+            objectName: "completedStillDue"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 12
+            visible: panelState.showStillDue
+            text: Lang.payment_still_due + " " + (panelState.stillDueCalculating ? "calculating..." : view.money(view.totalPrice))
+            font.pixelSize: 20
+            font.weight: Font.Bold
+            color: Theme.onSurface
+        }
         Item { Layout.preferredHeight: 40 }
         RowLayout {
             Layout.alignment: Qt.AlignHCenter
@@ -231,22 +252,32 @@ Item {
             }
         }
 
-        RowLayout {
+        // Phone: the terminal choice of a card type. Its row is kept while a type without a terminal
+        // is chosen, so that choosing one or the other never moves the keys below.
+        Item {
             Layout.fillWidth: true
-            visible: panelState.narrow && panelState.showTerminalChoices
+            Layout.preferredHeight: terminalRow.implicitHeight
+            visible: panelState.narrow && view.hasTypes && panelState.terminalChoices.length > 0
 
-            Label {
-                text: Lang.payment_select_pos + " : "
-                font.weight: Font.Medium
-                color: Theme.onSurface
-            }
-            DropDown {
-                objectName: "terminalChoice"
-                Layout.fillWidth: true
-                model: panelState.terminalChoices
-                textRole: "label"
-                currentIndex: panelState.terminalChoiceIndex
-                onActivated: index => panelState.chooseTerminal(index)
+            RowLayout {
+                id: terminalRow
+
+                width: parent.width
+                visible: panelState.showTerminalChoices
+
+                Label {
+                    text: Lang.payment_select_pos + " : "
+                    font.weight: Font.Medium
+                    color: Theme.onSurface
+                }
+                DropDown {
+                    objectName: "terminalChoice"
+                    Layout.fillWidth: true
+                    model: panelState.terminalChoices
+                    textRole: "label"
+                    currentIndex: panelState.terminalChoiceIndex
+                    onActivated: index => panelState.chooseTerminal(index)
+                }
             }
         }
 
@@ -410,24 +441,34 @@ Item {
                     }
                 }
 
-                RowLayout {
-                    objectName: "changeRow"
+                // CHANGE keeps its height while it shows nothing, so that the keys below never move
+                // under a finger as it comes and goes.
+                Item {
                     Layout.fillWidth: true
-                    visible: !view.isPartialPayment && panelState.showChange
+                    Layout.preferredHeight: changeRow.implicitHeight
+                    visible: !view.isPartialPayment
 
-                    Label {
-                        text: Lang.payment_title_change
-                        font.pixelSize: 16
-                        font.weight: Font.Medium
-                        color: Theme.tertiary
-                    }
-                    Item { Layout.fillWidth: true }
-                    Label {
-                        objectName: "changeAmount"
-                        text: view.money(panelState.changeValue)
-                        font.pixelSize: 18
-                        font.weight: Font.Bold
-                        color: Theme.tertiary
+                    RowLayout {
+                        id: changeRow
+
+                        objectName: "changeRow"
+                        width: parent.width
+                        visible: panelState.showChange
+
+                        Label {
+                            text: Lang.payment_title_change
+                            font.pixelSize: 16
+                            font.weight: Font.Medium
+                            color: Theme.tertiary
+                        }
+                        Item { Layout.fillWidth: true }
+                        Label {
+                            objectName: "changeAmount"
+                            text: view.money(panelState.changeValue)
+                            font.pixelSize: 18
+                            font.weight: Font.Bold
+                            color: Theme.tertiary
+                        }
                     }
                 }
 
@@ -540,21 +581,31 @@ Item {
                     visible: !view.isPartialPayment
                 }
 
-                RowLayout {
-                    objectName: "tipPresets"
+                // The tip presets show in tip mode only; their band stays in amount mode as well, so
+                // that switching between AMOUNT and TIP leaves every key where it was.
+                Item {
                     Layout.fillWidth: true
-                    visible: !view.isPartialPayment && panelState.isTipSelected
-                    spacing: 0
+                    Layout.preferredHeight: tipPresets.implicitHeight
+                    visible: !view.isPartialPayment
 
-                    Repeater {
-                        model: [5, 10, 15, 20]
+                    RowLayout {
+                        id: tipPresets
 
-                        NumberButton {
-                            required property int modelData
+                        objectName: "tipPresets"
+                        width: parent.width
+                        visible: panelState.isTipSelected
+                        spacing: 0
 
-                            objectName: "tipPreset_" + modelData
-                            label: modelData + "%"
-                            onClicked: panelState.applyTipPreset(modelData)
+                        Repeater {
+                            model: [5, 10, 15, 20]
+
+                            NumberButton {
+                                required property int modelData
+
+                                objectName: "tipPreset_" + modelData
+                                label: modelData + "%"
+                                onClicked: panelState.applyTipPreset(modelData)
+                            }
                         }
                     }
                 }

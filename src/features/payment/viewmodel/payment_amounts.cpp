@@ -102,7 +102,11 @@ std::array<ShortcutKey, 3> shortcutKeys(bool isTip, bool allowChange, bool hideT
 
 Money tipPreset(Money total, int percent) { return total.percent(percent); }
 
-Money change(Money amount, Money total) { return amount > total ? amount - total : Money(); }
+Money change(Money tendered, Money total, Money tip)
+{
+    const Money kept = total + tip;
+    return tendered > kept ? tendered - kept : Money();
+}
 
 bool isUnpaid(const OrderProductModel &line)
 {

@@ -46,8 +46,9 @@ std::array<ShortcutKey, 3> shortcutKeys(bool isTip, bool allowChange, bool hideT
 // `percent` per cent of `total`, to the cent: 10 % of 20.00 is 2.00, 5 % of 12.34 is 0.62.
 Money tipPreset(Money total, int percent);
 
-// What `amount` gives back on `total`; zero when it does not exceed it.
-Money change(Money amount, Money total);
+// What goes back to a guest who hands over `tendered` for `total` and leaves `tip` on top: the
+// tip stays in the till, so it is tendered − total − tip, and zero when that is not above 0.
+Money change(Money tendered, Money total, Money tip = Money());
 
 // Whether an order line still has units to pay: sent or being made, neither paid nor cancelled.
 bool isUnpaid(const OrderProductModel &line);

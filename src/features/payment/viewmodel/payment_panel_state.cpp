@@ -88,9 +88,10 @@ PaymentPanelState::PaymentPanelState(QObject *parent) : QObject(parent)
     for (const auto signal : {&AppViewModel::modeChanged, &AppViewModel::initialDataChanged, &AppViewModel::isMobileChanged})
         connect(&app(), signal, this, redraw);
     for (const auto signal : {&OrderViewModel::isCalculatingChanged, &OrderViewModel::partialPaymentProductsChanged,
-                              &OrderViewModel::currentTakeawayOrdersChanged})
+                              &OrderViewModel::currentTakeawayOrdersChanged, &OrderViewModel::loadingOrderChanged})
         connect(&orders(), signal, this, redraw);
     connect(&tables(), &TableCategoryViewModel::selectedTableDataChanged, this, redraw);
+    connect(&tables(), &TableCategoryViewModel::isServiceRequestLoadingChanged, this, redraw);
     connect(&Locator::get<ProductCategoryViewModel>(), &ProductCategoryViewModel::productListChanged, this, redraw);
 
     for (const auto signal : {&PaymentPanelState::amountChanged, &PaymentPanelState::tipAmountChanged,
@@ -138,7 +139,15 @@ bool PaymentPanelState::showChange() const
 
 double PaymentPanelState::changeValue() const
 {
-    return payment_amounts::change(amountMoney(), Money::fromDouble(totalPrice())).toDouble();
+    return payment_amounts::change(amountMoney(), Money::fromDouble(totalPrice()), tipMoney()).toDouble();
+}
+
+bool PaymentPanelState::showStillDue() const { return !m_isPartialPayment && showContinue() && m_dueTotal > Money(); }
+
+bool PaymentPanelState::stillDueCalculating() const
+{
+    // The order is read back after a payment: until then its due is the one before the payment.
+    return calculating() || orders().loadingOrder() || tables().isServiceRequestLoading();
 }
 
 bool PaymentPanelState::amountOverDue() const { return !allowChange() && amountMoney() > m_dueTotal; }
@@ -509,6 +518,9 @@ bool PaymentPanelState::pay()
         return false;
     const double paid = amountMoney().toDouble();
     const double tip = tipMoney().toDouble();
+    // Kept for the completed face: the typed amount is cleared once the order is read back.
+    m_handBack = payment_amounts::change(amountMoney(), Money::fromDouble(totalPrice()), tipMoney());
+    Q_EMIT changed();
     if (dineIn())
         startDetached(payments().dineInOrderPayment(paymentMethod(), terminalForPayment(), paid, tip));
     else
@@ -522,6 +534,8 @@ bool PaymentPanelState::payNow()
         return false;
     // The whole total, whatever amount or tip was typed.
     const double total = Money::fromDouble(totalPrice()).toDouble();
+    m_handBack = Money();
+    Q_EMIT changed();
     if (dineIn())
         startDetached(payments().dineInOrderPayment(paymentMethod(), terminalForPayment(), total, 0.0));
     else
@@ -533,6 +547,8 @@ bool PaymentPanelState::payPartial()
 {
     if (!canPayPartial())
         return false;
+    m_handBack = Money();
+    Q_EMIT changed();
     startDetached(payments().partialPayment(paymentMethod(), terminalForPayment(), m_partialSum.toDouble()));
     return true;
 }

@@ -59,8 +59,15 @@ class PaymentPanelState : public QObject, public QQmlParserStatus {
     Q_PROPERTY(double amountValue READ amountValue NOTIFY changed)
     Q_PROPERTY(double tipValue READ tipValue NOTIFY changed)
     Q_PROPERTY(double partialValue READ partialValue NOTIFY changed)
+    // CHANGE: what goes back to the guest, the tip kept (tendered − total − tip, never below 0).
     Q_PROPERTY(bool showChange READ showChange NOTIFY changed)
     Q_PROPERTY(double changeValue READ changeValue NOTIFY changed)
+    // The completed face: the change to hand back from the payment just made (none: 0), and, while
+    // more payments are to follow, what the order still owes ("calculating..." until the order
+    // is read back).
+    Q_PROPERTY(double handBackValue READ handBackValue NOTIFY changed)
+    Q_PROPERTY(bool showStillDue READ showStillDue NOTIFY changed)
+    Q_PROPERTY(bool stillDueCalculating READ stillDueCalculating NOTIFY changed)
     // AMOUNT is drawn in the error colour: more than is due on a type without change.
     Q_PROPERTY(bool amountOverDue READ amountOverDue NOTIFY changed)
     // "calculating..." in place of DUE and of the partial sum.
@@ -102,6 +109,9 @@ public:
     double partialValue() const { return m_partialSum.toDouble(); }
     bool showChange() const;
     double changeValue() const;
+    double handBackValue() const { return m_handBack.toDouble(); }
+    bool showStillDue() const;
+    bool stillDueCalculating() const;
     bool amountOverDue() const;
     bool calculating() const;
     bool canPay() const;
@@ -183,6 +193,8 @@ private:
     bool m_started = false;
     // The sum of the chosen units, as calculatePrice last worked it out.
     Money m_partialSum;
+    // The change of the payment last sent from this panel, for its completed face.
+    Money m_handBack;
     // Numbers the takeaway price requests: only the latest one's answer counts.
     quint64 m_priceRequests = 0;
     bool m_posRequested = false;

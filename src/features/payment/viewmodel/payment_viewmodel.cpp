@@ -1,5 +1,6 @@
 #include "features/payment/viewmodel/payment_viewmodel.h"
 
+#include "core/constants/app/main_pages.h"
 #include "core/helpers/async.h"
 #include "core/helpers/clock.h"
 #include "core/helpers/logger.h"
@@ -8,6 +9,7 @@
 #include "core/localization/lang.h"
 #include "features/app/viewmodel/app_viewmodel.h"
 #include "features/order/viewmodel/order_viewmodel.h"
+#include "features/payment/viewmodel/payment_amounts.h"
 #include "features/product_categories/viewmodel/product_category_viewmodel.h"
 #include "features/table_categories/viewmodel/table_category_viewmodel.h"
 
@@ -271,7 +273,7 @@ QCoro::Task<> PaymentViewModel::dineInOrderPayment(std::optional<QString> paymen
             if (outcome.delivery == PaymentDelivery::lost) {
                 co_await settleLostPayment(attempt, Mode::dineIn, tableOrder);
             } else if (!answer || !answer->order || !answer->receipt) {
-                fail(Mode::dineIn, Lang::current().payment_error());
+                fail(Mode::dineIn, wire_failure::text(outcome.failure, Lang::current().payment_error()));
             } else {
                 // The table's order takes the payments the back end now holds; only while that
                 // order is still the one shown, so another table's record is never written.
@@ -288,7 +290,17 @@ QCoro::Task<> PaymentViewModel::dineInOrderPayment(std::optional<QString> paymen
                 if (asksForFollowUp(answer->receipt->isCardPayment, answer->receipt->cardPaymentResponse)) {
                     write_cardPaymentStatus(CardPaymentEnum::pending);
                     write_cardPaymentData(answer->receipt->cardPaymentResponse);
-                    co_await getCardPaymentStatus(*answer->receipt->cardPaymentResponse, *answer->order);
+                    // The answer's order is as it was before the terminal approved: its history
+                    // lacks this payment, and an order without one reads as settled. Whether
+                    // money is left due is told by the order as it stood before the payment.
+                    const Money dueBefore = payment_amounts::amountDue(app_mode::dineIn, {}, table);
+                    const bool leavesDue = Money::fromDouble(amount) < dueBefore;
+                    const std::optional<int> ended =
+                        co_await getCardPaymentStatus(*answer->receipt->cardPaymentResponse, *answer->order);
+                    if (!self)
+                        co_return;
+                    if (ended == card_payment_status::succeeded && leavesDue)
+                        write_paymentFinished(false);
                 } else {
                     const std::optional<int> status = answer->order->orderStatus;
                     if (status == 2 || status == 4)
@@ -362,7 +374,7 @@ QCoro::Task<> PaymentViewModel::takeawayOrderPayment(std::optional<QString> paym
                 if (answer && answer->order)
                     startDetached(orders().setCurrentTakeawayOrder(*answer->order));
                 if (!answer || !answer->order || !answer->receipt) {
-                    fail(Mode::takeaway, Lang::current().payment_error());
+                    fail(Mode::takeaway, wire_failure::text(outcome.failure, Lang::current().payment_error()));
                 } else if (asksForFollowUp(answer->receipt->isCardPayment, answer->receipt->cardPaymentResponse)) {
                     write_cardPaymentStatus(CardPaymentEnum::pending);
                     const CardPaymentResponseModel card = *answer->receipt->cardPaymentResponse;
@@ -430,7 +442,7 @@ QCoro::Task<> PaymentViewModel::partialPayment(std::optional<QString> paymentTyp
                 co_await settleLostPayment(attempt, Mode::dineIn, tableOrder);
             } else if (!answer || !answer->order) {
                 // Reported, unlike a silent failure that would leave the cashier guessing.
-                fail(Mode::dineIn, Lang::current().payment_error());
+                fail(Mode::dineIn, wire_failure::text(outcome.failure, Lang::current().payment_error()));
             } else if (asksForFollowUp(answer->isCardPayment, answer->cardPaymentResponse)) {
                 write_cardPaymentStatus(CardPaymentEnum::pending);
                 co_await getCardPaymentStatus(*answer->cardPaymentResponse, *answer->order);

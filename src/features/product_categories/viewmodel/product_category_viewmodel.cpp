@@ -6,15 +6,27 @@
 #include "features/app/viewmodel/app_viewmodel.h"
 
 
+#include <QCoroSignal>
+
 #include <algorithm>
 #include <chrono>
 
 ProductCategoryViewModel::ProductCategoryViewModel(QObject *parent)
     : Store(QStringLiteral("_ProductCategoryViewModelBase"), parent)
 {
-    // The folded names follow the directory whoever writes it, so a search never reads a stale
-    // index.
-    connect(this, &ProductCategoryViewModel::productListChanged, this, &ProductCategoryViewModel::indexProductNames);
+    // A new directory drops the index of the old one at once (it would keep the old catalogue's
+    // records alive); the new one is indexed when it is first searched or looked up in.
+    connect(this, &ProductCategoryViewModel::productListChanged, this, [this] {
+        if (m_indexedList) {
+            m_indexedList.reset();
+            m_foldedNames = QString();
+            m_nameStarts = {};
+            m_positionOfId = {};
+            m_shownMatches.clear();
+            m_lastSearch.clear();
+            m_lastMatches.clear();
+        }
+    });
 }
 
 void ProductCategoryViewModel::indexProductNames()
@@ -43,19 +55,38 @@ void ProductCategoryViewModel::indexProductNames()
     m_nameStarts.push_back(m_foldedNames.size());
 }
 
-const CatalogueProductModel *ProductCategoryViewModel::productById(const QString &productId) const
+void ProductCategoryViewModel::followDirectory() const
 {
-    // QML bindings hear of a new directory before this store's own slot has indexed it: a
-    // binding that looks a product up then must not read the old directory's positions.
+    // The index follows the directory whoever wrote it, on first use rather than at the load: a
+    // big menu is drawn sooner, and a search or a lookup never reads a stale index.
     if (m_indexedList != productList())
         const_cast<ProductCategoryViewModel *>(this)->indexProductNames();
+}
+
+const CatalogueProductModel *ProductCategoryViewModel::productById(const QString &productId) const
+{
+    followDirectory();
     const auto found = m_positionOfId.constFind(productId);
     return found == m_positionOfId.cend() ? nullptr : &(*productList())[*found];
 }
 
 PELLORY_STORE_SINGLETON(ProductCategoryViewModel)
 
-QCoro::Task<> ProductCategoryViewModel::getProductCategories()
+QCoro::Task<> ProductCategoryViewModel::getProductCategories() { return loadCatalogue(Load::whenNeeded); }
+
+QCoro::Task<> ProductCategoryViewModel::refreshCatalogue() { return loadCatalogue(Load::always); }
+
+QCoro::QmlTask ProductCategoryViewModel::refreshCatalogueAsync() { return refreshCatalogue(); }
+
+bool ProductCategoryViewModel::needsFetch() const
+{
+    // Only the catalogue this store fetched counts as held: one written in by anyone else (a test
+    // laying out a small menu) is not that language's catalogue.
+    return productCategories().empty() || !(productCategories() == m_fetchedCatalogue)
+        || m_heldLanguage != Locator::get<AppViewModel>().defaultLanguageId(1);
+}
+
+QCoro::Task<> ProductCategoryViewModel::loadCatalogue(Load load)
 {
     ActionRun run(this, "getProductCategories");
     write_isServiceRequestLoading(true);
@@ -65,17 +96,29 @@ QCoro::Task<> ProductCategoryViewModel::getProductCategories()
     write_selectedProductCategory(std::nullopt);
     write_selectedProductCategoryName(std::nullopt);
 
-    std::vector<ProductCategoryModel> categories = co_await m_service.fetchAllProductCategories(Locator::get<AppViewModel>().defaultLanguageId(1));
-    if (!categories.empty()) {
-        std::vector<CatalogueProductModel> directory;
-        for (const auto &category : categories) {
-            if (category.products)
-                directory.insert(directory.end(), category.products->begin(), category.products->end());
+    const int language = Locator::get<AppViewModel>().defaultLanguageId(1);
+    const auto inFlight = [this, language] { return std::ranges::find(m_requestsInFlight, language) != m_requestsInFlight.end(); };
+    if (load == Load::whenNeeded && inFlight()) {
+        // The catalogue another screen asked for is on its way: a second request of it would only
+        // hold a second copy of the whole menu in memory at the same time.
+        while (inFlight())
+            co_await qCoro(this, &ProductCategoryViewModel::catalogueRequestEnded);
+    } else if (load == Load::always || needsFetch()) {
+        m_requestsInFlight.push_back(language);
+        std::vector<ProductCategoryModel> categories = co_await m_service.fetchAllProductCategories(language);
+        m_requestsInFlight.erase(std::ranges::find(m_requestsInFlight, language));
+        if (!categories.empty()) {
+            // The answer moves into the store and the directory points into it: every product
+            // record exists once, however many lists show it.
+            CategoryList catalogue(std::move(categories));
+            ProductList directory = ProductList::directoryOf(catalogue);
+            write_productCategories(std::move(catalogue));
+            write_isServiceRequestLoading(false);
+            write_productList(std::move(directory));
+            m_fetchedCatalogue = productCategories();
+            m_heldLanguage = language;
         }
-        // The answer moves into the store: a catalogue is read once and never copied whole.
-        write_productCategories(std::move(categories));
-        write_isServiceRequestLoading(false);
-        write_productList(ProductList(std::move(directory)));
+        Q_EMIT catalogueRequestEnded();
     }
     write_isSearching(false);
     write_isServiceRequestLoading(false);
@@ -93,7 +136,8 @@ QCoro::Task<> ProductCategoryViewModel::setSelectedProductCategory(QString categ
     if (match == categories.end()) {
         write_selectedProductCategoryProducts(std::nullopt);
     } else {
-        write_selectedProductCategoryProducts(match->products ? std::optional(ProductList(*match->products)) : std::nullopt);
+        write_selectedProductCategoryProducts(match->products ? std::optional(ProductList::productsOf(productCategories(), *match))
+                                                              : std::nullopt);
         const auto name = match->text ? string_helper::getText(*match->text) : std::nullopt;
         write_selectedProductCategoryName(name ? name->text : std::nullopt);
     }
@@ -110,7 +154,9 @@ QCoro::Task<> ProductCategoryViewModel::resetCatalogue()
 {
     ActionRun run(this, "resetCatalogue");
     write_selectedProductCategory(std::nullopt);
-    write_productCategories({});
+    // A catalogue that is held in the current language is not fetched again, so it stays.
+    if (needsFetch())
+        write_productCategories({});
     write_selectedProductCategoryProducts(std::nullopt);
     write_selectedProductCategoryName(std::nullopt);
     write_isLoadingCatalogue(true);
@@ -131,6 +177,7 @@ void ProductCategoryViewModel::productSearch(const QString &query)
     write_isSearching(true);
     if (productCategories().empty() || !productList())
         return;
+    followDirectory();
     // The names were folded once at the load; a keystroke folds the query and scans them all in
     // one pass, skipping to the next name after each hit.
     const QString wanted = string_helper::searchFold(query);

@@ -3,6 +3,7 @@
 #include "core/init/di/store.h"
 #include "core/models/product_categories/product_categories_model.h"
 #include "features/product_categories/service/product_categories_service.h"
+#include "features/product_categories/viewmodel/category_list.h"
 #include "features/product_categories/viewmodel/product_list.h"
 
 #include <QCoroQmlTask>
@@ -21,7 +22,8 @@ class ProductCategoryViewModel : public Store {
     QML_ELEMENT
     QML_SINGLETON
 
-    PELLORY_VALUE_STATE(std::vector<ProductCategoryModel>, productCategories)
+    // Shared with productList, the chosen category's products, the search results and the grids.
+    PELLORY_VALUE_STATE(CategoryList, productCategories)
     PELLORY_STATE(bool, isServiceRequestLoading, false)
     PELLORY_OPTIONAL_STATE(QString, selectedProductCategory)
     PELLORY_OPTIONAL_STATE(QString, selectedProductCategoryName)
@@ -37,18 +39,37 @@ class ProductCategoryViewModel : public Store {
     // Whether a catalogue is held, for views that need no more of it: productCategories reaches
     // QML as a copy of the whole catalogue.
     Q_PROPERTY(bool hasProductCategories READ hasProductCategories NOTIFY productCategoriesChanged STORED false)
+    // Whether a product directory is held, notified with every new one: what a binding that looks
+    // products up by id follows. productList reaches QML as a copy of every product.
+    Q_PROPERTY(bool hasProductList READ hasProductList NOTIFY productListChanged STORED false)
 
 public:
     // Not default-constructible, so that QML takes the registry's instance through create().
     explicit ProductCategoryViewModel(QObject *parent);
     static ProductCategoryViewModel *create(QQmlEngine *, QJSEngine *);
 
-    // Loads the whole catalogue in the current language; a failed load keeps what is shown.
+    // The whole catalogue in the current language, for a screen or store that needs it. The store
+    // decides whether that takes a request: a catalogue already held in that language serves as it
+    // is, and a load already on its way is waited for rather than sent again, so however many
+    // screens open at once the catalogue is fetched once. A failed load keeps what is shown.
     QCoro::Task<> getProductCategories();
     Q_INVOKABLE QCoro::QmlTask getProductCategoriesAsync();
+    // Fetches the catalogue whatever is held: the user asked for it (pull to refresh), or a new
+    // login begins.
+    QCoro::Task<> refreshCatalogue();
+    Q_INVOKABLE QCoro::QmlTask refreshCatalogueAsync();
+    // The catalogue held stays on screen, but the next getProductCategories fetches it again: a
+    // new login may find another menu on the back end.
+    void markCatalogueOutdated()
+    {
+        m_fetchedCatalogue = CategoryList();
+        m_heldLanguage.reset();
+    }
     QCoro::Task<> setSelectedProductCategory(QString categoryId);
     Q_INVOKABLE QCoro::QmlTask setSelectedProductCategoryAsync(const QString &categoryId);
-    // Forgets the catalogue and loads it again.
+    // Back to no category chosen and no search, with the catalogue as getProductCategories gives
+    // it: forgotten and loaded again when it has to be fetched (the busy indicator shows
+    // meanwhile), else kept as it is.
     QCoro::Task<> resetCatalogue();
     Q_INVOKABLE QCoro::QmlTask resetCatalogueAsync();
 
@@ -59,14 +80,31 @@ public:
     Q_INVOKABLE void setIsServiceLoading(bool loading);
 
     bool hasProductCategories() const { return !productCategories().empty(); }
+    bool hasProductList() const { return productList().has_value(); }
 
     // The first product of the directory with `productId`, or nullptr.
     const CatalogueProductModel *productById(const QString &productId) const;
 
+Q_SIGNALS:
+    // A catalogue request has been answered (or has failed).
+    void catalogueRequestEnded();
+
 private:
+    enum class Load { whenNeeded, always };
+    QCoro::Task<> loadCatalogue(Load load);
+    // Whether getProductCategories in the current language would fetch.
+    bool needsFetch() const;
     void indexProductNames();
+    // Indexes the directory when it is not the one indexed last.
+    void followDirectory() const;
 
     ProductCategoriesService m_service;
+    // The catalogue this store fetched last and the language it was fetched in; none when the
+    // next load must fetch.
+    CategoryList m_fetchedCatalogue;
+    std::optional<int> m_heldLanguage;
+    // The languages of the catalogue requests under way.
+    std::vector<int> m_requestsInFlight;
     // The first name of each product of productList, folded for the search and each followed by
     // a NUL, in one text: a keystroke is one scan of it. m_nameStarts[i] is where product i's
     // name begins (one more entry marks the end).

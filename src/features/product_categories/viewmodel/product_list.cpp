@@ -1,39 +1,63 @@
 #include "features/product_categories/viewmodel/product_list.h"
 
-ProductList::ProductList(std::vector<CatalogueProductModel> products)
-    : m_records(std::make_shared<const std::vector<CatalogueProductModel>>(std::move(products)))
+ProductList::ProductList(std::shared_ptr<const void> owner, Rows rows)
+    : m_owner(std::move(owner)), m_rows(std::make_shared<const Rows>(std::move(rows)))
 {
+}
+
+ProductList::ProductList(std::vector<CatalogueProductModel> products)
+{
+    auto records = std::make_shared<const std::vector<CatalogueProductModel>>(std::move(products));
+    Rows rows;
+    rows.reserve(records->size());
+    for (const auto &product : *records)
+        rows.push_back(&product);
+    *this = ProductList(std::move(records), std::move(rows));
+}
+
+ProductList ProductList::directoryOf(const CategoryList &catalogue)
+{
+    std::size_t count = 0;
+    for (const auto &category : catalogue)
+        count += category.products ? category.products->size() : 0;
+    Rows rows;
+    rows.reserve(count);
+    for (const auto &category : catalogue) {
+        if (category.products) {
+            for (const auto &product : *category.products)
+                rows.push_back(&product);
+        }
+    }
+    return ProductList(catalogue.owner(), std::move(rows));
+}
+
+ProductList ProductList::productsOf(const CategoryList &catalogue, const ProductCategoryModel &category)
+{
+    Rows rows;
+    if (category.products) {
+        rows.reserve(category.products->size());
+        for (const auto &product : *category.products)
+            rows.push_back(&product);
+    }
+    return ProductList(catalogue.owner(), std::move(rows));
 }
 
 ProductList ProductList::selection(const std::vector<std::uint32_t> &positions) const
 {
-    ProductList chosen;
-    chosen.m_records = m_records;
-    if (m_positions) {
-        std::vector<std::uint32_t> mapped;
-        mapped.reserve(positions.size());
-        for (const std::uint32_t i : positions)
-            mapped.push_back((*m_positions)[i]);
-        chosen.m_positions = std::make_shared<const std::vector<std::uint32_t>>(std::move(mapped));
-    } else {
-        chosen.m_positions = std::make_shared<const std::vector<std::uint32_t>>(positions);
-    }
-    return chosen;
+    Rows rows;
+    rows.reserve(positions.size());
+    for (const std::uint32_t i : positions)
+        rows.push_back((*m_rows)[i]);
+    return ProductList(m_owner, std::move(rows));
 }
 
 bool ProductList::operator==(const ProductList &other) const
 {
     if (size() != other.size())
         return false;
-    if (empty() || (m_records == other.m_records && m_positions == other.m_positions))
+    if (empty() || m_rows == other.m_rows)
         return true;
-    if (m_records != other.m_records)
-        return false;
-    for (std::size_t i = 0; i < size(); ++i) {
-        if (position(i) != other.position(i))
-            return false;
-    }
-    return true;
+    return *m_rows == *other.m_rows;
 }
 
 template <>

@@ -1,10 +1,12 @@
 #pragma once
-// A list of catalogue products that shares its records: the directory holds every product once,
-// and a selection of it (the search results) holds only positions into it, so neither a load nor
-// a keystroke copies a product record. Two lists are equal when they show the same positions of
-// the same directory (a reload makes a new directory, which compares unequal to the old one).
+// A list of catalogue products that shares its records: the directory, a category's products and
+// a selection of either (the search results) point into the catalogue's own records, so neither a
+// load, a category choice nor a keystroke copies a product record. Each list keeps the records it
+// points into alive. Two lists are equal when they show the same records in the same order (a
+// reload makes new records, so its directory compares unequal to the old one).
 #include "core/models/product_categories/catalogue_product_model.h"
 #include "core/models/qml_value.h"
+#include "features/product_categories/viewmodel/category_list.h"
 
 #include <cstdint>
 #include <iterator>
@@ -16,13 +18,18 @@ public:
     ProductList() = default;
     // A directory of its own holding `products`.
     explicit ProductList(std::vector<CatalogueProductModel> products);
+    // Every product of every category of `catalogue`, category by category, each category's
+    // products in their order; a category without a product list adds nothing.
+    static ProductList directoryOf(const CategoryList &catalogue);
+    // The products of one category of `catalogue` (the category's own records).
+    static ProductList productsOf(const CategoryList &catalogue, const ProductCategoryModel &category);
 
     // The products at `positions` of this list, in that order; shares this list's records.
     ProductList selection(const std::vector<std::uint32_t> &positions) const;
 
-    std::size_t size() const { return m_positions ? m_positions->size() : (m_records ? m_records->size() : 0); }
+    std::size_t size() const { return m_rows ? m_rows->size() : 0; }
     bool empty() const { return size() == 0; }
-    const CatalogueProductModel &operator[](std::size_t i) const { return (*m_records)[position(i)]; }
+    const CatalogueProductModel &operator[](std::size_t i) const { return *(*m_rows)[i]; }
     const CatalogueProductModel &front() const { return (*this)[0]; }
 
     class const_iterator {
@@ -60,11 +67,12 @@ public:
     bool operator==(const ProductList &other) const;
 
 private:
-    std::size_t position(std::size_t i) const { return m_positions ? (*m_positions)[i] : i; }
+    using Rows = std::vector<const CatalogueProductModel *>;
+    ProductList(std::shared_ptr<const void> owner, Rows rows);
 
-    std::shared_ptr<const std::vector<CatalogueProductModel>> m_records;
-    // Positions into m_records; none for all of them in their order.
-    std::shared_ptr<const std::vector<std::uint32_t>> m_positions;
+    // Whatever holds the records the rows point to.
+    std::shared_ptr<const void> m_owner;
+    std::shared_ptr<const Rows> m_rows;
 };
 
 // QML reads a product list as an array of catalogueProductModel values.

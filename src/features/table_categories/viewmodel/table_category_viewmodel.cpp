@@ -189,18 +189,25 @@ QCoro::QmlTask TableCategoryViewModel::setSelectedTableCategoryAsync(const QVari
     return setSelectedTableCategory(optionalText(categoryId));
 }
 
-QCoro::Task<std::optional<TableModel>> TableCategoryViewModel::fetchTable(QString tableId)
+QCoro::Task<TableCategoryViewModel::TableRecord> TableCategoryViewModel::fetchTable(QString tableId)
 {
-    return m_tableLoads.ask(loadKey(tableId), [this, tableId] { return m_service.fetchTableById(tableId); });
+    const quint64 load = ++m_tableLoadsStarted;
+    QCoro::Task<std::optional<TableModel>> loading = m_tableLoads.ask(loadKey(tableId), [this, tableId] {
+        return m_service.fetchTableById(tableId);
+    });
+    co_return TableRecord{co_await std::move(loading), load};
 }
 
-void TableCategoryViewModel::takeTableRecord(const QString &tableId, const std::optional<TableModel> &record)
+void TableCategoryViewModel::takeTableRecord(const QString &tableId, const TableRecord &fetched)
 {
     // A waiter who chose another table meanwhile must not get this table's record (and order)
-    // under the new one.
+    // under the new one; nor may an answer to a load older than the record shown (a slow reload
+    // from before a payment would bring the old amounts back).
+    const std::optional<TableModel> &record = fetched.record;
     const bool stillChosen = selectedTable() == tableId && record && record->id.value_or(tableId) == tableId;
-    if (!stillChosen)
+    if (!stillChosen || fetched.load <= m_tableLoadShown)
         return;
+    m_tableLoadShown = fetched.load;
     write_selectedTableData(record);
     rebuildTableTags(tableId, record->tagTexts);
 }
@@ -212,10 +219,14 @@ QCoro::Task<> TableCategoryViewModel::getTableById()
     const std::optional<QString> tableId = selectedTable();
     write_isServiceRequestLoading(true);
     if (tableId) {
-        const std::optional<TableModel> table = co_await fetchTable(*tableId);
+        ++m_tableLoadsRunning;
+        TableRecord fetched = co_await fetchTable(*tableId);
         if (!self)
             co_return;
-        takeTableRecord(*tableId, table);
+        --m_tableLoadsRunning;
+        takeTableRecord(*tableId, fetched);
+        if (m_tableLoadsRunning > 0)
+            co_return;
     }
     write_isServiceRequestLoading(false);
 }

@@ -66,12 +66,18 @@ public:
     // arrives once another table was chosen is dropped.
     QCoro::Task<> getTableById();
     Q_INVOKABLE QCoro::QmlTask getTableByIdAsync();
-    // The back end's record of table `tableId` (none when it cannot be had), shared with a fetch
-    // of it on its way; for the order store, which reads the table's order from it.
-    QCoro::Task<std::optional<TableModel>> fetchTable(QString tableId);
-    // Takes `record`, fetched through fetchTable, as what getTableById would have fetched: the
-    // chosen table's record and quick tags, when `tableId` is still the chosen table.
-    void takeTableRecord(const QString &tableId, const std::optional<TableModel> &record);
+    // A table's record as fetched (none when it could not be had), with the number of its load.
+    struct TableRecord {
+        std::optional<TableModel> record;
+        quint64 load = 0;
+    };
+    // The back end's record of table `tableId`, shared with a fetch of it on its way; for the
+    // order store, which reads the table's order from it.
+    QCoro::Task<TableRecord> fetchTable(QString tableId);
+    // Takes `fetched`, from fetchTable, as what getTableById would have fetched: the chosen
+    // table's record and quick tags, when `tableId` is still the chosen table and no later load
+    // has been shown.
+    void takeTableRecord(const QString &tableId, const TableRecord &fetched);
 
     // Searches the tables of every category by name and temporary name.
     Q_INVOKABLE void tableSearch(const QString &text);
@@ -130,6 +136,12 @@ private:
     TableCategoryListModel m_categoryList;
     TableListModel m_shownTables;
     bool m_shownTablesStale = false;
+    // The selected table's record loads, numbered as they start: an answer older than the one
+    // shown is dropped, so that a slow reload from before a payment never brings back the old
+    // amounts.
+    quint64 m_tableLoadsStarted = 0;
+    quint64 m_tableLoadShown = 0;
+    int m_tableLoadsRunning = 0;
     std::optional<QString> m_tagsTable;
     QStringList m_ownTags;
     QStringList m_addedTags;

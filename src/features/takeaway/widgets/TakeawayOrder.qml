@@ -86,7 +86,7 @@ Item {
                 width: ListView.view.width
                 list: "cart"
                 item: modelData
-                product: OrderLineDisplay.product(modelData.productId, ProductCategoryViewModel.productList)
+                product: OrderLineDisplay.product(modelData.productId, ProductCategoryViewModel.hasProductList)
                 density: OrderLineDisplay.density(modelData)
                 onAction: cart.editLine(modelData)
             }

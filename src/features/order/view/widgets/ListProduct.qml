@@ -8,7 +8,7 @@ import Pellory
 //     ListProduct {
 //         width: ListView.view.width
 //         item: modelData                           // an orderProductModel
-//         product: OrderLineDisplay.product(modelData.productId, ProductCategoryViewModel.productList)
+//         product: OrderLineDisplay.product(modelData.productId, ProductCategoryViewModel.hasProductList)
 //         density: OrderLineDisplay.density(modelData)
 //         isSelectMode: page.selectMode
 //         isSelected: OrderViewModel.selectedCartItems.indexOf(modelData.cartId) >= 0

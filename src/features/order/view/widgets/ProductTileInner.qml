@@ -67,6 +67,16 @@ Rectangle {
             spacing: 5
 
             ProductTime { time: inner.item ? inner.item.dtInitial : undefined }
+            // A line whose placement got no answer: the back end may hold it already.
+            Label {
+                objectName: "lineUnconfirmed"
+                visible: inner.orderKind && inner.item !== undefined
+                         && OrderViewModel.unconfirmedCartIds.indexOf(inner.item.cartId) >= 0
+                text: Lang.line_unconfirmed
+                color: Theme.error
+                font.pixelSize: 11
+                font.bold: true
+            }
             Item { Layout.fillWidth: true }
             Label {
                 objectName: "orderTypeName"
