@@ -195,7 +195,12 @@ QCoro::Task<TableCategoryViewModel::TableRecord> TableCategoryViewModel::fetchTa
     QCoro::Task<std::optional<TableModel>> loading = m_tableLoads.ask(loadKey(tableId), [this, tableId] {
         return m_service.fetchTableById(tableId);
     });
-    co_return TableRecord{co_await std::move(loading), load};
+    // Awaited on a statement of its own: g++ 12 ends the awaited answer too early when the await
+    // sits inside a braced initializer.
+    TableRecord fetched;
+    fetched.record = co_await std::move(loading);
+    fetched.load = load;
+    co_return fetched;
 }
 
 void TableCategoryViewModel::takeTableRecord(const QString &tableId, const TableRecord &fetched)
