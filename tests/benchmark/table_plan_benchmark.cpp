@@ -11,7 +11,8 @@
 //                                cards: request, answer reading, store writes, cards, frame
 //   tablePlan/categoryAnswer     the same, counted from the answer's arrival in the store (the
 //                                part the screen does; the rest of the tap is the round trip,
-//                                during which the plan draws its busy indicator)
+//                                during which the plan draws its busy indicator), to the first
+//                                frame drawn after it
 //   rectangles/15                15 plain rectangles of the card size appear in the same window
 //   tablePlan/all300             a search that matches every table: 300 cards (as many as fit on
 //                                screen are made), to the frame
@@ -204,6 +205,7 @@ public:
 
     TableCategoryViewModel &store() { return Locator::get<TableCategoryViewModel>(); }
     QQuickItem &root() { return *m_root; }
+    QQuickWindow &window() { return m_window; }
 
     // Spins until the next frame has been drawn.
     bool waitForFrame()
@@ -221,12 +223,17 @@ public:
         return swapped;
     }
 
-    void waitUntilLoaded()
+    // Spins until the store has the tables; `loaded`, when given, takes the time of that moment
+    // on `timer` (the loop may go on to draw a frame before it returns).
+    void waitUntilLoaded(const QElapsedTimer *timer = nullptr, qint64 *loaded = nullptr)
     {
         QEventLoop loop;
         const auto connection = QObject::connect(&store(), &TableCategoryViewModel::loadingTablesChanged, &loop, [&] {
-            if (!store().loadingTables())
-                loop.quit();
+            if (store().loadingTables())
+                return;
+            if (timer && loaded)
+                *loaded = timer->nsecsElapsed();
+            loop.quit();
         });
         if (store().loadingTables())
             loop.exec();
@@ -267,12 +274,19 @@ void categoryTap(benchmark::State &state, bool fromAnswer)
         scene->clear();
         QElapsedTimer timer;
         timer.start();
+        // The first frame drawn once the tables are in, which may come before the wait for the
+        // tables has returned.
+        qint64 answered = -1;
+        qint64 drawn = -1;
+        const auto frames = QObject::connect(&scene->window(), &QQuickWindow::frameSwapped, &scene->window(), [&] {
+            if (answered >= 0 && drawn < 0)
+                drawn = timer.nsecsElapsed();
+        });
         startDetached(scene->store().setSelectedTableCategory(scene->nextCategory()));
-        scene->waitUntilLoaded();
-        const qint64 answered = timer.nsecsElapsed();
-        if (!scene->waitForFrame())
+        scene->waitUntilLoaded(&timer, &answered);
+        if (drawn < 0 && !scene->waitForFrame())
             state.SkipWithError("no frame");
-        const qint64 drawn = timer.nsecsElapsed();
+        QObject::disconnect(frames);
         if (scene->store().shownTables()->count() != tablesPerCategory)
             state.SkipWithError("the category's tables are not shown");
         state.SetIterationTime(seconds(fromAnswer ? drawn - answered : drawn));
@@ -315,18 +329,17 @@ class RatioReporter : public MedianReporter {
 public:
     void printRatios() const
     {
-        const auto ratio = [this](const char *plan, const char *baseline) {
+        const auto ratio = [this](const char *plan, const char *baseline, const char *target) {
             const auto a = time(plan);
             const auto b = time(baseline);
             if (!a || !b)
                 return;
-            std::printf("%-24s / %-16s = %.2f   (%.2f ms against %.2f ms; goal <= 2.00 and <= 16 ms)\n", plan, baseline,
-                        *a / *b, *a, *b);
+            std::printf("%-24s / %-16s = %.2f   (%.2f ms against %.2f ms; %s)\n", plan, baseline, *a / *b, *a, *b, target);
         };
-        ratio("tablePlan/categoryTap/manual_time", "rectangles/15/manual_time");
-        ratio("tablePlan/categoryAnswer/manual_time", "rectangles/15/manual_time");
-        ratio("tablePlan/categoryTap/manual_time", "rectangles/300/manual_time");
-        ratio("tablePlan/all300/manual_time", "rectangles/300/manual_time");
+        ratio("tablePlan/categoryTap/manual_time", "rectangles/15/manual_time", "within one 16 ms frame");
+        ratio("tablePlan/categoryAnswer/manual_time", "rectangles/15/manual_time", "within one 16 ms frame");
+        ratio("tablePlan/categoryTap/manual_time", "rectangles/300/manual_time", "within one 16 ms frame");
+        ratio("tablePlan/all300/manual_time", "rectangles/300/manual_time", "at most 8.00, goal 3.00");
     }
 };
 

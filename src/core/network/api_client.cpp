@@ -219,7 +219,11 @@ struct ReplyDeleter {
     void operator()(QNetworkReply *reply) const { reply->deleteLater(); }
 };
 
+quint64 changeRequests = 0;
+
 } // namespace
+
+quint64 apiChangeRequestsSent() { return changeRequests; }
 
 std::optional<QByteArray> authorizationHeader(const std::optional<QString> &loginToken,
                                               const std::optional<QString> &requestAccessToken)
@@ -260,6 +264,8 @@ QCoro::Task<ClientResponseModel> apiClient(QString method, QString path, std::op
 
     const QByteArray body = data ? json::dump(*data) : QByteArray();
     const QByteArray verb = method.toUpper().toLatin1();
+    if (verb != "GET")
+        ++changeRequests;
     std::unique_ptr<QNetworkReply, ReplyDeleter> reply(network_access::send(request, verb, body));
     BodyCollector answer(reply.get(), elements);
     co_await reply.get();

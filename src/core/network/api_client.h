@@ -37,6 +37,11 @@ QCoro::Task<ClientResponseModel> apiClient(QString method, QString path, std::op
                                            network_access::TransferLimit limit = network_access::TransferLimit::ordinary,
                                            json::ArrayReader *elements = nullptr);
 
+// How many requests that may change something on the back end (any method but GET) this run has
+// sent so far: a load asked for again may wait for one already on its way only while this stays
+// the same, since an answer prepared before a change would not show it.
+quint64 apiChangeRequestsSent();
+
 // The Authorization value for one call; nullopt for none.
 std::optional<QByteArray> authorizationHeader(const std::optional<QString> &loginToken,
                                               const std::optional<QString> &requestAccessToken);

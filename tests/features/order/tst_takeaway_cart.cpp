@@ -129,9 +129,9 @@ private slots:
         QCOMPARE(order.totalPrice, 3.0);
         QCOMPARE(order.calculatedPrice, 3.0);
         QCOMPARE(orders().totalTakeawayItems(), 1);
-        // The new line's price, the order's totals, the line's price again.
-        QCOMPARE(requestLines(), (QStringList{QStringLiteral("POST Takeaway/PricingOrderProduct"), QStringLiteral("POST Takeaway/Pricing"),
-                                              QStringLiteral("POST Takeaway/PricingOrderProduct")}));
+        // The new line's price, then the order's totals; the line is that priced line, so its
+        // price is not asked again.
+        QCOMPARE(requestLines(), (QStringList{QStringLiteral("POST Takeaway/PricingOrderProduct"), QStringLiteral("POST Takeaway/Pricing")}));
     }
 
     void withoutInitialDataALineHasNoOrderType()
@@ -276,6 +276,54 @@ private slots:
         orders().write_currentTakeawayOrders({});
         QCoro::waitFor(orders().calculatePrice(*OrderProductModel::fromJson(line("c-elsewhere", "p-cola", "ps-cola", 4))));
         QCOMPARE(bodiesTo(QStringLiteral("Takeaway/PricingOrderProduct")).size(), 1u);
+    }
+
+    // Each change of the cart asks the back end once for the order's totals and once for the
+    // price of each line it changed, never twice for the same state of a line.
+    void everyChangeIsPricedOnce()
+    {
+        const auto change = [&](const char *what, const std::function<void()> &act, int lines, int orders) {
+            QVERIFY(backend.clearRequests());
+            act();
+            settle();
+            const QStringList asked = requestLines();
+            QVERIFY2(asked.count(QStringLiteral("POST Takeaway/PricingOrderProduct")) == lines && asked.count(QStringLiteral("POST Takeaway/Pricing")) == orders,
+                     qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(what), asked.join(QStringLiteral(", ")))));
+        };
+        change("a new line", [&] { quickAdd(QStringLiteral("p-cola")); }, 1, 1);
+        change("one more by quick add", [&] { quickAdd(QStringLiteral("p-cola")); }, 1, 1);
+        change("a second line", [&] { quickAdd(QStringLiteral("p-fries")); }, 1, 1);
+        change("one more by swipe", [&] { orders().copyTakeawayProduct(*cartLines()[1].cartId); }, 1, 1);
+        change("an edited line", [&] {
+            OrderProductModel edited = cartLines()[0];
+            edited.quantity = 5;
+            products().write_cartProduct(edited);
+            orders().updateEditedTakeawayProduct();
+        }, 1, 1);
+        // Both lines change.
+        change("the order type", [&] { QCoro::waitFor(orders().updateTakeawayOrderType(QStringLiteral("ot-delivery"))); }, 2, 1);
+        // The prices all came: 5 colas at 2.50, 2 small fries at 3.00 (delivery prices alike).
+        QCOMPARE(cartLines()[0].totalProductsPrice, 12.5);
+        QCOMPARE(cartLines()[1].totalProductsPrice, 6.0);
+        QCOMPARE(cart().totalPrice, 18.5);
+    }
+
+    // The cart changes while its pricing is on the way: the late answer, for the cart as it was,
+    // never takes the place of the totals of the cart as it is.
+    void aLateAnswerForAnEarlierCartIsDropped()
+    {
+        orders().write_currentTakeawayOrders({cartOrder(Json::array({line("c-1", "p-cola", "ps-cola", 1)}))});
+        QVERIFY(backend.force(Json{{"Path", "Takeaway/Pricing"}, {"DelayMs", 800}, {"Times", 1}}));
+        QCoro::Task<> early = orders().reCaclulateTakeawayOrder();
+        QTRY_COMPARE(bodiesTo(QStringLiteral("Takeaway/Pricing")).size(), 1u);
+        // One more cola, priced at once; the first answer (one cola, 2.50) comes after.
+        orders().copyTakeawayProduct(QStringLiteral("c-1"));
+        QCoro::waitFor(std::move(early));
+        settle();
+        QCOMPARE(bodiesTo(QStringLiteral("Takeaway/Pricing")).size(), 2u);
+        QCOMPARE(cart().totalPrice, 5.0);
+        QCOMPARE(cart().calculatedPrice, 5.0);
+        QCOMPARE(cartLines().front().totalProductsPrice, 5.0);
     }
 
     // ---- Order pricing ------------------------------------------------------------------------

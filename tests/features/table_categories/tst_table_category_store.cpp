@@ -131,6 +131,38 @@ private slots:
         QVERIFY(!tables().isServiceRequestLoading() && !tables().loadingTables());
     }
 
+    // A reload started while another category is on its way (a table tapped from a search, the
+    // catalogue reloading the plan beside it) comes back to that category, and asks for it once;
+    // before, it chose the category on show when it began again, and that answer, landing last,
+    // took the plan back there.
+    void aReloadComesBackToTheCategoryOnItsWay()
+    {
+        loadPlan();
+        server.enqueue(ScriptedResponse::json(200, plan()[0]));
+        QCoro::waitFor(tables().setSelectedTableCategory(QStringLiteral("hall")));
+        server.clearRequests();
+
+        // The list at once, the tapped category slowly, the one on show more slowly still.
+        server.setHandler([](const RecordedRequest &request) {
+            ScriptedResponse answer = ScriptedResponse::json(200, plan());
+            if (request.path.endsWith("/terrace")) {
+                answer = ScriptedResponse::json(200, plan()[1]);
+                answer.delayMs = 200;
+            } else if (request.path.endsWith("/hall")) {
+                answer = ScriptedResponse::json(200, plan()[0]);
+                answer.delayMs = 400;
+            }
+            return answer;
+        });
+        auto choice = tables().setSelectedTableCategory(QStringLiteral("terrace"));
+        QCoro::waitFor(tables().getTableCategories());
+        QCoro::waitFor(std::move(choice));
+        QTest::qWait(500);
+        QCOMPARE(requestedTargets(), (QStringList{"/TableCategory/GetById/terrace", "/TableCategory/GetAll?lng=1"}));
+        QCOMPARE(tables().selectedTableCategory(), QStringLiteral("terrace"));
+        QCOMPARE(ids(tables().selectedTableCategoryTables()), (QStringList{"v1", "v2"}));
+    }
+
     // The strip above the order names the chosen table's category from the store, and follows a
     // reload that renames it.
     void theChosenTablesCategoryNameFollowsReloads()

@@ -1,18 +1,23 @@
 // Test-only: the sample back end as the table plan's peer (one for the executable, back to its
 // seed and logged in again for every case) and the store writes that set a scene.
+#include "core/helpers/clock.h"
 #include "core/helpers/json.h"
 #include "core/init/di/locator.h"
 #include "core/init/routes/app_router.h"
 #include "core/localization/lang.h"
+#include "core/network/network_access.h"
 #include "features/app/service/app_service.h"
 #include "features/app/viewmodel/app_viewmodel.h"
 #include "features/order/viewmodel/order_viewmodel.h"
 #include "features/order_settings/service/order_settings_service.h"
 #include "features/table_categories/viewmodel/table_category_viewmodel.h"
+#include "features/table_categories/viewmodel/table_plan_models.h"
 #include "support/sample_backend.h"
 #include "support/store_driving.h"
 
 #include <QCoreApplication>
+#include <QJsonDocument>
+#include <QNetworkReply>
 #include <QQmlEngine>
 
 class TablePlanTestControl : public QObject {
@@ -91,7 +96,33 @@ public:
         tables.write_loadingTables(false);
     }
 
-    // The paths asked of the back end since the last reset, in order.
+    // Local date-time text of `minutes` before now on the stores' clock.
+    Q_INVOKABLE QString minutesAgo(int minutes) const
+    {
+        return app_clock::now().addSecs(-60 * qint64(minutes)).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+    }
+
+    // A table list model holding `tables` (records as the back end writes them), for cards made
+    // apart from the plan.
+    Q_INVOKABLE TableListModel *tableRows(const QVariantList &tables)
+    {
+        std::vector<TableModel> records;
+        for (const QVariant &table : tables) {
+            const Json json = Json::parse(QJsonDocument::fromVariant(table).toJson().toStdString());
+            records.push_back(*TableModel::fromJson(json));
+        }
+        auto *model = new TableListModel(this);
+        model->setTables(records);
+        return model;
+    }
+
+    // Forgets the requests recorded so far.
+    Q_INVOKABLE bool clearRequests() { return m_backend.clearRequests(); }
+
+    // Whether no request of the stores is on the wire.
+    Q_INVOKABLE bool idle() const { return network_access::shared().findChildren<QNetworkReply *>().isEmpty(); }
+
+    // The paths asked of the back end since the last reset (or clear), in order.
     Q_INVOKABLE QStringList requestPaths()
     {
         QStringList paths;

@@ -100,27 +100,38 @@ Item {
             mouseClick(tile("Main hall"))
             tryVerify(() => shown(frame, "tableCard").length === 8, 5000)
 
-            // T1: in use, its order at the main course with 63.10 due.
+            // T1: in use, its order at the main course with 63.10 due. The card draws its texts
+            // itself; it tells what it drew.
             const occupied = card("T1")
             verify(!occupied.isFree)
-            const elapsed = findChild(occupied, "tableElapsed")
-            verify(onScreen(elapsed))
-            verify(/^\d\d:\d\d$/.test(elapsed.text), elapsed.text)
-            compare(findChild(occupied, "tableCourse").text, StringHelper.sanitizeUppercase(StringHelper.plateOrder(2)))
-            compare(findChild(occupied, "tableAmount").text, StringHelper.formatCurrency(63.1))
-            compare(findChild(occupied, "tableName").font.bold, true)
+            verify(/^\d\d:\d\d$/.test(occupied.drawnElapsed), occupied.drawnElapsed)
+            // The course, cut with "…" where the amount leaves no room for all of it.
+            const course = StringHelper.sanitizeUppercase(StringHelper.plateOrder(2))
+            compare(occupied.course, course)
+            verify(occupied.drawnCourse === course
+                   || (occupied.drawnCourse.endsWith("…") && course.startsWith(occupied.drawnCourse.slice(0, -1))), occupied.drawnCourse)
+            compare(occupied.drawnAmount, StringHelper.formatCurrency(63.1))
+            compare(occupied.drawnName, "T1")
+            compare(occupied.nameBold, true)
             // T2: partly paid, so what is still due.
-            compare(findChild(card("T2"), "tableAmount").text, StringHelper.formatCurrency(20))
+            compare(card("T2").drawnAmount, StringHelper.formatCurrency(20))
 
+            // The temporary name in the regular weight; too long for the card, it runs on and its
+            // own Text cuts it.
             const named = card("Οικογένεια Παπαδόπουλου")
             verify(named !== undefined)
             verify(named.hasTempName)
-            compare(findChild(named, "tableName").font.bold, false)
+            compare(named.nameBold, false)
+            verify(named.nameRunsOn)
+            const runOn = findChild(named, "tableName")
+            verify(runOn.visible && runOn.truncated)
+            compare(runOn.font.bold, false)
 
             const free = card("T6")
             verify(free.isFree)
-            verify(!findChild(free, "tableElapsed").visible)
-            verify(!findChild(free, "tableAmount").visible)
+            compare(free.drawnElapsed, "")
+            compare(free.drawnAmount, "")
+            compare(free.drawnCourse, "")
         }
 
         function test_wideTitleSearchAndSelectPrompt() {

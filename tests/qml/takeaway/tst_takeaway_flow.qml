@@ -111,6 +111,10 @@ Item {
             compare(OrderViewModel.totalTakeawayItems, 3)
             compare(shown(frame, "cartLines").count, 2)
             compare(findChild(frame, "footerDue").text, StringHelper.formatCurrency(9.5))
+            // Each add priced the order once and the line it changed once; the cart's tiles, made
+            // anew on every change, asked for nothing the store had priced.
+            compare(TakeawayTestControl.requestCount("Takeaway/Pricing"), 3)
+            compare(TakeawayTestControl.requestCount("Takeaway/PricingOrderProduct"), 3)
 
             // HOLD asks for a name.
             tap(frame, "holdButton")

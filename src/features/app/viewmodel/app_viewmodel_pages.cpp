@@ -80,14 +80,23 @@ QCoro::Task<> AppViewModel::setSelectedIndex(int index)
             intoTakeaway();
             co_await Locator::get<ProductCategoryViewModel>().resetCatalogue();
         } else {
-            // Wide screens show the table's order beside the catalogue.
-            co_await Locator::get<OrderViewModel>().getOrder();
+            // Wide screens show the table's order beside the catalogue. The page shows at once:
+            // opening, it loads the table's order and the plan itself, and its load of the table
+            // waits for this one's rather than asking again.
+            QCoro::Task<> order = Locator::get<OrderViewModel>().getOrder();
             shown = main_page::TableCatalogue;
+            write_selectedIndex(shown);
+            co_await std::move(order);
         }
         break;
-    case main_page::DineInOrder:
-        co_await Locator::get<TableCategoryViewModel>().getTableById();
+    case main_page::DineInOrder: {
+        // The same for the order page: opening, it loads the table's order, with the table this
+        // reload is fetching.
+        QCoro::Task<> table = Locator::get<TableCategoryViewModel>().getTableById();
+        write_selectedIndex(index);
+        co_await std::move(table);
         break;
+    }
     case main_page::TableCatalogue:
         intoTakeaway();
         co_await Locator::get<ProductCategoryViewModel>().resetCatalogue();

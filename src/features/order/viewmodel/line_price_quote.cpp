@@ -1,7 +1,8 @@
 #include "features/order/viewmodel/line_price_quote.h"
 
 #include "core/helpers/async.h"
-#include "features/order/service/order_service.h"
+#include "core/init/di/locator.h"
+#include "features/order/viewmodel/order_viewmodel.h"
 
 #include <QPointer>
 
@@ -24,9 +25,9 @@ void LinePriceQuote::request()
 QCoro::Task<> LinePriceQuote::ask(OrderProductModel line)
 {
     QPointer<LinePriceQuote> self(this);
-    // The service lives in the request, so that a tile gone meanwhile is never touched.
-    const OrderService service;
-    const std::optional<double> price = co_await service.calculateProductPrice(line);
+    // Through the cart store's book: a line the store priced already, or another tile asked for,
+    // is not asked again.
+    const std::optional<double> price = co_await Locator::get<OrderViewModel>().linePrices().price(line);
     if (!self || !price || *price == m_price)
         co_return;
     m_price = *price;

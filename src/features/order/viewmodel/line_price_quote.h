@@ -1,6 +1,7 @@
 #pragma once
-// The price a line tile asks the back end for itself (the takeaway cart shows it): one request
-// per ask, the last answer to arrive shown, a failed one leaving the price as it was, and an
+// The price a line tile asks the back end for itself (the takeaway cart shows it), through the
+// cart store's price book, so that a line is asked for once in each state however many tiles
+// show it: the last answer to arrive shown, a failed one leaving the price as it was, and an
 // answer that comes after the tile is gone dropped.
 //
 //     LinePriceQuote { id: quote; line: item }      // quote.price, 0 until the first answer

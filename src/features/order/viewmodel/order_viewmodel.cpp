@@ -11,6 +11,11 @@
 
 OrderViewModel::OrderViewModel(QObject *parent) : Store(QStringLiteral("_OrderViewModelBase"), parent)
 {
+    // The prices of an emptied cart's lines serve no one.
+    connect(this, &OrderViewModel::currentTakeawayOrdersChanged, this, [this] {
+        if (currentTakeawayOrders().empty())
+            m_linePrices.forget();
+    });
     // A line that has left the local orders (placed, removed, or gone with a log-out) is no
     // longer unconfirmed.
     connect(this, &OrderViewModel::currentOrdersChanged, this, &OrderViewModel::forgetLinesGone);

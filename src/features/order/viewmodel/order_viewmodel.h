@@ -11,6 +11,7 @@
 #include "core/models/payment/partial_order_product_model.h"
 #include "features/order/service/order_service.h"
 #include "features/order/viewmodel/add_target.h"
+#include "features/order/viewmodel/line_price_book.h"
 #include "features/table_categories/service/table_categories_service.h"
 
 #include <QCoroQmlTask>
@@ -242,6 +243,8 @@ public:
     // Prices `line` with the back end and stores the price on the cart's line with its cart id
     // (nothing is stored for a line outside the cart; nothing is asked with an empty cart).
     QCoro::Task<> calculatePrice(OrderProductModel line);
+    // The takeaway lines' prices as the back end gave them; the cart's tiles ask here too.
+    LinePriceBook &linePrices() { return m_linePrices; }
     // Gives every line of the cart `orderTypeId` and the order that type's payment type, then
     // prices each line and the order.
     QCoro::Task<> updateTakeawayOrderType(QString orderTypeId);
@@ -254,7 +257,9 @@ public:
     Q_INVOKABLE void calculateTakeawayItems();
 
     // Takeaway pricing and the cart's order (order_viewmodel_takeaway_pricing.cpp).
-    // Prices the cart order again, silently: a failure keeps its prices.
+    // Prices the cart order again, silently: a failure keeps its prices. Asked again for the same
+    // cart while one is on its way, it waits for that answer; an answer for a cart that has
+    // changed since, or older than one already taken, is dropped.
     QCoro::Task<> reCaclulateTakeawayOrder();
     // Prices `order` and makes it the cart; a failure tells so, takes the order's discount off
     // and prices it again without.
@@ -407,6 +412,12 @@ private:
     bool m_storingCart = false;
     // The table the one-call token was given for.
     std::optional<QString> m_tokenTable;
+    // The takeaway cart's pricing: its lines' prices, the order pricings on their way by the cart
+    // they price, and the order of the pricings asked and of the last one taken.
+    LinePriceBook m_linePrices;
+    SharedRequests<std::string, std::optional<OrderPriceResponseModel>> m_cartPricings;
+    quint64 m_cartPricingsAsked = 0;
+    quint64 m_cartPricingTaken = 0;
     // Per table, the unsent lines whose placement got no answer (unconfirmedCartIds).
     QHash<QString, QStringList> m_unconfirmed;
     // The cart ids of a hold that got no answer: HOLD looks for them on the on-hold list first.

@@ -71,7 +71,9 @@ QCoro::Task<> OrderViewModel::getOrder(std::vector<OrderProductModel> firstLines
         co_return;
     }
     ++m_orderLoads;
-    std::optional<TableModel> table = co_await m_tableService.fetchTableById(*tableId);
+    // Through the table store: its own reload of the table, when on its way, serves both.
+    const TableCategoryViewModel::TableRecord fetched = co_await tables.fetchTable(*tableId);
+    std::optional<TableModel> table = fetched.record;
     --m_orderLoads;
     // A reload that gets no answer shows the table as last read, rather than as if its sent lines
     // were gone (a waiter would type them again).
@@ -116,7 +118,8 @@ QCoro::Task<> OrderViewModel::getOrder(std::vector<OrderProductModel> firstLines
     }
     write_orderProducts(shown);
     calculateTableItems();
-    startDetached(tables.getTableById());
+    // The record just fetched is the table's record too: it is not fetched a second time.
+    tables.takeTableRecord(*tableId, fetched);
     write_loadingOrder(false);
     write_isLoading(false);
 }

@@ -94,35 +94,49 @@ QCoro::Task<> OrderViewModel::quickAddToTakeawayCart(QString productId, std::opt
     added.productSizeId = productSizeId;
     added.weight = weight;
     added.dtInitial = app_clock::now().toString(lineTime);
-    added.finalProductPrice = co_await m_service.calculateProductPrice(added);
-    if (!self)
-        co_return;
 
-    // Into the cart as it stands once the price is in.
-    std::vector<OrderModel> cart = currentTakeawayOrders();
-    OrderProductModel priced;
-    if (!cart.empty() && cart.front().orderStatus == order_status::open) {
-        OrderModel &order = cart.front();
-        if (!order.orderProducts)
-            order.orderProducts.emplace();
-        auto &lines = *order.orderProducts;
+    // The cart's line that takes one more of the product, in the cart as it stands now; none when
+    // the cart is empty or its order is closed (the back end keeps that one).
+    const auto lineTaking = [&](std::vector<OrderModel> &cart) -> OrderProductModel * {
+        if (cart.empty() || cart.front().orderStatus != order_status::open || !cart.front().orderProducts)
+            return nullptr;
+        auto &lines = *cart.front().orderProducts;
         const auto same = std::find_if(lines.begin(), lines.end(), [&](const OrderProductModel &line) {
             return takeaway_rules::takesQuickAdd(line, productId, productSizeId, matchWeight);
         });
-        if (same == lines.end()) {
-            added.cartId = order_lines::newCartId();
-            added.dtInitial = app_clock::now().toString(lineTime);
-            lines.push_back(added);
-            priced = added;
-        } else {
-            same->quantity = same->quantity.value_or(0) + 1;
-            priced = *same;
-        }
+        return same == lines.end() ? nullptr : &*same;
+    };
+
+    std::vector<OrderModel> cart = currentTakeawayOrders();
+    // Only a new line needs the price of one: one more of a line is that line's price, asked once
+    // it is in the cart.
+    if (!lineTaking(cart)) {
+        added.finalProductPrice = co_await m_linePrices.price(added);
+        if (!self)
+            co_return;
+        cart = currentTakeawayOrders();
+    }
+
+    OrderProductModel priced;
+    if (OrderProductModel *same = lineTaking(cart)) {
+        same->quantity = same->quantity.value_or(0) + 1;
+        priced = *same;
+    } else if (!cart.empty() && cart.front().orderStatus == order_status::open) {
+        if (!cart.front().orderProducts)
+            cart.front().orderProducts.emplace();
+        added.cartId = order_lines::newCartId();
+        added.dtInitial = app_clock::now().toString(lineTime);
+        cart.front().orderProducts->push_back(added);
+        priced = added;
     } else {
         // An empty cart, or one whose order is closed (the back end keeps that one): a new order.
         cart = {newCartOrder(added)};
         priced = added;
     }
+    // A new line is the line just priced, under the cart id and time it joined with: its price
+    // is not asked twice.
+    if (priced.cartId == added.cartId && added.finalProductPrice)
+        m_linePrices.remember(priced, *added.finalProductPrice);
     write_currentTakeawayOrders(cart);
 
     completeEdit();
@@ -153,7 +167,7 @@ QCoro::Task<> OrderViewModel::addEditedProductToTakeawayCart()
     write_loadingOrder(true);
     if (std::optional<OrderProductModel> line = Locator::get<ProductViewModel>().cartProduct()) {
         line->cartId = order_lines::newCartId();
-        if (const std::optional<double> price = co_await m_service.calculateProductPrice(*line))
+        if (const std::optional<double> price = co_await m_linePrices.price(*line))
             line->tmpPrice = price;
         if (!self)
             co_return;
@@ -257,7 +271,9 @@ QCoro::Task<> OrderViewModel::calculatePrice(OrderProductModel line)
     QPointer<OrderViewModel> self(this);
     write_loadItemPrice(line.cartId);
     if (!currentTakeawayOrders().empty()) {
-        const std::optional<double> price = co_await m_service.calculateProductPrice(line);
+        // A line priced already as it stands (by the tile that shows it, or before it joined)
+        // is not asked again.
+        const std::optional<double> price = co_await m_linePrices.price(line);
         if (!self)
             co_return;
         // On the cart's line with that cart id, if the cart still holds it; a failure stores none.
@@ -297,7 +313,7 @@ QCoro::Task<> OrderViewModel::updateTakeawayOrderType(QString orderTypeId)
                 });
                 if (!retyped)
                     continue;
-                const std::optional<double> price = co_await m_service.calculateProductPrice(*retyped);
+                const std::optional<double> price = co_await m_linePrices.price(*retyped);
                 if (!self)
                     co_return;
                 updateCartLine(cartId, [&](OrderProductModel &line) { line.totalProductsPrice = price; });

@@ -4,12 +4,14 @@
 
 #include "core/helpers/async.h"
 #include "core/helpers/clock.h"
+#include "core/helpers/json.h"
 #include "core/init/di/locator.h"
 #include "features/payment/viewmodel/payment_viewmodel.h"
 #include "features/takeaway/viewmodel/takeaway_rules.h"
 
 #include <QPointer>
 
+#include <algorithm>
 #include <chrono>
 
 using namespace std::chrono_literals;
@@ -33,6 +35,25 @@ void takePrices(OrderModel &order, const OrderPriceResponseModel &price, bool wi
 
 bool priced(const std::optional<OrderPriceResponseModel> &price) { return price && !price->error; }
 
+// What the back end prices an order on: all of it but the prices its answers are written into
+// (the order's totals and the lines' own prices).
+std::string pricedState(const OrderModel &order)
+{
+    OrderModel state = order;
+    state.calculatedPrice.reset();
+    state.totalPrice.reset();
+    state.totalDiscountAmount.reset();
+    state.totalDiscountPercentage.reset();
+    state.discountPercentage.reset();
+    state.paidAmount.reset();
+    state.remainingPrice.reset();
+    std::string text = json::dump(state.toJson()).toStdString();
+    // The lines by what they are priced on, their prices left out too.
+    for (const auto &line : order.orderProducts.value_or(std::vector<OrderProductModel>{}))
+        text += LinePriceBook::stateOf(line);
+    return text;
+}
+
 } // namespace
 
 QCoro::Task<> OrderViewModel::reCaclulateTakeawayOrder()
@@ -41,13 +62,26 @@ QCoro::Task<> OrderViewModel::reCaclulateTakeawayOrder()
     if (currentTakeawayOrders().empty())
         co_return;
     QPointer<OrderViewModel> self(this);
-    const std::optional<OrderPriceResponseModel> price = co_await m_service.calculateTakeawayPrice(currentTakeawayOrders().front());
+    const OrderModel asked = currentTakeawayOrders().front();
+    const std::string state = pricedState(asked);
+    const quint64 turn = ++m_cartPricingsAsked;
+    // One change of the cart may ask for its pricing more than once: the same cart is priced once.
+    // (Made outside the co_await: g++ 12 destroys a capturing lambda made inside one twice.)
+    QCoro::Task<std::optional<OrderPriceResponseModel>> pricing = m_cartPricings.ask(state, [this, asked] {
+        return m_service.calculateTakeawayPrice(asked);
+    });
+    const std::optional<OrderPriceResponseModel> price = co_await std::move(pricing);
     if (!self)
         co_return;
     write_loadingOrder(true);
     write_isCalculating(true);
-    // Into the cart as it is now: it may have changed, or been emptied, while the price was asked for.
-    if (priced(price) && !currentTakeawayOrders().empty()) {
+    // Into the cart as it is now, when it is still the cart that was priced: the prices of a cart
+    // changed since (or emptied, or replaced) are not its prices, and the answer to a later
+    // pricing may have come first.
+    const bool current = !currentTakeawayOrders().empty() && turn > m_cartPricingTaken
+                         && pricedState(currentTakeawayOrders().front()) == state;
+    if (priced(price) && current) {
+        m_cartPricingTaken = turn;
         std::vector<OrderModel> cart = currentTakeawayOrders();
         takePrices(cart.front(), *price, true);
         write_currentTakeawayOrders(cart);
@@ -63,12 +97,15 @@ QCoro::Task<> OrderViewModel::caclulateTakeawayOrder(OrderModel order)
 {
     ActionRun run(this, "caclulateTakeawayOrder");
     QPointer<OrderViewModel> self(this);
+    const quint64 turn = ++m_cartPricingsAsked;
     const std::optional<OrderPriceResponseModel> price = co_await m_service.calculateTakeawayPrice(order);
     if (!self)
         co_return;
     write_loadingOrder(true);
     write_isCalculating(true);
     if (priced(price)) {
+        // A re-pricing asked before this one must not put the order's earlier prices back.
+        m_cartPricingTaken = std::max(m_cartPricingTaken, turn);
         takePrices(order, *price, false);
         write_currentTakeawayOrders({order});
     } else {

@@ -262,12 +262,11 @@ QCoro::Task<> OrderSettingsViewModel::splitTable(QStringList orderProductIds, bo
         const std::optional<QString> category = tables.selectedTableCategory();
         startDetached(Locator::get<AppViewModel>().setSelectedIndex(0));
         co_await app_clock::delay(50ms);
-        // The category is chosen once the reload is back: chosen beside it, the reload's own
-        // choice (none, since the plan has just cleared it) could land last.
-        startDetached([](TableCategoryViewModel *tables, std::optional<QString> category) -> QCoro::Task<> {
-            co_await tables->getTableCategories();
-            co_await tables->setSelectedTableCategory(category);
-        }(&tables, category));
+        // The plan's own reload shows the change; it comes back to the category the plan is to
+        // show, so the category is chosen again only when the plan has forgotten it (a phone's
+        // plan opens on the category list).
+        if (tables.intendedCategory() != category)
+            startDetached(tables.setSelectedTableCategory(category));
     } else if (status == statusOk) {
         reloadCategories();
         reloadTable();

@@ -7,6 +7,7 @@
 #include "core/helpers/async.h"
 #include "core/helpers/record_text.h"
 #include "core/init/di/locator.h"
+#include "core/network/api_client.h"
 #include "features/app/viewmodel/app_viewmodel.h"
 #include "features/order/viewmodel/order_viewmodel.h"
 
@@ -15,6 +16,10 @@ std::optional<QString> optionalText(const QVariant &value)
 {
     return value.isValid() && !value.isNull() ? std::optional(value.toString()) : std::nullopt;
 }
+
+// What a load loads, and how many changes had been sent when it was asked for: only a load asked
+// for under the same key may wait for one on its way.
+QString loadKey(const QString &what) { return what + u'|' + QString::number(apiChangeRequestsSent()); }
 } // namespace
 
 TableCategoryViewModel::TableCategoryViewModel(QObject *parent)
@@ -27,6 +32,12 @@ TableCategoryViewModel::TableCategoryViewModel(QObject *parent)
     connect(this, &TableCategoryViewModel::searchResultsChanged, this, &TableCategoryViewModel::updateShownTables);
     connect(this, &TableCategoryViewModel::selectedTableCategoryTablesChanged, this, &TableCategoryViewModel::updateShownTables);
     connect(this, &TableCategoryViewModel::selectedTableChanged, this, &TableCategoryViewModel::followSelectedTable);
+    // A category chosen by any write is the one to show again after a reload; a reload clearing
+    // the choice meanwhile is not a choice.
+    connect(this, &TableCategoryViewModel::selectedTableCategoryChanged, this, [this] {
+        if (selectedTableCategory())
+            m_intendedCategory = selectedTableCategory();
+    });
     const auto whenIdle = [this] {
         if (m_shownTablesStale)
             updateShownTables();
@@ -98,19 +109,29 @@ PELLORY_STORE_SINGLETON(TableCategoryViewModel)
 QCoro::Task<> TableCategoryViewModel::getTableCategories()
 {
     ActionRun run(this, "getTableCategories");
+    QPointer<TableCategoryViewModel> self(this);
     write_isServiceRequestLoading(true);
     write_loadingTables(true);
     write_isSearching(true);
-    const std::optional<QString> previous = selectedTableCategory();
     write_selectedTableCategory(std::nullopt);
+    const quint64 began = ++m_turn;
 
-    std::vector<TableCategoryModel> categories = co_await m_service.fetchAllTableCategories(Locator::get<AppViewModel>().defaultLanguageId(1));
+    const int languageId = Locator::get<AppViewModel>().defaultLanguageId(1);
+    QCoro::Task<std::vector<TableCategoryModel>> loading = m_planLoads.ask(loadKey(QString::number(languageId)), [this, languageId] {
+        return m_service.fetchAllTableCategories(languageId);
+    });
+    std::vector<TableCategoryModel> categories = co_await std::move(loading);
+    if (!self)
+        co_return;
     if (!categories.empty()) {
         write_tableCategories(std::move(categories));
         Locator::get<OrderViewModel>().calculateTableItems();
         write_isServiceRequestLoading(false);
     }
-    startDetached(setSelectedTableCategory(previous));
+    // The category chosen before, or the one asked for while the list was on its way (a table
+    // tapped, the plan opened on a category): fetched afresh unless it came after the reload
+    // began, which makes it as fresh as the list.
+    startDetached(showCategory(m_intendedCategory, began));
     write_isServiceRequestLoading(false);
     write_isSearching(false);
     write_loadingTables(false);
@@ -120,12 +141,31 @@ QCoro::QmlTask TableCategoryViewModel::getTableCategoriesAsync() { return getTab
 
 QCoro::Task<> TableCategoryViewModel::setSelectedTableCategory(std::optional<QString> categoryId)
 {
+    m_intendedCategory = categoryId;
+    return showCategory(std::move(categoryId), std::nullopt);
+}
+
+bool TableCategoryViewModel::categoryArrivedAfter(const QString &categoryId, quint64 turn) const
+{
+    const auto arrival = m_categoryArrivals.find(categoryId);
+    return arrival != m_categoryArrivals.end() && arrival->second.turn > turn && arrival->second.changesSent == apiChangeRequestsSent();
+}
+
+QCoro::Task<> TableCategoryViewModel::showCategory(std::optional<QString> categoryId, std::optional<quint64> freshSince)
+{
     ActionRun run(this, "setSelectedTableCategory");
+    QPointer<TableCategoryViewModel> self(this);
     write_loadingTables(true);
     write_isServiceRequestLoading(true);
-    if (categoryId) {
-        const std::optional<TableCategoryModel> fetched = co_await m_service.fetchTableCategoryById(*categoryId);
+    if (categoryId && !(freshSince && categoryArrivedAfter(*categoryId, *freshSince))) {
+        QCoro::Task<std::optional<TableCategoryModel>> loading = m_categoryLoads.ask(loadKey(*categoryId), [this, id = *categoryId] {
+            return m_service.fetchTableCategoryById(id);
+        });
+        const std::optional<TableCategoryModel> fetched = co_await std::move(loading);
+        if (!self)
+            co_return;
         if (fetched) {
+            m_categoryArrivals[*categoryId] = Arrival{++m_turn, apiChangeRequestsSent()};
             std::vector<TableCategoryModel> categories = tableCategories();
             auto match = std::find_if(categories.begin(), categories.end(), [&](const auto &c) { return c.id == categoryId; });
             if (match != categories.end()) {
@@ -149,27 +189,47 @@ QCoro::QmlTask TableCategoryViewModel::setSelectedTableCategoryAsync(const QVari
     return setSelectedTableCategory(optionalText(categoryId));
 }
 
+QCoro::Task<TableCategoryViewModel::TableRecord> TableCategoryViewModel::fetchTable(QString tableId)
+{
+    const quint64 load = ++m_tableLoadsStarted;
+    QCoro::Task<std::optional<TableModel>> loading = m_tableLoads.ask(loadKey(tableId), [this, tableId] {
+        return m_service.fetchTableById(tableId);
+    });
+    // Awaited on a statement of its own: g++ 12 ends the awaited answer too early when the await
+    // sits inside a braced initializer.
+    TableRecord fetched;
+    fetched.record = co_await std::move(loading);
+    fetched.load = load;
+    co_return fetched;
+}
+
+void TableCategoryViewModel::takeTableRecord(const QString &tableId, const TableRecord &fetched)
+{
+    // A waiter who chose another table meanwhile must not get this table's record (and order)
+    // under the new one; nor may an answer to a load older than the record shown (a slow reload
+    // from before a payment would bring the old amounts back).
+    const std::optional<TableModel> &record = fetched.record;
+    const bool stillChosen = selectedTable() == tableId && record && record->id.value_or(tableId) == tableId;
+    if (!stillChosen || fetched.load <= m_tableLoadShown)
+        return;
+    m_tableLoadShown = fetched.load;
+    write_selectedTableData(record);
+    rebuildTableTags(tableId, record->tagTexts);
+}
+
 QCoro::Task<> TableCategoryViewModel::getTableById()
 {
     ActionRun run(this, "getTableById");
+    QPointer<TableCategoryViewModel> self(this);
     const std::optional<QString> tableId = selectedTable();
     write_isServiceRequestLoading(true);
     if (tableId) {
-        QPointer<TableCategoryViewModel> self(this);
-        const quint64 load = ++m_tableLoadsStarted;
         ++m_tableLoadsRunning;
-        std::optional<TableModel> table = co_await m_service.fetchTableById(*tableId);
+        TableRecord fetched = co_await fetchTable(*tableId);
         if (!self)
             co_return;
         --m_tableLoadsRunning;
-        // A waiter who chose another table meanwhile must not get this table's record (and
-        // order) under the new one; nor may an answer that is older than the record shown.
-        const bool stillChosen = selectedTable() == tableId && table && table->id.value_or(*tableId) == *tableId;
-        if (stillChosen && load > m_tableLoadShown) {
-            m_tableLoadShown = load;
-            write_selectedTableData(table);
-            rebuildTableTags(tableId, table->tagTexts);
-        }
+        takeTableRecord(*tableId, fetched);
         if (m_tableLoadsRunning > 0)
             co_return;
     }
@@ -202,7 +262,7 @@ void TableCategoryViewModel::tableSearch(const QString &text)
         }
     }
     // The results before the flag, so that the grid changes once, to the new results.
-    write_searchResults(results);
+    write_searchResults(std::move(results));
     write_isSearching(true);
 }
 
@@ -225,6 +285,7 @@ void TableCategoryViewModel::setIsSearching(bool)
 void TableCategoryViewModel::resetTableView(bool all)
 {
     ActionRun run(this, "resetTableView");
+    m_intendedCategory.reset();
     if (!all) {
         write_selectedTableCategory(std::nullopt);
         write_selectedTableCategoryTables(std::nullopt);
@@ -242,6 +303,7 @@ void TableCategoryViewModel::resetTableView(bool all)
 void TableCategoryViewModel::resetTableCategory()
 {
     ActionRun run(this, "resetTableCategory");
+    m_intendedCategory.reset();
     write_selectedTable(std::nullopt);
     write_selectedCategoryColor(std::nullopt);
     write_selectedTableCategory(std::nullopt);

@@ -1,5 +1,6 @@
 #pragma once
 // The table plan: table categories, their tables and the selected table.
+#include "core/helpers/shared_requests.h"
 #include "core/init/di/store.h"
 #include "core/models/tables/table_category_model.h"
 #include "features/table_categories/service/table_categories_service.h"
@@ -10,6 +11,7 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include <map>
 #include <vector>
 
 class QQmlEngine;
@@ -49,7 +51,12 @@ public:
     explicit TableCategoryViewModel(QObject *parent);
     static TableCategoryViewModel *create(QQmlEngine *, QJSEngine *);
 
-    // Reloads every category and then chooses the previously chosen one again.
+    // Reloads every category and then chooses the chosen one again (the one asked for last,
+    // should another be asked for meanwhile), fetching it afresh unless its record came after
+    // this reload began.
+    //
+    // Every load of the plan is asked once for one reason: a load asked for while the same one
+    // is on its way (and nothing was sent to the back end since it was asked) waits for it.
     QCoro::Task<> getTableCategories();
     Q_INVOKABLE QCoro::QmlTask getTableCategoriesAsync();
     // Fetches the category and makes its tables the shown ones.
@@ -59,6 +66,18 @@ public:
     // arrives once another table was chosen is dropped.
     QCoro::Task<> getTableById();
     Q_INVOKABLE QCoro::QmlTask getTableByIdAsync();
+    // A table's record as fetched (none when it could not be had), with the number of its load.
+    struct TableRecord {
+        std::optional<TableModel> record;
+        quint64 load = 0;
+    };
+    // The back end's record of table `tableId`, shared with a fetch of it on its way; for the
+    // order store, which reads the table's order from it.
+    QCoro::Task<TableRecord> fetchTable(QString tableId);
+    // Takes `fetched`, from fetchTable, as what getTableById would have fetched: the chosen
+    // table's record and quick tags, when `tableId` is still the chosen table and no later load
+    // has been shown.
+    void takeTableRecord(const QString &tableId, const TableRecord &fetched);
 
     // Searches the tables of every category by name and temporary name.
     Q_INVOKABLE void tableSearch(const QString &text);
@@ -73,6 +92,9 @@ public:
     Q_INVOKABLE void resetSelectedTable();
     Q_INVOKABLE void setSelectedTable(const QString &tableId);
     Q_INVOKABLE void setSelectedCategoryColor(const QVariant &color);
+
+    // The category the plan shows, or is about to show once the loads on their way are in.
+    const std::optional<QString> &intendedCategory() const { return m_intendedCategory; }
 
     TableCategoryListModel *categoryList() { return &m_categoryList; }
     TableListModel *shownTables() { return &m_shownTables; }
@@ -90,8 +112,27 @@ private:
     void rebuildTableTags(const std::optional<QString> &tableId, const std::optional<QStringList> &ownTags);
     void followSelectedTable();
     void updateShownTables();
+    // setSelectedTableCategory; with `freshSince`, a record of the category that came after that
+    // turn is taken as it is rather than fetched again.
+    QCoro::Task<> showCategory(std::optional<QString> categoryId, std::optional<quint64> freshSince);
+    // Whether a record of `categoryId` came after `turn`, with nothing sent since.
+    bool categoryArrivedAfter(const QString &categoryId, quint64 turn) const;
 
     TableCategoriesService m_service;
+    // The loads of the plan on their way, by what they load (and how many changes had been sent
+    // when they were asked).
+    SharedRequests<QString, std::vector<TableCategoryModel>> m_planLoads;
+    SharedRequests<QString, std::optional<TableCategoryModel>> m_categoryLoads;
+    SharedRequests<QString, std::optional<TableModel>> m_tableLoads;
+    // Counts the plan's reloads and the categories' records as they come, in order.
+    quint64 m_turn = 0;
+    struct Arrival {
+        quint64 turn = 0;
+        quint64 changesSent = 0;
+    };
+    std::map<QString, Arrival> m_categoryArrivals;
+    // The category the plan is to show: asked for last, kept while a reload clears the choice.
+    std::optional<QString> m_intendedCategory;
     TableCategoryListModel m_categoryList;
     TableListModel m_shownTables;
     bool m_shownTablesStale = false;

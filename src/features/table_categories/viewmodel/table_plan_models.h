@@ -133,6 +133,11 @@ public:
     static QString elapsedText(const Row &row);
 
     int count() const override { return static_cast<int>(m_rows.size()); }
+    // Row `index`, none past the end; for the cards, which read their row without roles.
+    const Row *rowAt(int index) const
+    {
+        return index >= 0 && index < count() ? &m_rows[static_cast<std::size_t>(index)] : nullptr;
+    }
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 

@@ -8,8 +8,7 @@ import Pellory
 Item {
     id: details
 
-    // A TableListModel.
-    property var tables: TableCategoryViewModel.shownTables
+    property TableListModel tables: TableCategoryViewModel.shownTables
     property bool mobile: false
     readonly property bool busy: TableCategoryViewModel.isServiceRequestLoading || TableCategoryViewModel.loadingTables
     readonly property alias grid: grid
@@ -61,9 +60,12 @@ Item {
         cellWidth: (details.width + StringHelper.gridSpacing) / StringHelper.gridColumns(details.width, details.maxExtent)
         cellHeight: cellWidth
 
+        readonly property real cardSize: cellWidth - StringHelper.gridSpacing
+
         delegate: TableCard {
-            width: grid.cellWidth - StringHelper.gridSpacing
-            height: grid.cellHeight - StringHelper.gridSpacing
+            rows: details.tables
+            width: grid.cardSize
+            height: grid.cardSize
             fontSize: details.fontSize
             onTapped: details.open(tableId, categoryId)
         }
