@@ -115,12 +115,28 @@ Item {
                 }
             }
 
+            // A drag that starts at the window's edge opens a drawer there; it never repeats or
+            // deletes the line under it.
+            property bool startedAtEdge: false
+            onPressed: {
+                const x = mapToItem(null, pressX, pressY).x
+                const margin = Qt.styleHints.startDragDistance
+                startedAtEdge = x <= margin || (Window.width > 0 && x >= Window.width - margin)
+            }
+
             swipe.onCompleted: {
-                const repeat = swipe.position > 0
-                if (OrderViewModel.swipeLine(row.item, row.list === "cart", repeat))
-                    row.swipedAway = true
-                else
+                if (startedAtEdge) {
                     swipe.close()
+                    return
+                }
+                const repeat = swipe.position > 0
+                // A confirmed delete may drop the line, and this row with it, before the store
+                // returns: the row leaves first and comes back when the swipe is refused.
+                row.swipedAway = true
+                if (!OrderViewModel.swipeLine(row.item, row.list === "cart", repeat)) {
+                    row.swipedAway = false
+                    swipe.close()
+                }
             }
         }
     }
