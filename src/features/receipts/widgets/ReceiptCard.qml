@@ -25,7 +25,7 @@ Item {
                                      : tone === ReceiptCardsModel.Invoice ? "#7B1FA2"   // purple 700
                                      : tone === ReceiptCardsModel.Retail ? Theme.secondary
                                      : "#9E9E9E"                                        // grey 500
-    readonly property color textColor: Theme.onSecondary
+    readonly property color textColor: Theme.contentColorOn(cardColor)
     readonly property bool hasStamp: dtStamp !== undefined && dtStamp !== null
 
     signal tapped()
