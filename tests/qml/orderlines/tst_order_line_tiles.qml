@@ -209,6 +209,29 @@ Item {
             tryCompare(DialogHost, "openCount", 0)
         }
 
+        // Every text of a line lies inside its row, so the next row never hides its last
+        // line's descenders: one-line rows, a weighed line, a size, extras, on a phone's width.
+        function test_everyTextStaysInsideItsRow_data() {
+            return Lines.gallery().map(line => ({ tag: line.CartId, line: line }))
+        }
+
+        function test_everyTextStaysInsideItsRow(data) {
+            OrderLinesTestControl.loadLanguage("el")
+            const row = makeRow(tableLine(data.line), { width: 380 })
+            const walk = node => {
+                if (!node.visible)
+                    return
+                if (node.text !== undefined && node.text !== "" && node.height > 0) {
+                    const bottom = node.mapToItem(row, 0, node.height).y
+                    verify(bottom <= row.height + 0.5, node.objectName + " '" + node.text + "' ends at " + bottom + " of " + row.height)
+                }
+                for (let i = 0; i < node.children.length; ++i)
+                    walk(node.children[i])
+            }
+            walk(row)
+            OrderLinesTestControl.loadLanguage("en")
+        }
+
         // A long comment on a phone: the sheet stays on the screen, its close button shows and
         // the comment's end scrolls into view instead of running past the bottom edge.
         function test_aLongCommentStaysOnThePhonesScreen() {

@@ -68,7 +68,14 @@ Item {
             id: swipeRow
 
             objectName: "swipeRow"
+            // The style sets its own vertical padding, which outranks `padding`: the tile was
+            // pushed 8 down and its last line (descenders of "Τζατζίκι", "(0.350 kg)") hidden
+            // under the next row.
             padding: 0
+            topPadding: 0
+            bottomPadding: 0
+            leftPadding: 0
+            rightPadding: 0
             implicitHeight: tile.implicitHeight
             onClicked: if (!row.paid) row.action()
 
