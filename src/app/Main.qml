@@ -7,8 +7,12 @@ import Pellory
 ApplicationWindow {
     id: root
 
+    // main() fits the window to the screen it opens on; the app setting "full screen" covers the
+    // screen whole, for a kiosk terminal.
     width: 1280
     height: 800
+    readonly property bool fullScreen: AppViewModel.appSettings !== undefined && AppViewModel.appSettings.fullScreen === true
+    visibility: fullScreen ? Window.FullScreen : Window.Windowed
     visible: true
     title: AppConstants.appName
     font.family: Theme.fontFamily

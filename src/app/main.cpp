@@ -3,6 +3,7 @@
 #include "core/init/routes/app_router.h"
 #include "core/platform/crash_reporter.h"
 #include "core/platform/wake_lock.h"
+#include "core/platform/window_fit.h"
 #include "core/helpers/async.h"
 #include "core/helpers/logger.h"
 #include "core/theme/fonts.h"
@@ -14,6 +15,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlExtensionPlugin>
 #include <QQuickStyle>
+#include <QQuickWindow>
 #include <QStandardPaths>
 
 Q_IMPORT_QML_PLUGIN(PelloryPlugin)
@@ -53,5 +55,7 @@ int main(int argc, char *argv[])
     if (startup_probe::requested(argc, argv))
         startup_probe::arm(engine, sinceStart);
     engine.load(QUrl(QStringLiteral("qrc:/Pellory/Main.qml")));
+    if (auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0)))
+        window_fit::fitToScreen(*window);
     return QGuiApplication::exec();
 }

@@ -2,6 +2,7 @@
 
 #include "core/init/di/locator.h"
 #include "core/theme/button_styles.h"
+#include "core/theme/contrast.h"
 #include "features/app/viewmodel/app_viewmodel.h"
 
 #include <QJSEngine>
@@ -71,3 +72,5 @@ QVariantMap Theme::buttonStyle(const QColor &background, const QVariantMap &opti
         {QStringLiteral("bottomPadding"), style.padding.bottom()},
     };
 }
+
+QColor Theme::contentColorOn(const QColor &fill) const { return contrast::contentColorOn(fill); }

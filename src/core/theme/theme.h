@@ -38,6 +38,10 @@ public:
     // four paddings.
     Q_INVOKABLE QVariantMap buttonStyle(const QColor &background, const QVariantMap &options = {}) const;
 
+    // The text and icon colour that reads best on `fill` (dark ink or white), for fills that are
+    // not one of the scheme's roles with an on-colour of its own (status colours, tiles, cards).
+    Q_INVOKABLE QColor contentColorOn(const QColor &fill) const;
+
     // Follows the app store's theme flag from now on.
     void followAppStore();
 

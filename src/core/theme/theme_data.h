@@ -1,25 +1,26 @@
 #pragma once
 // The two colour schemes of the client. They share the brand colours; every screen takes its
-// colours from the active scheme by role.
+// colours from the active scheme by role. The brand fills are light, so the text on them (their
+// on-colours) is a dark tone of the same hue: white on them read at about 2:1.
 #include <QColor>
 #include <QString>
 
 // X(role, light, dark); 0 means "not set": the role derives from another one (colorRole()).
 #define PELLORY_COLOR_ROLES(X)                                   \
     X(primary, 0xFFF9A216, 0xFFF9A216)                           \
-    X(onPrimary, 0xFFFFFFFF, 0xFFFFFFFF)                         \
+    X(onPrimary, 0xFF2A1700, 0xFF2A1700)                         \
     X(primaryContainer, 0xFFFFDDB7, 0xFF653E00)                  \
     X(onPrimaryContainer, 0xFF2A1700, 0xFFFFDDB8)                \
     X(secondary, 0xFF51B2FF, 0xFF51B2FF)                         \
-    X(onSecondary, 0xFFFFFFFF, 0xFFFFFFFF)                       \
+    X(onSecondary, 0xFF001D35, 0xFF001D35)                       \
     X(secondaryContainer, 0xFFFCDDBC, 0xFF005234)                \
     X(onSecondaryContainer, 0xFF281805, 0xFFFFFFFF)              \
     X(tertiary, 0xFF66CC99, 0xFF66CC99)                          \
-    X(onTertiary, 0xFFFFFFFF, 0xFFFFFFFF)                        \
+    X(onTertiary, 0xFF00391F, 0xFF00391F)                        \
     X(tertiaryContainer, 0xFFD6E9B9, 0xFF004A76)                 \
     X(onTertiaryContainer, 0xFF121F02, 0xFFCEE5FF)               \
     X(error, 0xFFBA1A1A, 0xFFBA1A1A)                             \
-    X(onError, 0xFFFFFFFF, 0xFF690005)                           \
+    X(onError, 0xFFFFFFFF, 0xFFFFFFFF)                           \
     X(errorContainer, 0xFFFFDAD6, 0xFF93000A)                    \
     X(onErrorContainer, 0xFF570A0D, 0xFFFFDAD6)                  \
     X(surface, 0xFFFFFBFF, 0xFF050505)                           \

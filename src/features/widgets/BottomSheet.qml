@@ -7,7 +7,9 @@ import Pellory
 // their width; mobile-class windows their whole width. A tap outside closes it, and so does a
 // downward drag unless enableDrag is false; a view that declares barrierDismissible false is closed
 // only by its own buttons (and by a drag, where enabled), one that declares dragDismissible false
-// is not closed by a drag. withOpacity makes it see-through and dims nothing.
+// is not closed by a drag. A view that declares holdsTypedInput true (the user has typed into it)
+// is closed only by its own buttons, so a slip never throws away what was typed. withOpacity
+// makes it see-through and dims nothing.
 // It keeps to the window's safe area; desktop windows have no insets, so that is the whole window.
 Popup {
     id: sheet
@@ -19,8 +21,9 @@ Popup {
     property bool destroyOnClose: false
     // The view made from `view`, once loaded.
     readonly property Item viewItem: holder.item
-    readonly property bool barrierDismissible: !(viewItem && viewItem.barrierDismissible === false)
-    readonly property bool dragDismissible: enableDrag && !(viewItem && viewItem.dragDismissible === false)
+    readonly property bool holdsTypedInput: viewItem !== null && viewItem.holdsTypedInput === true
+    readonly property bool barrierDismissible: !holdsTypedInput && !(viewItem && viewItem.barrierDismissible === false)
+    readonly property bool dragDismissible: enableDrag && !holdsTypedInput && !(viewItem && viewItem.dragDismissible === false)
 
     readonly property real windowWidth: parent ? parent.width : 0
     readonly property real windowHeight: parent ? parent.height : 0
@@ -89,6 +92,9 @@ Popup {
             property real offset: 0
 
             enabled: sheet.dragDismissible
+            // A list or form that scrolls keeps its own gesture: only a drag that nothing inside
+            // takes (the title, an empty part) pulls the sheet down.
+            grabPermissions: PointerHandler.CanTakeOverFromHandlersOfSameType | PointerHandler.ApprovesTakeOverByAnything
             target: null
             yAxis.enabled: true
             xAxis.enabled: false

@@ -4,8 +4,9 @@ import QtQuick.Layouts
 import Pellory
 
 // The behaviour settings of this terminal, in the shared bottom sheet: partial payment, adding a
-// simple product at once, and where a dine-in order goes after its lines are placed. Every tap
-// saves the three choices at once (AppViewModel.setAppSettings); CLOSE only closes.
+// simple product at once, where a dine-in order goes after its lines are placed, and whether the
+// window covers the whole screen (a kiosk terminal). Every tap saves the choices at once
+// (AppViewModel.setAppSettings); CLOSE only closes.
 Item {
     id: panel
 
@@ -13,17 +14,25 @@ Item {
     property bool enablePartialPayment: true
     property bool autoAddToOrder: true
     property bool placeOrderRedirectToCategories: false
+    property bool fullScreen: false
+    // Saved only once stored or chosen, so a terminal that never chose keeps the record it had.
+    property bool fullScreenChosen: false
 
     signal closeRequested()
 
     function choose(field, value) {
         panel[field] = value
+        if (field === "fullScreen")
+            fullScreenChosen = true
         // paymentRedirect is never set here.
-        AppViewModel.saveAppSettingsAsync({
+        const settings = {
             autoAdd: autoAddToOrder,
             placeOrderRedirectToCategories: placeOrderRedirectToCategories,
             enablePartialPayment: enablePartialPayment
-        })
+        }
+        if (fullScreenChosen)
+            settings.fullScreen = fullScreen
+        AppViewModel.saveAppSettingsAsync(settings)
     }
 
     objectName: "deviceSettings"
@@ -35,6 +44,8 @@ Item {
         enablePartialPayment = settings.enablePartialPayment !== false
         autoAddToOrder = settings.autoAdd === true
         placeOrderRedirectToCategories = settings.placeOrderRedirectToCategories === true
+        fullScreenChosen = settings.fullScreen !== undefined
+        fullScreen = settings.fullScreen === true
     }
 
     // One option of a section, drawn in the tertiary colour when it is the choice in effect, in
@@ -183,6 +194,24 @@ Item {
                         text: Lang.app_settings_place_order_back_to_categories
                         marked: panel.placeOrderRedirectToCategories
                         onClicked: panel.choose("placeOrderRedirectToCategories", true)
+                    }
+                }
+
+                Section {
+                    heading: Lang.app_settings_window
+
+                    Option {
+                        objectName: "windowed"
+                        text: Lang.app_settings_windowed
+                        marked: !panel.fullScreen
+                        onClicked: panel.choose("fullScreen", false)
+                    }
+
+                    Option {
+                        objectName: "fullScreen"
+                        text: Lang.app_settings_full_screen
+                        marked: panel.fullScreen
+                        onClicked: panel.choose("fullScreen", true)
                     }
                 }
             }

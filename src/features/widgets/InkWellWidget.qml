@@ -73,6 +73,7 @@ Item {
             }
 
             Text {
+                objectName: "tileLabel"
                 width: parent.width
                 text: tile.label
                 color: tile.contentColor

@@ -3,6 +3,7 @@
 #include "core/platform/connectivity.h"
 #include "core/platform/crash_reporter.h"
 #include "core/platform/orientation.h"
+#include "core/platform/window_fit.h"
 #include "support/scripted_server.h"
 
 #include <QCoroTimer>
@@ -59,6 +60,26 @@ private slots:
         const Orientations expected = landscape ? Orientations(Orientation::landscapeLeft) | Orientation::landscapeRight
                                                 : Orientations(Orientation::portraitDown) | Orientation::portraitUp;
         QCOMPARE(allowed, expected);
+    }
+
+    // The size last used wins only while it still fits the screen's free area.
+    void windowGeometry_data()
+    {
+        QTest::addColumn<QSize>("lastUsed");
+        QTest::addColumn<QRect>("expected");
+        QTest::newRow("first start") << QSize() << QRect(0, 40, 800, 1240);
+        QTest::newRow("smaller: centred") << QSize(600, 1000) << QRect(100, 160, 600, 1000);
+        QTest::newRow("same size") << QSize(800, 1240) << QRect(0, 40, 800, 1240);
+        QTest::newRow("from a wider screen") << QSize(1280, 800) << QRect(0, 40, 800, 1240);
+        QTest::newRow("from a taller screen") << QSize(800, 1280) << QRect(0, 40, 800, 1240);
+        QTest::newRow("empty") << QSize(0, 0) << QRect(0, 40, 800, 1240);
+    }
+
+    void windowGeometry()
+    {
+        QFETCH(QSize, lastUsed);
+        QFETCH(QRect, expected);
+        QCOMPARE(window_fit::chooseGeometry(QRect(0, 40, 800, 1240), lastUsed), expected);
     }
 
     void connectivityOverride()

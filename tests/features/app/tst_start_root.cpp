@@ -3,6 +3,7 @@
 #include "core/init/di/locator.h"
 #include "core/init/routes/app_router.h"
 #include "core/network/demo_certificate.h"
+#include "core/platform/window_fit.h"
 #include "core/theme/fonts.h"
 #include "core/theme/theme.h"
 #include "features/app/viewmodel/app_viewmodel.h"
@@ -22,6 +23,7 @@
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QTest>
 
 #include <memory>
@@ -170,6 +172,33 @@ private slots:
         Locator::get<AppViewModel>().toggleTheme();
         QTest::qWait(300);  // the theme change animates
         save(QStringLiteral("root_dark"));
+    }
+
+    // The window fits the screen it opens on, opens next time at the size it was left at, and the
+    // app setting puts it in full screen and back.
+    void theWindowFitsItsScreenAndGoesFullScreenOnRequest()
+    {
+        env.clearSettings();
+        loadRoot();
+        window_fit::fitToScreen(*window());
+        const QRect available = window()->screen()->availableGeometry();
+        QCOMPARE(window()->geometry().size(), available.size());
+
+        window()->resize(available.size() / 2);
+        window_fit::rememberSize(*window());
+        QCOMPARE(window_fit::lastUsedSize(), available.size() / 2);
+        window()->resize(available.size());
+        window_fit::fitToScreen(*window());
+        QCOMPARE(window()->geometry().size(), available.size() / 2);
+
+        AppViewModel &app = Locator::get<AppViewModel>();
+        AppSettingsModel settings = app.appSettings();
+        settings.fullScreen = true;
+        QCoro::waitFor(app.setAppSettings(settings));
+        QTRY_COMPARE(window()->visibility(), QWindow::FullScreen);
+        settings.fullScreen = false;
+        QCoro::waitFor(app.setAppSettings(settings));
+        QTRY_COMPARE(window()->visibility(), QWindow::Windowed);
     }
 
     // No screen enters a child of the main screen without a login: the guard opens the PIN page.

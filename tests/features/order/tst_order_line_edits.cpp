@@ -286,7 +286,6 @@ private slots:
     {
         QTest::addColumn<QString>("edit");
         QTest::newRow("no course chosen") << "noCourse";
-        QTest::newRow("a line without course data") << "noCourseData";
         QTest::newRow("no order type chosen") << "noOrderType";
     }
 
@@ -296,10 +295,6 @@ private slots:
         openTable(QStringLiteral("t-2"));
         quickAdd(QStringLiteral("p-fries"));
         std::vector<OrderProductModel> lines = shown();
-        if (edit == "noCourseData") {
-            lines.back().dineInOrderProductData.reset();  // the last sent line
-            orders().write_orderProducts(lines);
-        }
         const std::vector<OrderModel> ordersBefore = orders().currentOrders();
         select(cartIdsOf(lines));
         const QStringList selection = orders().selectedCartItems();
@@ -320,6 +315,31 @@ private slots:
         QCOMPARE(app().snackMessage()->message, Lang::current().error_action());
         QCOMPARE(app().snackMessage()->type, QStringLiteral("error"));
         QCOMPARE(app().snackMessage()->duration, 2000);
+    }
+
+    // A line that came without its dine-in data (a new line from a screen that offered no
+    // course, a sent line the back end sent bare) takes the chosen course like the others.
+    void aCourseEditGivesABareLineItsCourse()
+    {
+        openTable(QStringLiteral("t-2"));
+        quickAdd(QStringLiteral("p-fries"));
+        std::vector<OrderProductModel> lines = shown();
+        lines.back().dineInOrderProductData.reset();
+        const QString bare = *lines.back().cartId;
+        orders().write_orderProducts(lines);
+        select({bare, *lines.front().cartId});
+        app().write_snackMessage(std::nullopt);
+
+        orders().setNewPlateOrder(2);
+        QCoro::waitFor(orders().updatePartialPlateOrder());
+        QVERIFY(!app().snackMessage());
+        for (const QString &cartId : {bare, *lines.front().cartId}) {
+            const OrderProductModel *line = lineOf(shown(), cartId);
+            QVERIFY(line && line->dineInOrderProductData);
+            QCOMPARE(line->dineInOrderProductData->plateOrder, std::optional<int>(2));
+            QCOMPARE(line->orderProductStatus, order_product_status::newLine);
+        }
+        QVERIFY(!orders().isSelectMode());
     }
 
     // A paid line never changes and never joins an order, selected or not.

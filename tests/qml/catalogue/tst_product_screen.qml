@@ -91,7 +91,8 @@ Item {
         }
 
         function test_dineInNewLine_data() {
-            return [{ tag: "phone", component: pageComponent, width: 400, picker: false, appBar: true },
+            // A phone offers the course too: a line left without one cannot take a course later.
+            return [{ tag: "phone", component: pageComponent, width: 400, picker: true, appBar: true },
                     { tag: "wide sheet", component: desktopComponent, width: 1280, picker: true, appBar: false }]
         }
 

@@ -31,6 +31,20 @@ Item {
             OrderSettingsTestControl.setPartialPayment(false)
         }
 
+        // The longest texts, light and dark, with every tile of an open order.
+        function test_greekScreenshots() {
+            atWork("1111", "t-1")
+            OrderSettingsTestControl.setPartialPayment(true)
+            OrderSettingsTestControl.loadLanguage("el")
+            for (const dark of [false, true]) {
+                AppStoreControl.set("isDark", dark)
+                openActions()
+                shoot("actions_sheet_el")
+                closeAll()
+            }
+            OrderSettingsTestControl.loadLanguage("en")
+        }
+
         function test_tilesByTable_data() {
             return [
                 { tag: "no table", table: "", tiles: ["orderAnalysis", "orderType", "persons", "linkCustomer", "createCustomer"] },

@@ -209,6 +209,59 @@ Item {
             tryCompare(DialogHost, "openCount", 0)
         }
 
+        // Every text of a line lies inside its row, so the next row never hides its last
+        // line's descenders: one-line rows, a weighed line, a size, extras, on a phone's width.
+        function test_everyTextStaysInsideItsRow_data() {
+            return Lines.gallery().map(line => ({ tag: line.CartId, line: line }))
+        }
+
+        function test_everyTextStaysInsideItsRow(data) {
+            OrderLinesTestControl.loadLanguage("el")
+            const row = makeRow(tableLine(data.line), { width: 380 })
+            const walk = node => {
+                if (!node.visible)
+                    return
+                if (node.text !== undefined && node.text !== "" && node.height > 0) {
+                    const bottom = node.mapToItem(row, 0, node.height).y
+                    verify(bottom <= row.height + 0.5, node.objectName + " '" + node.text + "' ends at " + bottom + " of " + row.height)
+                }
+                for (let i = 0; i < node.children.length; ++i)
+                    walk(node.children[i])
+            }
+            walk(row)
+            OrderLinesTestControl.loadLanguage("en")
+        }
+
+        // A long comment on a phone: the sheet stays on the screen, its close button shows and
+        // the comment's end scrolls into view instead of running past the bottom edge.
+        function test_aLongCommentStaysOnThePhonesScreen() {
+            const comment = Array.from({ length: 60 }, (_, i) => "Line " + (i + 1) + ": no onions, sauce aside").join("\n")
+            const row = makeRow(tableLine(Lines.line("a", 3, { ProductId: "p-salad", Comments: comment })), { width: 380 })
+            const window = row.Window.window
+            const shape = { w: window.width, h: window.height }
+            window.width = 400
+            window.height = 800
+            mouseClick(child(row, "itemComments"))
+            let sheet = null
+            tryVerify(() => (sheet = findChild(root.Overlay.overlay, "productBottomSheet")) !== null)
+            waitForRendering(sheet)
+            wait(300)   // the sheet's entry
+            const close = child(sheet, "sheetClose").mapToItem(null, 0, 0, 32, 32)
+            verify(close.y >= 0 && close.y + close.height <= 800, "close at " + close.y)
+            const scroll = child(sheet, "sheetTextScroll")
+            const box = scroll.mapToItem(null, 0, 0, scroll.width, scroll.height)
+            verify(box.y + box.height <= 800 + 0.5, "text area ends at " + (box.y + box.height))
+            verify(scroll.contentHeight > scroll.height)
+            scroll.contentY = scroll.contentHeight - scroll.height
+            const text = child(sheet, "sheetText")
+            const end = text.mapToItem(null, 0, text.height)
+            verify(end.y <= 800 + 0.5, "the comment ends at " + end.y)
+            mouseClick(child(sheet, "sheetClose"))
+            tryCompare(DialogHost, "openCount", 0)
+            window.width = shape.w
+            window.height = shape.h
+        }
+
         function swipe(row, toTheRight) {
             const delegate = child(row, "swipeRow")
             mouseDrag(delegate, toTheRight ? 20 : delegate.width - 20, 20, toTheRight ? delegate.width * 0.8 : -delegate.width * 0.8, 0)

@@ -97,6 +97,23 @@ Item {
             verify(one("selectionBar") !== null)
             const states = shown("listProduct").filter(r => ticked.indexOf(r.item.cartId) >= 0).map(r => r.item.orderProductStatus)
             compare(states, [0, 0])
+            verify(OrderPageTestControl.saveWindow(frame, "order_select_after_course_400x800.png"))
+            // Each row's top line keeps the time, the order type and the course apart.
+            for (const row of shown("listProduct")) {
+                const time = findChild(row, "productTime")
+                const kind = findChild(row, "orderTypeName")
+                const plate = findChild(row, "plateOrder")
+                const left = time.mapToItem(row, time.width, 0).x
+                for (const label of [kind, plate]) {
+                    if (!label.visible)
+                        continue
+                    const x = label.mapToItem(row, 0, 0).x
+                    verify(x >= left, label.objectName + " '" + label.text + "' at " + x + " over the time ending at " + left)
+                    verify(label.width >= label.implicitWidth - 0.5 || label.truncated, label.objectName + " squeezed")
+                }
+                if (plate.visible && kind.visible)
+                    verify(plate.mapToItem(row, 0, 0).x >= kind.mapToItem(row, kind.width, 0).x, "course over the order type")
+            }
         }
 
         function cents(text) {

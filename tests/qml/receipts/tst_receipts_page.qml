@@ -105,6 +105,26 @@ Item {
             verify(findChild(takeaway, "receiptPayment").text !== "")
         }
 
+        // At the narrowest width the cards have, the order type beside the total shows whole,
+        // in the languages with the longest names, and the text on every card reads.
+        function test_theOrderTypeShowsWholeAt850_data() {
+            return [{ tag: "el", lang: "el" }, { tag: "es", lang: "es" }, { tag: "en", lang: "en" }]
+        }
+
+        function test_theOrderTypeShowsWholeAt850(data) {
+            ReceiptsTestControl.loadLanguage(data.lang)
+            open(850)
+            for (const c of cards()) {
+                const origin = findChild(c, "receiptOrigin")
+                const text = origin.children[0]
+                verify(!text.truncated, c.orderOriginText + " truncated in " + origin.width)
+                verify(text.fontInfo.pixelSize >= 10, c.orderOriginText + " at " + text.fontInfo.pixelSize + " px")
+                const total = findChild(c, "receiptTotal")
+                verify(total.x + total.contentWidth <= origin.x, "the total under " + c.orderOriginText)
+            }
+            ReceiptsTestControl.loadLanguage("en")
+        }
+
         function test_aFailedSearchIsNotAnEmptyDay() {
             open(1280)
             verify(ReceiptsTestControl.force('{"Path": "Payment/GetPastReceipts", "Status": 500}'))

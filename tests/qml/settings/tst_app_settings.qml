@@ -113,5 +113,29 @@ Item {
             compare(AppViewModel.appSettings.enablePartialPayment, false)
             compare(AppViewModel.appSettings.autoAdd, false)
         }
+
+        // Full screen is one tap away; a terminal that never chose it keeps its stored record as
+        // it was, with no key for it.
+        function test_fullScreenIsOneSettingAway() {
+            SettingsTestControl.store("appSettings", '{"autoAdd":false,"enablePartialPayment":true}')
+            SettingsTestControl.readStoredSettings()
+            const panel = openPanel()
+            verify(Qt.colorEqual(find(panel, "windowed").contentItem.color, Theme.tertiary))
+            mouseClick(find(panel, "autoAddOn"))
+            verify(!("fullScreen" in SettingsTestControl.storedJson("appSettings")))
+
+            mouseClick(find(panel, "fullScreen"))
+            compare(AppViewModel.appSettings.fullScreen, true)
+            let stored = SettingsTestControl.storedJson("appSettings")
+            compare(stored.fullScreen, true)
+            compare(stored.autoAdd, true)
+            compare(stored.enablePartialPayment, true)
+            verify(Qt.colorEqual(find(panel, "fullScreen").contentItem.color, Theme.tertiary))
+            // Other choices keep it.
+            mouseClick(find(panel, "partialPaymentOff"))
+            compare(SettingsTestControl.storedJson("appSettings").fullScreen, true)
+            mouseClick(find(panel, "windowed"))
+            compare(SettingsTestControl.storedJson("appSettings").fullScreen, false)
+        }
     }
 }

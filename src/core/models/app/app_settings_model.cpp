@@ -9,6 +9,7 @@ const auto &AppSettingsModel::fields()
         field(&M::paymentRedirect, "paymentRedirect"),
         field(&M::placeOrderRedirectToCategories, "placeOrderRedirectToCategories"),
         field(&M::enablePartialPayment, "enablePartialPayment"),
+        field(&M::fullScreen, "fullScreen").whenSet(),
     };
     return table;
 }

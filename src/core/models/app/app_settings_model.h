@@ -11,6 +11,7 @@ struct AppSettingsModel {
     PELLORY_QML_PROPERTY(paymentRedirect)
     PELLORY_QML_PROPERTY(placeOrderRedirectToCategories)
     PELLORY_QML_PROPERTY(enablePartialPayment)
+    PELLORY_QML_PROPERTY(fullScreen)
 
 public:
     // A product without modifiers, not weighed and with one size joins the order at once.
@@ -21,6 +22,10 @@ public:
     std::optional<bool> placeOrderRedirectToCategories;
     // The order actions offer partial payment.
     std::optional<bool> enablePartialPayment;
+    // The window covers the whole screen (a kiosk terminal); unset or false: an ordinary window
+    // that fits the screen. Written only once chosen, so the records stored before it read as
+    // they did.
+    std::optional<bool> fullScreen = std::nullopt;
 
     PELLORY_RECORD(AppSettingsModel);
 };

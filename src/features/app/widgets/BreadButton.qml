@@ -35,7 +35,7 @@ AbstractButton {
         text: crumb.text
         font.pixelSize: crumb.fontSize
         font.weight: Font.Medium
-        color: Theme.onSecondary
+        color: Theme.contentColorOn("#757575")
         verticalAlignment: Text.AlignVCenter
     }
 

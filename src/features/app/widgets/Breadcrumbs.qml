@@ -157,7 +157,7 @@ Item {
                 visible: crumbs.dineIn && crumbs.tableShown && AppViewModel.selectedIndex === MainPage.OrderSettings
                 text: Lang.action_back
                 fillColor: Theme.tertiary
-                textColor: Theme.onPrimary
+                textColor: Theme.onTertiary
                 styleOptions: ({ isWide: true })
                 onClicked: crumbs.backToOrder()
             }

@@ -36,7 +36,7 @@ Item {
     }
 
     component Label: Text {
-        color: Theme.onPrimary
+        color: Theme.contentColorOn(Theme.shadow)
         font.pixelSize: 12
         font.weight: Font.Medium
     }
@@ -71,10 +71,10 @@ Item {
             lang: footer.languageCode
         }
         Separator {}
-        MaterialIcon { name: "restaurant"; size: 17; color: Theme.onPrimary }
+        MaterialIcon { name: "restaurant"; size: 17; color: Theme.contentColorOn(Theme.shadow) }
         Label { objectName: "branch"; text: " " + AppViewModel.branchName }
         Separator {}
-        MaterialIcon { name: "person"; size: 18; color: Theme.onPrimary }
+        MaterialIcon { name: "person"; size: 18; color: Theme.contentColorOn(Theme.shadow) }
         Label { objectName: "user"; text: " " + AppViewModel.fullName }
 
         Item { Layout.fillWidth: true }
@@ -98,12 +98,12 @@ Item {
 
                 x: 10
                 anchors.verticalCenter: parent.verticalCenter
-                MaterialIcon { name: footer.isOffline ? "wifi_off" : "wifi"; size: 18; color: Theme.onTertiary }
+                MaterialIcon { name: footer.isOffline ? "wifi_off" : "wifi"; size: 18; color: footer.isOffline ? Theme.onError : Theme.onTertiary }
                 Text {
                     objectName: "statusText"
                     anchors.verticalCenter: parent.verticalCenter
                     text: footer.isOffline ? " Offline" : " Online"
-                    color: Theme.onTertiary
+                    color: footer.isOffline ? Theme.onError : Theme.onTertiary
                     font.pixelSize: 11
                     font.weight: Font.Medium
                 }

@@ -109,7 +109,7 @@ Item {
                 anchors.leftMargin: close.width
                 anchors.verticalCenter: parent.verticalCenter
                 text: internal.current ? internal.current.message : ""
-                color: Theme.onTertiary
+                color: Theme.contentColorOn(bar.color)
                 font.pixelSize: 14
                 font.weight: Font.Medium
                 horizontalAlignment: Text.AlignHCenter
@@ -129,7 +129,7 @@ Item {
                 contentItem: MaterialIcon {
                     name: "close"
                     size: 20
-                    color: Theme.onTertiary
+                    color: Theme.contentColorOn(bar.color)
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                 }

@@ -22,7 +22,8 @@ Text {
         tick.restart()
     }
 
-    color: Theme.onPrimary
+    // On the footer's black band.
+    color: Theme.contentColorOn(Theme.shadow)
     font.pixelSize: 12
     font.weight: Font.Medium
 

@@ -127,7 +127,15 @@ Item {
                     set: facts.hasCustomer
                     glyph: facts.customerIsCompany ? "business" : "person"
                     caption: facts.customerInitials
-                    onTapped: if (facts.hasOrder) openers.linkCustomer()
+                    // A phone has no customer column: a linked customer is shown, to be edited.
+                    onTapped: {
+                        if (!facts.hasOrder)
+                            return
+                        if (StringHelper.isMobile(Window.width) && facts.hasCustomer && facts.customerId !== "")
+                            openers.showCustomer(facts.customerId)
+                        else
+                            openers.linkCustomer()
+                    }
                 }
 
                 Item { Layout.fillWidth: true }

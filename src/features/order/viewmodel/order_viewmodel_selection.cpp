@@ -189,8 +189,12 @@ QCoro::Task<> OrderViewModel::updatePartialPlateOrder()
     const std::optional<int> course = newPlateOrder();
     const BulkEdit outcome = editSelectedLines(
         [&](OrderProductModel &line) {
-            if (!course || !line.dineInOrderProductData)
+            if (!course)
                 return false;
+            // A line that came without its dine-in data (added on a screen that offered no
+            // course) takes the course all the same.
+            if (!line.dineInOrderProductData)
+                line.dineInOrderProductData.emplace();
             line.dineInOrderProductData->plateOrder = course;
             return true;
         },

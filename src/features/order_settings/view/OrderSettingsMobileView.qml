@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import Pellory
 
 // The actions on the selected table's open order: a title bar and a grid of coloured tiles, 3
-// columns on phones and 5 from 850 wide. Shown in the shared bottom sheet from the more-actions
+// columns on phones and 5 from 850 wide, square up to 150 high. Shown in the shared bottom sheet from the more-actions
 // buttons, and as page 3 of the main screen (shownAsSheet false). Which tiles show follows the
 // table (OrderActionTiles).
 //
@@ -46,10 +46,13 @@ Item {
 
     readonly property int columns: tiles.columns(width)
     readonly property real cell: width / columns
+    // Square up to a finger-sized tile; on an upright tablet (three columns of 266) the rows stop
+    // at this height, so all thirteen tiles, DELETE ORDER last, fit on the screen.
+    readonly property real rowHeight: Math.min(cell, 150)
 
     objectName: "orderSettingsMobileView"
     implicitWidth: 1200
-    implicitHeight: titleBar.height + Math.ceil(tiles.tiles.length / columns) * cell + 8
+    implicitHeight: titleBar.height + Math.ceil(tiles.tiles.length / columns) * rowHeight + 8
 
     OrderActionTiles { id: tiles }
 
@@ -104,7 +107,7 @@ Item {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         cellWidth: (width) / view.columns
-        cellHeight: cellWidth
+        cellHeight: Math.min(cellWidth, 150)
         model: tiles.tiles
 
         delegate: Loader {

@@ -29,6 +29,9 @@ Item {
     property bool userExists: false
     // Set once the opener's inputs are in.
     property bool started: false
+    // Something was typed or looked up: the sheet then closes only through the dialog's buttons.
+    property bool typedInput: false
+    readonly property bool holdsTypedInput: typedInput || keyword !== ""
 
     readonly property bool busy: OrderSettingsViewModel.isServiceRequestLoading
     readonly property bool hasReceipt: receiptId !== undefined && receiptId !== null && receiptId !== ""
@@ -47,10 +50,13 @@ Item {
     function updateFormData(key, value) {
         // Stored without a rebuild: the form already shows it.
         formValues[key] = value
+        if (key !== "hasInvoice" && value !== undefined && value !== null && String(value) !== "")
+            typedInput = true
     }
 
     function resetForm() {
         formValues = {}
+        typedInput = false
         errors = []
         vatField.text = ""
         keyword = ""

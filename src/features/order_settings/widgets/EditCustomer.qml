@@ -22,6 +22,8 @@ Item {
     property var errors: []
     property bool hasInvoice: false
     property bool started: false
+    // A value was changed: the sheet then closes only through the dialog's buttons.
+    property bool holdsTypedInput: false
 
     readonly property bool busy: OrderSettingsViewModel.isServiceRequestLoading
     readonly property bool isCompany: customer !== undefined && customer !== null && customer.isCompany === true
@@ -34,7 +36,11 @@ Item {
         started = true
     }
 
-    function updateFormData(key, value) { formValues[key] = value }
+    function updateFormData(key, value) {
+        if (started && key !== "hasInvoice" && String(formValues[key] === undefined || formValues[key] === null ? "" : formValues[key]) !== String(value))
+            holdsTypedInput = true
+        formValues[key] = value
+    }
 
     function frmIsValid() {
         errors = CustomerForms.missingFields(customerType, formValues)

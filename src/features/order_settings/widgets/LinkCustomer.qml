@@ -24,6 +24,9 @@ Item {
     readonly property bool mobile: StringHelper.isMobile(Window.width)
     readonly property bool tablet: StringHelper.isTablet(Window.width)
 
+    // What was typed into the create view stays until its own buttons close the sheet.
+    readonly property bool holdsTypedInput: type === "create" && createLoader.item !== null && createLoader.item.holdsTypedInput === true
+
     signal closeRequested()
 
     function close() {

@@ -10,7 +10,7 @@ Rectangle {
     property string icon: "table_restaurant"
     property real iconSize: 30
     property string text: ""
-    property color iconColor: Theme.onPrimary
+    property color iconColor: Theme.contentColorOn(color)
 
     implicitHeight: 40
     implicitWidth: Math.max(64, content.implicitWidth + 20)
@@ -34,7 +34,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             visible: box.text !== ""
             text: box.text
-            color: Theme.onPrimary
+            color: box.iconColor
             font.pixelSize: 15
             font.bold: true
             elide: Text.ElideRight

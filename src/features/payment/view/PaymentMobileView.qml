@@ -325,17 +325,18 @@ Item {
                         spacing: 20
                         Item { Layout.fillWidth: true }
                         Label {
+                            objectName: "payNowLabel"
                             text: Lang.payment_now
                             font.pixelSize: 18
                             font.weight: Font.Bold
-                            color: panelState.canPayNow ? Theme.surfaceContainerHighest : Theme.surface
+                            color: panelState.canPayNow ? Theme.onSecondary : Theme.surface
                         }
                         Label {
                             objectName: "payNowTotal"
                             text: view.money(panelState.totalPrice)
                             font.pixelSize: 18
                             font.weight: Font.Bold
-                            color: "white"
+                            color: panelState.canPayNow ? Theme.onSecondary : Theme.surface
                         }
                         Item { Layout.fillWidth: true }
                     }
@@ -396,7 +397,7 @@ Item {
                             MaterialIcon {
                                 visible: tile.modelData.selected
                                 name: "check"
-                                color: "white"
+                                color: Theme.onTertiary
                             }
                         }
                     }
@@ -676,10 +677,12 @@ Item {
                         opacity: payButton.pressed ? 0.8 : 1
                     }
                     contentItem: Label {
+                        objectName: "payButtonLabel"
                         text: Lang.payment_payment
                         font.pixelSize: 18
                         font.weight: Font.Bold
-                        color: "white"
+                        // Dark on the green: white on it read at 2:1 and looked disabled.
+                        color: payButton.ready ? Theme.onTertiary : Theme.surface
                         horizontalAlignment: Text.AlignHCenter
                     }
                 }

@@ -29,7 +29,6 @@ Item {
     readonly property var lineModifiers: line !== undefined && line.orderProductModifiers !== undefined ? line.orderProductModifiers : []
     readonly property var lineCourse: line !== undefined && line.dineInOrderProductData !== undefined
                                       ? line.dineInOrderProductData.plateOrder : undefined
-    readonly property bool hasCourseData: line !== undefined && line.dineInOrderProductData !== undefined
     readonly property bool hasTag: line !== undefined && line.tagText !== undefined && line.tagText !== ""
     readonly property bool hasComments: line !== undefined && line.comments !== undefined
     // A heading over nothing reads as a missing list: no EXTRAS without extras, at any width.
@@ -220,8 +219,9 @@ Item {
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     Layout.preferredHeight: 40
-                    // The phone body offers a course only for a line that has one already.
-                    active: screen.dineIn && (!screen.mobileBody || screen.hasCourseData)
+                    // Every dine-in line gets its course here, on a phone too: a line left
+                    // without one could not take a course from the bulk edit later.
+                    active: screen.dineIn
                     sourceComponent: PlateOrderWidget {
                         plateOrder: screen.lineCourse !== undefined ? screen.lineCourse : 0
                     }

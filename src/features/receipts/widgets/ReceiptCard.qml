@@ -25,7 +25,7 @@ Item {
                                      : tone === ReceiptCardsModel.Invoice ? "#7B1FA2"   // purple 700
                                      : tone === ReceiptCardsModel.Retail ? Theme.secondary
                                      : "#9E9E9E"                                        // grey 500
-    readonly property color textColor: Theme.onSecondary
+    readonly property color textColor: Theme.contentColorOn(cardColor)
     readonly property bool hasStamp: dtStamp !== undefined && dtStamp !== null
 
     signal tapped()
@@ -142,9 +142,8 @@ Item {
         anchors.left: parent.left
         anchors.bottom: parent.bottom
         anchors.margins: 6
-        text: " " + StringHelper.formatCurrency(card.totalPrice)
+        text: StringHelper.formatCurrency(card.totalPrice)
         color: card.textColor
-        font.weight: Font.Light
         font.pixelSize: 14
     }
 
@@ -155,7 +154,7 @@ Item {
         anchors.bottom: parent.bottom
         anchors.margins: 6
         // Never over the total.
-        width: Math.min(originText.implicitWidth + 10, card.width - totalText.width - 18)
+        width: Math.min(originText.implicitWidth + 10, card.width - totalText.width - 16)
         height: originText.implicitHeight + 4
         radius: 3
         color: "white"
@@ -164,7 +163,11 @@ Item {
             id: originText
 
             anchors.centerIn: parent
-            width: Math.min(implicitWidth, parent.width - 10)
+            // On the narrow cards of an 850 px screen the order type ("Εστιατόριο") shrinks a
+            // little rather than lose its end; it elides only below 10 px.
+            width: Math.min(implicitWidth, parent.width - 6)
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 10
             elide: Text.ElideRight
             horizontalAlignment: Text.AlignHCenter
             text: card.orderOriginText

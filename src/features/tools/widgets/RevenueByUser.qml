@@ -112,7 +112,7 @@ Item {
                     elide: Text.ElideRight
                     font.pixelSize: 13
                     font.weight: tableRow.bold ? Font.Bold : Font.Medium
-                    color: tableRow.filled ? Theme.onPrimary : Theme.onSurface
+                    color: tableRow.filled ? Theme.onSecondary : Theme.onSurface
                 }
             }
         }

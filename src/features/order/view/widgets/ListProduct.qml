@@ -68,7 +68,14 @@ Item {
             id: swipeRow
 
             objectName: "swipeRow"
+            // The style sets its own vertical padding, which outranks `padding`: the tile was
+            // pushed 8 down and its last line (descenders of "Τζατζίκι", "(0.350 kg)") hidden
+            // under the next row.
             padding: 0
+            topPadding: 0
+            bottomPadding: 0
+            leftPadding: 0
+            rightPadding: 0
             implicitHeight: tile.implicitHeight
             onClicked: if (!row.paid) row.action()
 
@@ -115,12 +122,28 @@ Item {
                 }
             }
 
+            // A drag that starts at the window's edge opens a drawer there; it never repeats or
+            // deletes the line under it.
+            property bool startedAtEdge: false
+            onPressed: {
+                const x = mapToItem(null, pressX, pressY).x
+                const margin = Qt.styleHints.startDragDistance
+                startedAtEdge = x <= margin || (Window.width > 0 && x >= Window.width - margin)
+            }
+
             swipe.onCompleted: {
-                const repeat = swipe.position > 0
-                if (OrderViewModel.swipeLine(row.item, row.list === "cart", repeat))
-                    row.swipedAway = true
-                else
+                if (startedAtEdge) {
                     swipe.close()
+                    return
+                }
+                const repeat = swipe.position > 0
+                // A confirmed delete may drop the line, and this row with it, before the store
+                // returns: the row leaves first and comes back when the swipe is refused.
+                row.swipedAway = true
+                if (!OrderViewModel.swipeLine(row.item, row.list === "cart", repeat)) {
+                    row.swipedAway = false
+                    swipe.close()
+                }
             }
         }
     }

@@ -9,6 +9,12 @@ QtObject {
         return CustomerDialogs.link()
     }
 
+    // The customer linked to the order (its panel with EDIT CUSTOMER), for screens without a
+    // customer column beside the order.
+    function showCustomer(customerId) {
+        return DialogHost.bottomSheetAsync("OrderCustomerSheet", { customerId: customerId })
+    }
+
     // The editor of a linked customer (a customerModel value), in its company or individual form.
     function editCustomer(customer) {
         return CustomerDialogs.edit(customer)

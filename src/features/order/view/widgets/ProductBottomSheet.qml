@@ -56,14 +56,31 @@ Item {
             font.weight: Font.Medium
         }
 
-        Label {
-            objectName: "sheetText"
+        // A long comment scrolls inside the sheet, which never grows past the window.
+        Flickable {
+            id: scroll
+
+            objectName: "sheetTextScroll"
             Layout.fillWidth: true
-            text: sheet.text
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-            color: Theme.onSurface
-            font.pixelSize: 14
+            Layout.fillHeight: true
+            Layout.preferredHeight: contentHeight
+            contentWidth: width
+            contentHeight: textLabel.implicitHeight
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollIndicator.vertical: ScrollIndicator {}
+
+            Label {
+                id: textLabel
+
+                objectName: "sheetText"
+                width: scroll.width
+                text: sheet.text
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                color: Theme.onSurface
+                font.pixelSize: 14
+            }
         }
     }
 }

@@ -20,7 +20,7 @@ Rectangle {
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         text: OrderLineDisplay.quantityText(block.item)
-        color: Theme.onPrimary
+        color: Theme.contentColorOn(block.color)
         font.bold: true
         font.letterSpacing: -1
         font.pixelSize: OrderLineDisplay.quantityFontSize(block.item)

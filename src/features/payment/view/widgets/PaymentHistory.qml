@@ -127,13 +127,13 @@ Item {
                             Label {
                                 objectName: "historyDate"
                                 text: cell.modelData.dtStamp ? StringHelper.formatDate(cell.modelData.dtStamp, "dayOnly", history.languageCode) : ""
-                                color: Theme.onSecondary
+                                color: Theme.contentColorOn(card.color)
                             }
                             Item { Layout.fillWidth: true }
                             Label {
                                 objectName: "historyTime"
                                 text: cell.modelData.dtStamp ? StringHelper.formatDate(cell.modelData.dtStamp, "", history.languageCode) : ""
-                                color: Theme.onSecondary
+                                color: Theme.contentColorOn(card.color)
                             }
                         }
 
@@ -146,7 +146,7 @@ Item {
                             elide: Text.ElideRight
                             text: StringHelper.sanitizeUppercase(cell.modelData.paymentTypeText || "")
                             font.pixelSize: 17
-                            color: Theme.onSecondary
+                            color: Theme.contentColorOn(card.color)
                         }
 
                         Label {
@@ -156,7 +156,7 @@ Item {
                             text: history.money(cell.modelData.amount)
                             font.pixelSize: 20
                             font.weight: Font.Medium
-                            color: Theme.onSecondary
+                            color: Theme.contentColorOn(card.color)
                         }
 
                         Item { Layout.fillHeight: true }
@@ -169,7 +169,7 @@ Item {
                             visible: (cell.modelData.tipAmount || 0) > 0
                             text: StringHelper.sanitizeUppercase(Lang.payment_title_tip) + ": " + history.money(cell.modelData.tipAmount)
                             font.pixelSize: 17
-                            color: Theme.onSecondary
+                            color: Theme.contentColorOn(card.color)
                         }
                         Item {
                             Layout.preferredHeight: 20
