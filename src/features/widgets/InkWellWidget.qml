@@ -16,7 +16,8 @@ Item {
     // Replaces the icon and label when set.
     property Component widget: null
 
-    readonly property color contentColor: StringHelper.isBackgroundDark(hexColor) ? "white" : Qt.rgba(0, 0, 0, 0.54)
+    // Whichever of white and black reads better on the tile: at least 4.5:1 on every tile colour in use.
+    readonly property color contentColor: Theme.contentColorOn(StringHelper.colorFromHex(hexColor))
 
     signal tapped()
 

@@ -146,6 +146,10 @@ private slots:
         // notices and payment cards on the brand and error fills.
         for (const char *hex : {"#BA1A1A", "#7B1FA2", "#51B2FF", "#9E9E9E", "#757575", "#000000", "#F9A216", "#66CC99"})
             QTest::newRow(hex) << QColor(QString::fromLatin1(hex));
+        // The order actions' tiles and the shift tools' tiles.
+        for (const char *hex : {"#008eff", "#12918F", "#3E96B6", "#3d76da", "#5BAE70", "#697289", "#6A725A", "#91127f",
+                                "#9A9747", "#A94027", "#EA5455", "#b48b2e", "#b66b3e", "#dd9900", "#dddddd"})
+            QTest::newRow(hex) << QColor(QString::fromLatin1(hex));
     }
 
     void contentOnFixedFillsReads()

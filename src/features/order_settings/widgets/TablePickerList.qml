@@ -104,7 +104,7 @@ ListView {
                     readonly property color ownColor: isFree ? planColor : Qt.darker(planColor, 1.45)
                     readonly property color textColor: chosen ? "white"
                                                        : isCurrent ? Theme.onSurface
-                                                       : StringHelper.isBackgroundDark(ownColor.toString()) ? "white" : "black"
+                                                       : Theme.contentColorOn(ownColor)
 
                     objectName: "pickerTable_" + modelData.tableId
                     width: row.tile.width
