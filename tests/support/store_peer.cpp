@@ -1,5 +1,6 @@
 #include "support/store_peer.h"
 
+#include "app/store_registry.h"
 #include "core/init/di/locator.h"
 #include "core/init/routes/app_router.h"
 #include "features/app/service/app_service.h"
@@ -37,7 +38,7 @@ bool StorePeer::resetAndLogIn(const QString &pin)
 {
     if (!backend.reset())
         return false;
-    Locator::resetForTesting();
+    StoreRegistry::resetForTesting();
     AppRouter::resetForTesting();
     env.clearSettings();
     return logInThroughAppStore(backend.baseUrl(), pin) && backend.clearRequests();

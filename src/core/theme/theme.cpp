@@ -1,8 +1,6 @@
 #include "core/theme/theme.h"
 
-#include "core/init/di/locator.h"
 #include "core/theme/button_styles.h"
-#include "features/app/viewmodel/app_viewmodel.h"
 
 #include <QJSEngine>
 
@@ -18,18 +16,7 @@ Theme *Theme::create(QQmlEngine *, QJSEngine *)
 {
     Theme *theme = &instance();
     QJSEngine::setObjectOwnership(theme, QJSEngine::CppOwnership);
-    theme->followAppStore();
     return theme;
-}
-
-void Theme::followAppStore()
-{
-    if (!Locator::isSetUp())
-        return;
-    auto *app = &Locator::get<AppViewModel>();
-    setDark(app->isDark());
-    disconnect(m_following);
-    m_following = connect(app, &AppViewModel::isDarkChanged, this, [this, app] { setDark(app->isDark()); });
 }
 
 void Theme::setDark(bool dark)

@@ -1,3 +1,4 @@
+#include "app/store_registry.h"
 #include "core/init/di/locator.h"
 #include "core/init/routes/app_router.h"
 #include "support/test_environment.h"
@@ -13,7 +14,7 @@ class TestAppRouter : public QObject {
 private slots:
     void init()
     {
-        Locator::resetForTesting();
+        StoreRegistry::resetForTesting();
         AppRouter::resetForTesting();
     }
 

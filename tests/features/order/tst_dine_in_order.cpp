@@ -1,5 +1,6 @@
 // A table's lines through the order and product stores against the sample back end: adding,
 // editing, copying, removing and placing them, and the supervisor's permission round trip.
+#include "app/store_registry.h"
 #include "core/helpers/json.h"
 #include "core/init/di/locator.h"
 #include "core/localization/lang.h"
@@ -107,7 +108,7 @@ private slots:
     void init()
     {
         QVERIFY(backend.reset());
-        Locator::resetForTesting();
+        StoreRegistry::resetForTesting();
         network_access::setTransferTimeoutMs(60'000);
         logIn();
     }

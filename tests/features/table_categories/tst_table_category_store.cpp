@@ -1,6 +1,7 @@
 // The table store against a scripted back end: the reload order of the categories, failed and
 // empty answers, the table search, a table answer that arrives after another table was chosen,
 // and the quick tags.
+#include "app/store_registry.h"
 #include "core/helpers/json.h"
 #include "core/init/di/locator.h"
 #include "features/app/viewmodel/app_viewmodel.h"
@@ -78,7 +79,7 @@ private slots:
 
     void init()
     {
-        Locator::resetForTesting();
+        StoreRegistry::resetForTesting();
         server.setHandler({});
         server.clearRequests();
         auto &app = Locator::get<AppViewModel>();
