@@ -56,7 +56,7 @@ bool StorePeer::chooseTable(const QString &tableId)
                 continue;
             drive(tables.setSelectedTableCategory(category.id));
             tables.setSelectedTable(tableId);
-            drive(tables.getTableById());
+            drive(tables.loadSelectedTableData());
             return settle() && tables.selectedTable() == tableId;
         }
     }

@@ -55,7 +55,7 @@ class TestDineInOrder : public QObject {
     void openTable(const QString &tableId)
     {
         tables().write_selectedTable(tableId);
-        QCoro::waitFor(tables().getTableById());
+        QCoro::waitFor(tables().loadSelectedTableData());
         QVERIFY(tables().selectedTableData());
         QCoro::waitFor(orders().getOrder());
         settle();
@@ -479,7 +479,7 @@ private slots:
         orders().setTmpToken(QStringLiteral("supervisor-token"));
         app().write_permissionToken(QStringLiteral("supervisor-token"));
         tables().write_selectedTable(QStringLiteral("v-3"));
-        QCoro::waitFor(tables().getTableById());
+        QCoro::waitFor(tables().loadSelectedTableData());
         QCoro::waitFor(orders().quickAddToCart(QStringLiteral("p-bread"), std::nullopt, std::nullopt));
         settle();
         QVERIFY(backend.clearRequests());

@@ -184,7 +184,7 @@ private slots:
         // them, and one sent line to remove.
         const QString tableId = placing ? QStringLiteral("v-3") : QStringLiteral("t-1");
         tables().write_selectedTable(tableId);
-        QCoro::waitFor(tables().getTableById());
+        QCoro::waitFor(tables().loadSelectedTableData());
         QCoro::waitFor(orders().getOrder());
         for (const char *product : placing ? std::vector<const char *>{"p-bread", "p-cola"} : std::vector<const char *>{"p-bread"})
             QCoro::waitFor(orders().quickAddToCart(QString::fromLatin1(product), std::nullopt, std::nullopt));

@@ -54,7 +54,7 @@ class TestOrderLineEdits : public QObject {
     void openTable(const QString &tableId)
     {
         tables().write_selectedTable(tableId);
-        QCoro::waitFor(tables().getTableById());
+        QCoro::waitFor(tables().loadSelectedTableData());
         QVERIFY(tables().selectedTableData());
         QCoro::waitFor(orders().getOrder());
         settle();

@@ -539,7 +539,7 @@ private slots:
         app().write_userRights(right ? QStringList{QStringLiteral("AllowToDeleteSentProducts")} : QStringList{});
         app().write_initialData(QCoro::waitFor(AppService().getInitialData()));
         tables().write_selectedTable(QStringLiteral("t-1"));
-        QCoro::waitFor(tables().getTableById());
+        QCoro::waitFor(tables().loadSelectedTableData());
         QCoro::waitFor(orders().getOrder());
         settle();
         QCoro::waitFor(orders().quickAddToCart(QStringLiteral("p-water"), std::nullopt, std::nullopt));

@@ -286,11 +286,11 @@ private slots:
         tables().setSelectedTable(QStringLiteral("t1"));
         bool firstDone = false;
         [](TableCategoryViewModel *store, bool *done) -> QCoro::Task<> {
-            co_await store->getTableById();
+            co_await store->loadSelectedTableData();
             *done = true;
         }(&tables(), &firstDone);
         tables().setSelectedTable(QStringLiteral("t3"));
-        QCoro::waitFor(tables().getTableById());
+        QCoro::waitFor(tables().loadSelectedTableData());
         QCOMPARE(tables().selectedTableData()->dineInOrder->id, QStringLiteral("order-3"));
 
         QTRY_VERIFY_WITH_TIMEOUT(firstDone, 10000);
@@ -314,10 +314,10 @@ private slots:
         });
 
         tables().setSelectedTable(QStringLiteral("t1"));
-        QCoro::waitFor(tables().getTableById());
+        QCoro::waitFor(tables().loadSelectedTableData());
         QCOMPARE(tables().tableTags(), QStringList{"VIP"});
         // Reloading the same table does not repeat its tags.
-        QCoro::waitFor(tables().getTableById());
+        QCoro::waitFor(tables().loadSelectedTableData());
         QCOMPARE(tables().tableTags(), QStringList{"VIP"});
 
         // Tags typed for the table join once each and survive its reloads; the record stays the
@@ -327,13 +327,13 @@ private slots:
         tables().addTagToTable(QStringLiteral("VIP"));
         tables().addTagToTable(QString());
         QCOMPARE(tables().tableTags(), (QStringList{"VIP", "Window"}));
-        QCoro::waitFor(tables().getTableById());
+        QCoro::waitFor(tables().loadSelectedTableData());
         QCOMPARE(tables().tableTags(), (QStringList{"VIP", "Window"}));
         QCOMPARE(tables().selectedTableData()->tagTexts, QStringList{"VIP"});
 
         // Another table starts from its own tags.
         tables().setSelectedTable(QStringLiteral("t3"));
-        QCoro::waitFor(tables().getTableById());
+        QCoro::waitFor(tables().loadSelectedTableData());
         QCOMPARE(tables().tableTags(), (QStringList{"Kids", "VIP"}));
         QCOMPARE(tables().selectedTableData()->tagTexts, (QStringList{"Kids", "VIP"}));
 
@@ -352,7 +352,7 @@ private slots:
         tables().setSelectedTable(QStringLiteral("t2"));
         tables().addTagToTable(QStringLiteral("Window"));
         server.enqueue(ScriptedResponse::json(500, QByteArray("{}")));
-        QCoro::waitFor(tables().getTableById());
+        QCoro::waitFor(tables().loadSelectedTableData());
         QCOMPARE(tables().selectedTableData()->tempText, QStringLiteral("Window"));
         QCOMPARE(tables().tableTags(), QStringList{"Window"});
         QVERIFY(!tables().isServiceRequestLoading());
@@ -360,7 +360,7 @@ private slots:
         // Without a table no request goes out.
         tables().resetSelectedTable();
         server.clearRequests();
-        QCoro::waitFor(tables().getTableById());
+        QCoro::waitFor(tables().loadSelectedTableData());
         QVERIFY(server.requests().isEmpty());
         QVERIFY(!tables().isServiceRequestLoading());
     }

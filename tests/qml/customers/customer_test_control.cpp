@@ -75,7 +75,7 @@ public:
                     continue;
                 QCoro::waitFor(tables.setSelectedTableCategory(category.id));
                 tables.setSelectedTable(tableId);
-                QCoro::waitFor(tables.getTableById());
+                QCoro::waitFor(tables.loadSelectedTableData());
                 return m_backend->clearRequests();
             }
         }
@@ -135,7 +135,7 @@ public:
     Q_INVOKABLE QVariant tableCustomer()
     {
         auto &tables = Locator::get<TableCategoryViewModel>();
-        QCoro::waitFor(tables.getTableById());
+        QCoro::waitFor(tables.loadSelectedTableData());
         const auto &table = tables.selectedTableData();
         if (!table || !table->dineInOrder || !table->dineInOrder->customer)
             return {};

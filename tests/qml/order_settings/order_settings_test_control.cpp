@@ -70,7 +70,7 @@ public:
                     continue;
                 QCoro::waitFor(tables.setSelectedTableCategory(category.id));
                 tables.setSelectedTable(tableId);
-                QCoro::waitFor(tables.getTableById());
+                QCoro::waitFor(tables.loadSelectedTableData());
                 return m_backend->clearRequests();
             }
         }

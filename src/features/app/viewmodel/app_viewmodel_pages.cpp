@@ -86,7 +86,7 @@ QCoro::Task<> AppViewModel::setSelectedIndex(int index)
         }
         break;
     case main_page::DineInOrder:
-        co_await Locator::get<TableCategoryViewModel>().getTableById();
+        co_await Locator::get<TableCategoryViewModel>().loadSelectedTableData();
         break;
     case main_page::TableCatalogue:
         intoTakeaway();

@@ -116,7 +116,7 @@ QCoro::Task<> OrderViewModel::getOrder(std::vector<OrderProductModel> firstLines
     }
     write_orderProducts(shown);
     calculateTableItems();
-    startDetached(tables.getTableById());
+    startDetached(tables.loadSelectedTableData());
     write_loadingOrder(false);
     write_isLoading(false);
 }
@@ -429,7 +429,7 @@ QCoro::Task<> OrderViewModel::removeFromCart(QString cartId, bool fromLocalOrder
             if ((!local->orderProducts || local->orderProducts->empty()) && !sentLines)
                 startDetached(Locator::get<AppViewModel>().setSelectedIndex(0));
         }
-        startDetached(tables.getTableById());
+        startDetached(tables.loadSelectedTableData());
         calculateTableItems();
     }
     if (repriceCart)
@@ -516,7 +516,7 @@ QCoro::Task<> OrderViewModel::removeSelectedFromCart(QStringList cartIds)
     }
     write_selectedCartItems({});
     calculateTableItems();
-    startDetached(tables.getTableById());
+    startDetached(tables.loadSelectedTableData());
     startDetached(getOrder());
 }
 

@@ -149,9 +149,9 @@ QCoro::QmlTask TableCategoryViewModel::setSelectedTableCategoryAsync(const QVari
     return setSelectedTableCategory(optionalText(categoryId));
 }
 
-QCoro::Task<> TableCategoryViewModel::getTableById()
+QCoro::Task<> TableCategoryViewModel::loadSelectedTableData()
 {
-    ActionRun run(this, "getTableById");
+    ActionRun run(this, "loadSelectedTableData");
     const std::optional<QString> tableId = selectedTable();
     write_isServiceRequestLoading(true);
     if (tableId) {
@@ -176,7 +176,7 @@ QCoro::Task<> TableCategoryViewModel::getTableById()
     write_isServiceRequestLoading(false);
 }
 
-QCoro::QmlTask TableCategoryViewModel::getTableByIdAsync() { return getTableById(); }
+QCoro::QmlTask TableCategoryViewModel::loadSelectedTableDataAsync() { return loadSelectedTableData(); }
 
 void TableCategoryViewModel::tableSearch(const QString &text)
 {

@@ -57,8 +57,8 @@ public:
     Q_INVOKABLE QCoro::QmlTask setSelectedTableCategoryAsync(const QVariant &categoryId);
     // Fetches the chosen table into selectedTableData and rebuilds the quick tags. An answer that
     // arrives once another table was chosen is dropped.
-    QCoro::Task<> getTableById();
-    Q_INVOKABLE QCoro::QmlTask getTableByIdAsync();
+    QCoro::Task<> loadSelectedTableData();
+    Q_INVOKABLE QCoro::QmlTask loadSelectedTableDataAsync();
 
     // Searches the tables of every category by name and temporary name.
     Q_INVOKABLE void tableSearch(const QString &text);
