@@ -16,7 +16,7 @@
 
 #include <chrono>
 
-bool logInThroughAppStore(const QString &baseUrl, const QString &pin)
+bool logInWithPin(const QString &baseUrl, const QString &pin)
 {
     auto &app = Locator::get<AppViewModel>();
     app.write_apiUrl(baseUrl);
@@ -27,9 +27,33 @@ bool logInThroughAppStore(const QString &baseUrl, const QString &pin)
     // A fresh login: no session is left ended.
     app.write_sessionEnded(false);
     app.write_isAuth(true);
+    return true;
+}
+
+bool logInThroughAppStore(const QString &baseUrl, const QString &pin)
+{
+    if (!logInWithPin(baseUrl, pin))
+        return false;
+    auto &app = Locator::get<AppViewModel>();
     app.write_initialData(QCoro::waitFor(AppService().getInitialData()));
     app.write_mode(QStringLiteral("dineIn"));
     return true;
+}
+
+bool logInAtBackend(std::unique_ptr<SampleBackend> &backend, const QString &pin, BranchData branchData)
+{
+    if (!backend) {
+        backend = std::make_unique<SampleBackend>();
+        if (!backend->start()) {
+            qWarning("sample back end: %s", qPrintable(backend->startError()));
+            backend.reset();
+            return false;
+        }
+    }
+    if (!backend->reset())
+        return false;
+    return branchData == BranchData::inDineInMode ? logInThroughAppStore(backend->baseUrl(), pin)
+                                                  : logInWithPin(backend->baseUrl(), pin);
 }
 
 bool StorePeer::start() { return backend.start(); }
