@@ -1,4 +1,5 @@
 #include "app/startup_probe.h"
+#include "app/store_registry.h"
 #include "core/init/di/locator.h"
 #include "core/init/routes/app_router.h"
 #include "core/platform/crash_reporter.h"
@@ -29,7 +30,7 @@ int main(int argc, char *argv[])
     logger::install();
 
     // Every store exists, in its fixed order, before anything else runs.
-    Locator::setup();
+    StoreRegistry::setup();
 
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Pellory POS"));
@@ -45,7 +46,6 @@ int main(int argc, char *argv[])
     app_fonts::load();
     QQuickStyle::setStyle(QStringLiteral("Material"));
     AppRouter::instance();
-    Theme::instance().followAppStore();
 
     QQmlApplicationEngine engine;
     // Qt 6.4 does not yet look for modules under qrc:/, where the Pellory module lives.

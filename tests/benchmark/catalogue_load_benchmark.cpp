@@ -21,6 +21,7 @@
 //                          tapped and its products drawn: what a waiter waits for at the start
 //
 // After the runs it prints the ratios and the memory figures, measured in this run.
+#include "app/store_registry.h"
 #include "core/helpers/async.h"
 #include "core/helpers/json.h"
 #include "core/init/di/locator.h"
@@ -162,8 +163,7 @@ class Scene {
 public:
     Scene()
     {
-        Locator::setup();
-        Theme::instance().followAppStore();
+        StoreRegistry::setup();
         app_fonts::load();
         QQuickStyle::setStyle(QStringLiteral("Material"));
         m_body = catalogueJson();

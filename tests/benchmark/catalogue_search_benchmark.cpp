@@ -3,6 +3,7 @@
 // substring scan of the same names that collects the same products. Each run types the same
 // sequence of queries (each keystroke gives other results). After the runs it prints
 // search / scan, measured in this run.
+#include "app/store_registry.h"
 #include "core/helpers/json.h"
 #include "core/init/di/locator.h"
 #include "features/product_categories/viewmodel/catalogue_grid_models.h"
@@ -85,7 +86,7 @@ std::map<std::string, double> perKeystrokeUs;
 // The store's search and the product grid's model following it, as the screen has them.
 void storeSearch(benchmark::State &state)
 {
-    Locator::setup();
+    StoreRegistry::setup();
     auto &store = Locator::get<ProductCategoryViewModel>();
     const auto categories = catalogue();
     store.write_productCategories(categories);

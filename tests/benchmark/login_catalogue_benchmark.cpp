@@ -15,6 +15,7 @@
 // memory while loading and what stays resident after it, above what the process held before,
 // against the answer's size. It ends with one line per size:
 //   20000 products: client share 5.2x simdjson's parse, first tile 6.1x, peak 2.8x the answer, kept 1.3x the answer
+#include "app/store_registry.h"
 #include "core/helpers/async.h"
 #include "core/helpers/json.h"
 #include "core/init/di/locator.h"
@@ -197,7 +198,7 @@ public:
             std::fprintf(stderr, "the relay does not listen\n");
             return false;
         }
-        Locator::resetForTesting();
+        StoreRegistry::resetForTesting();
         AppRouter::resetForTesting();
         if (!logInThroughAppStore(m_relay.baseUrl(), QStringLiteral("1111")))
             return false;
@@ -485,7 +486,6 @@ int main(int argc, char **argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     TestEnvironment environment;
-    Theme::instance().followAppStore();
     app_fonts::load();
     QQuickStyle::setStyle(QStringLiteral("Material"));
 

@@ -20,6 +20,7 @@
 //
 // After the runs it prints the ratios of each grouped figure to its ungrouped one, measured in
 // this run.
+#include "app/store_registry.h"
 #include "core/helpers/json.h"
 #include "core/init/di/locator.h"
 #include "core/theme/fonts.h"
@@ -206,8 +207,7 @@ class Scene {
 public:
     Scene()
     {
-        Locator::setup();
-        Theme::instance().followAppStore();
+        StoreRegistry::setup();
         app_fonts::load();
         QQuickStyle::setStyle(QStringLiteral("Material"));
         Json products = Json::array();

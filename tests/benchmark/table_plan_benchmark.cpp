@@ -19,6 +19,7 @@
 //   rectangles/300               300 plain rectangles of the card size, to the frame
 //
 // After the runs it prints the ratios of each plan figure to its rectangles, measured in this run.
+#include "app/store_registry.h"
 #include "core/helpers/async.h"
 #include "core/helpers/json.h"
 #include "core/init/di/locator.h"
@@ -135,8 +136,7 @@ class Scene {
 public:
     Scene()
     {
-        Locator::setup();
-        Theme::instance().followAppStore();
+        StoreRegistry::setup();
         app_fonts::load();
         QQuickStyle::setStyle(QStringLiteral("Material"));
         for (int c = 0; c < categoryCount; ++c)

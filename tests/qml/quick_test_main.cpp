@@ -1,6 +1,7 @@
 // The shared main of every Qt Quick test executable (one per folder of tests/qml): the Pellory
 // QML module linked in statically and importable, the Material style, and settings in a temporary
 // folder so that nothing a test does touches a user's settings, and the stores registered.
+#include "app/store_registry.h"
 #include "core/init/di/locator.h"
 #include "core/theme/fonts.h"
 #include "core/theme/theme.h"
@@ -24,8 +25,7 @@ public slots:
     void applicationAvailable()
     {
         m_environment = std::make_unique<TestEnvironment>();
-        Locator::setup();
-        Theme::instance().followAppStore();
+        StoreRegistry::setup();
         app_fonts::load();
         QQuickStyle::setStyle(QStringLiteral("Material"));
     }

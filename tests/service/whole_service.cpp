@@ -1,5 +1,6 @@
 #include "whole_service.h"
 
+#include "app/store_registry.h"
 #include "core/init/di/locator.h"
 #include "core/init/routes/app_router.h"
 #include "core/network/demo_certificate.h"
@@ -251,9 +252,8 @@ void WholeService::initTestCase()
 {
     QVERIFY2(backend.start(), qPrintable(backend.startError()));
     demo_certificate::setDemoAddress(backend.tlsBaseUrl());
-    Locator::resetForTesting();
+    StoreRegistry::resetForTesting();
     AppRouter::resetForTesting();
-    Theme::instance().followAppStore();
     QVERIFY(screen.load(m_width, m_height));
 }
 

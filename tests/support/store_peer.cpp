@@ -1,5 +1,6 @@
 #include "support/store_peer.h"
 
+#include "app/store_registry.h"
 #include "core/init/di/locator.h"
 #include "core/init/routes/app_router.h"
 #include "features/app/service/app_service.h"
@@ -15,7 +16,7 @@
 
 #include <chrono>
 
-bool logInThroughAppStore(const QString &baseUrl, const QString &pin)
+bool logInWithPin(const QString &baseUrl, const QString &pin)
 {
     auto &app = Locator::get<AppViewModel>();
     app.write_apiUrl(baseUrl);
@@ -26,9 +27,33 @@ bool logInThroughAppStore(const QString &baseUrl, const QString &pin)
     // A fresh login: no session is left ended.
     app.write_sessionEnded(false);
     app.write_isAuth(true);
+    return true;
+}
+
+bool logInThroughAppStore(const QString &baseUrl, const QString &pin)
+{
+    if (!logInWithPin(baseUrl, pin))
+        return false;
+    auto &app = Locator::get<AppViewModel>();
     app.write_initialData(QCoro::waitFor(AppService().getInitialData()));
     app.write_mode(QStringLiteral("dineIn"));
     return true;
+}
+
+bool logInAtBackend(std::unique_ptr<SampleBackend> &backend, const QString &pin, BranchData branchData)
+{
+    if (!backend) {
+        backend = std::make_unique<SampleBackend>();
+        if (!backend->start()) {
+            qWarning("sample back end: %s", qPrintable(backend->startError()));
+            backend.reset();
+            return false;
+        }
+    }
+    if (!backend->reset())
+        return false;
+    return branchData == BranchData::inDineInMode ? logInThroughAppStore(backend->baseUrl(), pin)
+                                                  : logInWithPin(backend->baseUrl(), pin);
 }
 
 bool StorePeer::start() { return backend.start(); }
@@ -37,7 +62,7 @@ bool StorePeer::resetAndLogIn(const QString &pin)
 {
     if (!backend.reset())
         return false;
-    Locator::resetForTesting();
+    StoreRegistry::resetForTesting();
     AppRouter::resetForTesting();
     env.clearSettings();
     return logInThroughAppStore(backend.baseUrl(), pin) && backend.clearRequests();
@@ -55,7 +80,7 @@ bool StorePeer::chooseTable(const QString &tableId)
                 continue;
             drive(tables.setSelectedTableCategory(category.id));
             tables.setSelectedTable(tableId);
-            drive(tables.getTableById());
+            drive(tables.loadSelectedTableData());
             return settle() && tables.selectedTable() == tableId;
         }
     }

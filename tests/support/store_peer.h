@@ -21,8 +21,19 @@
 #include <memory>
 
 // Logs `pin` in at the back end of `baseUrl` through the app store, as the PIN entry does: its
-// address, token, login flag and branch data, in dine-in mode. False when the login fails.
+// address, token and login flag, the session not ended. False when the login fails.
+bool logInWithPin(const QString &baseUrl, const QString &pin);
+
+// logInWithPin, then the branch data, in dine-in mode.
 bool logInThroughAppStore(const QString &baseUrl, const QString &pin);
+
+enum class BranchData { notLoaded, inDineInMode };
+
+// The log-in of the QML test controls: starts `backend` on first use (false, with the reason
+// logged, when it does not start), puts it back to its seed and logs `pin` in at it with
+// logInWithPin, or logInThroughAppStore when the branch data is wanted.
+bool logInAtBackend(std::unique_ptr<SampleBackend> &backend, const QString &pin,
+                    BranchData branchData = BranchData::notLoaded);
 
 class StorePeer {
 public:

@@ -1,9 +1,7 @@
 #include "core/theme/theme.h"
 
-#include "core/init/di/locator.h"
 #include "core/theme/button_styles.h"
 #include "core/theme/contrast.h"
-#include "features/app/viewmodel/app_viewmodel.h"
 
 #include <QJSEngine>
 
@@ -19,18 +17,7 @@ Theme *Theme::create(QQmlEngine *, QJSEngine *)
 {
     Theme *theme = &instance();
     QJSEngine::setObjectOwnership(theme, QJSEngine::CppOwnership);
-    theme->followAppStore();
     return theme;
-}
-
-void Theme::followAppStore()
-{
-    if (!Locator::isSetUp())
-        return;
-    auto *app = &Locator::get<AppViewModel>();
-    setDark(app->isDark());
-    disconnect(m_following);
-    m_following = connect(app, &AppViewModel::isDarkChanged, this, [this, app] { setDark(app->isDark()); });
 }
 
 void Theme::setDark(bool dark)

@@ -1,6 +1,6 @@
 #pragma once
-// The active colour scheme for QML: `Theme.primary`, `Theme.surface`, ... follow
-// AppViewModel.isDark, and `Theme.buttonStyle(color, options)` gives the filled-button look.
+// The active colour scheme for QML: `Theme.primary`, `Theme.surface`, ... follow the app's
+// dark-theme flag (connected where the stores are built), and `Theme.buttonStyle(color, options)` gives the filled-button look.
 #include "core/theme/theme_data.h"
 
 #include <QObject>
@@ -42,18 +42,16 @@ public:
     // not one of the scheme's roles with an on-colour of its own (status colours, tiles, cards).
     Q_INVOKABLE QColor contentColorOn(const QColor &fill) const;
 
-    // Follows the app store's theme flag from now on.
-    void followAppStore();
+    // Light or dark scheme; the composition root keeps this in step with the app's theme flag.
+    void setDark(bool dark);
 
 Q_SIGNALS:
     void schemeChanged();
 
 private:
     explicit Theme(QObject *parent);
-    void setDark(bool dark);
 
     bool m_dark = false;
-    QMetaObject::Connection m_following;
 };
 
 #undef PELLORY_THEME_ROLE_PROPERTY

@@ -1,5 +1,6 @@
 #include "features/widgets/dialog_host.h"
 
+#include "core/init/routes/screen_names.h"
 #include "core/localization/lang.h"
 
 #include <QJSEngine>
@@ -26,6 +27,17 @@ private:
     DialogHost *m_host;
     int m_id;
 };
+
+namespace {
+// A screen is a name from the one list, or the address of a QML file ("qrc:/...", "file:...").
+bool opens(const QString &screen)
+{
+    if (screen.contains(QLatin1Char(':')) || screen_names::isKnown(screen))
+        return true;
+    qCCritical(lcScreens, "no screen named \"%s\": nothing opened", qPrintable(screen));
+    return false;
+}
+} // namespace
 
 DialogHost::DialogHost(QObject *parent) : QObject(parent)
 {
@@ -60,6 +72,8 @@ QCoro::Task<QVariant> DialogHost::waitForClose(int id)
 
 QCoro::Task<QVariant> DialogHost::dialog(QString screen, QVariantMap properties, bool barrierDismissible)
 {
+    if (!opens(screen))
+        co_return QVariant();
     const int id = open();
     Q_EMIT dialogRequested(screen, properties, id, barrierDismissible);
     co_return co_await waitForClose(id);
@@ -72,6 +86,8 @@ QCoro::QmlTask DialogHost::showDialog(const QString &screen, const QVariantMap &
 
 QCoro::Task<QVariant> DialogHost::bottomSheet(QString screen, QVariantMap properties, bool enableDrag, bool withOpacity)
 {
+    if (!opens(screen))
+        co_return QVariant();
     const int id = open();
     Q_EMIT bottomSheetRequested(id, screen, properties, enableDrag, withOpacity);
     co_return co_await waitForClose(id);

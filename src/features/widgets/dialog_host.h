@@ -11,8 +11,9 @@
 // `dialogResult` (see below), or an invalid QVariant / undefined when it has none or was dismissed.
 // A caller that does not care simply ignores the completion (showDialog(...) as before).
 //
-// A content (the QML type named by `screen`, or the QML file at that address, built with
-// `properties`) may declare:
+// `screen` is a name from core/init/routes/screen_names (any other name is refused: an error on
+// lcScreens, and the opener completes at once with an invalid QVariant) or the address of a QML
+// file. A content (that QML type, or the file, built with `properties`) may declare:
 //     signal closeRequested()          its buttons close the popup through it
 //     property var dialogResult        set before closeRequested(); the completion's value
 //     property bool barrierDismissible false: a tap outside (and Escape) does not close it; only

@@ -1,3 +1,4 @@
+#include "app/store_registry.h"
 #include "core/helpers/json.h"
 #include "core/helpers/record_text.h"
 #include "core/helpers/settings.h"
@@ -97,7 +98,7 @@ private slots:
     // In the running client the app store is the session.
     void readsTheAppStore()
     {
-        Locator::resetForTesting();
+        StoreRegistry::resetForTesting();
         auto &app = Locator::get<AppViewModel>();
         QCOMPARE(string_helper::getLangId(), std::nullopt);
         QCOMPARE(string_helper::getPlateOrder(1), QString());

@@ -1,5 +1,7 @@
+#include "app/store_registry.h"
 #include "core/init/di/locator.h"
 #include "core/init/routes/app_router.h"
+#include "core/init/routes/screen_names.h"
 #include "support/test_environment.h"
 
 #include <QSignalSpy>
@@ -13,8 +15,26 @@ class TestAppRouter : public QObject {
 private slots:
     void init()
     {
-        Locator::resetForTesting();
+        StoreRegistry::resetForTesting();
         AppRouter::resetForTesting();
+    }
+
+    void everyRouteOpensANamedScreen()
+    {
+        for (const RouteEntry &route : AppRouter::routes())
+            QVERIFY2(screen_names::isKnown(route.name), qPrintable(route.name));
+    }
+
+    void anUnknownRouteIsRefusedWithAnError()
+    {
+        auto &router = AppRouter::instance();
+        QSignalSpy pushed(&router, &AppRouter::pushed);
+        QTest::ignoreMessage(QtCriticalMsg, "no route named \"PageStandIn\"");
+        QVERIFY(!router.push(QStringLiteral("PageStandIn")));
+        QTest::ignoreMessage(QtCriticalMsg, "no route at \"/app/nowhere\"");
+        QVERIFY(!router.pushPath(QStringLiteral("/app/nowhere")));
+        QCOMPARE(pushed.count(), 0);
+        QCOMPARE(router.stackPaths(), QStringList{"/"});
     }
 
     void startsOnTheStartScreen()

@@ -1,3 +1,4 @@
+#include "app/store_registry.h"
 #include "core/init/di/locator.h"
 #include "core/network/api_context.h"
 #include "features/app/viewmodel/app_viewmodel.h"
@@ -20,7 +21,7 @@ class TestStores : public QObject {
     TestEnvironment env;
 
 private slots:
-    void init() { Locator::resetForTesting(); }
+    void init() { StoreRegistry::resetForTesting(); }
 
     void freshAppStoreText()
     {

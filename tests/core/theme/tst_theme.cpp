@@ -1,3 +1,4 @@
+#include "app/store_registry.h"
 #include "core/init/di/locator.h"
 #include "core/helpers/color_helper.h"
 #include "core/theme/button_styles.h"
@@ -161,8 +162,7 @@ private slots:
 
     void qmlThemeFollowsTheAppStore()
     {
-        Locator::resetForTesting();
-        Theme::instance().followAppStore();
+        StoreRegistry::resetForTesting();
         auto &app = Locator::get<AppViewModel>();
         QSignalSpy changed(&Theme::instance(), &Theme::schemeChanged);
         app.write_isDark(true);

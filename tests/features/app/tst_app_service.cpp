@@ -1,3 +1,4 @@
+#include "app/store_registry.h"
 #include "core/helpers/json.h"
 #include "core/init/di/locator.h"
 #include "core/localization/lang.h"
@@ -149,7 +150,7 @@ private slots:
     // In the running client the session is the app store: the PIN entry shows its authError.
     void loginReportsThroughTheAppStore()
     {
-        Locator::resetForTesting();
+        StoreRegistry::resetForTesting();
         auto &app = Locator::get<AppViewModel>();
         app.write_apiUrl(server.baseUrl());
 

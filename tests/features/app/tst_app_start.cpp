@@ -1,5 +1,6 @@
 // The start path of the application store against a scripted back end: the initAuth timeline,
 // the address rule, PIN logins and supervisor permissions, branch data, theme and language.
+#include "app/store_registry.h"
 #include "core/helpers/json.h"
 #include "core/helpers/number_format.h"
 #include "core/init/di/locator.h"
@@ -135,9 +136,8 @@ private slots:
     {
         env.clearSettings();
         env.secureStore().entries.clear();
-        Locator::resetForTesting();
+        StoreRegistry::resetForTesting();
         AppRouter::resetForTesting();
-        Theme::instance().followAppStore();
         server.setHandler({});
         server.clearRequests();
     }

@@ -1,5 +1,6 @@
 // The app store's page, mode and navigation actions, log-out and app reset, against the sample
 // back end (the reloads the pages ask for are real calls).
+#include "app/store_registry.h"
 #include "core/constants/app/nav_constants.h"
 #include "core/helpers/json.h"
 #include "core/init/di/locator.h"
@@ -92,7 +93,7 @@ private slots:
     {
         QVERIFY2(backend.start(), qPrintable(backend.startError()));
         // A table with sent lines, so the order reload of the catalogue page has work.
-        Locator::resetForTesting();
+        StoreRegistry::resetForTesting();
         logIn();
         QCoro::waitFor(tables().getTableCategories());
         for (const auto &category : tables().tableCategories()) {
@@ -108,7 +109,7 @@ private slots:
     void init()
     {
         QVERIFY(backend.reset());
-        Locator::resetForTesting();
+        StoreRegistry::resetForTesting();
         AppRouter::resetForTesting();
         env.clearSettings();
         logIn();

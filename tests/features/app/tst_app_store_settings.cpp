@@ -1,5 +1,6 @@
 // The settings drawer's side of the app store: the log-out rule both drawers share, the panels'
 // saves from QML maps, and every drawer setting surviving a restart.
+#include "app/store_registry.h"
 #include "core/helpers/json.h"
 #include "core/init/di/locator.h"
 #include "core/init/routes/app_router.h"
@@ -47,7 +48,7 @@ class TestAppStoreSettings : public QObject {
 private slots:
     void init()
     {
-        Locator::resetForTesting();
+        StoreRegistry::resetForTesting();
         AppRouter::resetForTesting();
         env.clearSettings();
     }
@@ -176,7 +177,7 @@ private slots:
 
         // A new run reads them back.
         Lang::load(LangLocale{QStringLiteral("en")});
-        Locator::resetForTesting();
+        StoreRegistry::resetForTesting();
         QCoro::waitFor(app().initAuth());
         QCoro::waitFor(app().getPreferences());
         QVERIFY(app().isDark());

@@ -1,5 +1,6 @@
 // The app store's shift actions (cashier deposit, end of shift, daily fiscal report, revenue by
 // user) against the sample back end: what the user is told, and where a refusal leaves them.
+#include "app/store_registry.h"
 #include "core/helpers/json.h"
 #include "core/init/di/locator.h"
 #include "core/init/routes/app_router.h"
@@ -57,7 +58,7 @@ private slots:
     void init()
     {
         QVERIFY(backend.reset());
-        Locator::resetForTesting();
+        StoreRegistry::resetForTesting();
         AppRouter::resetForTesting();
         env.clearSettings();
     }

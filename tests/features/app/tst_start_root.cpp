@@ -1,5 +1,6 @@
 // The whole root window (Main.qml) from a fresh start: its pictures in light and dark, the route
 // guard, and a new user's way from the address form to the main screen of the sample back end.
+#include "app/store_registry.h"
 #include "core/init/di/locator.h"
 #include "core/init/routes/app_router.h"
 #include "core/network/demo_certificate.h"
@@ -150,9 +151,8 @@ private slots:
     {
         clock = std::make_unique<TestClock>();
         env.clearSettings();
-        Locator::resetForTesting();
+        StoreRegistry::resetForTesting();
         AppRouter::resetForTesting();
-        Theme::instance().followAppStore();
     }
 
     void cleanup()

@@ -1,6 +1,7 @@
 // Where a new line goes, by every way of adding one: the catalogue's quick add, the weight
 // dialog's ADD and the product screen's SAVE (new and edited lines). Only the dine-in service
 // with a chosen table puts a line on a table; every other mode leaves the tables alone.
+#include "app/store_registry.h"
 #include "core/helpers/json.h"
 #include "core/init/di/locator.h"
 #include "features/app/viewmodel/app_viewmodel.h"
@@ -103,7 +104,7 @@ class TestAddRouting : public QObject {
 private slots:
     void init()
     {
-        Locator::resetForTesting();
+        StoreRegistry::resetForTesting();
         clock = std::make_unique<TestClock>();
         auto &catalogue = Locator::get<ProductCategoryViewModel>();
         std::vector<ProductCategoryModel> categories;

@@ -1,5 +1,6 @@
 // A table's lines through the order and product stores against the sample back end: adding,
 // editing, copying, removing and placing them, and the supervisor's permission round trip.
+#include "app/store_registry.h"
 #include "core/helpers/json.h"
 #include "core/init/di/locator.h"
 #include "core/localization/lang.h"
@@ -54,7 +55,7 @@ class TestDineInOrder : public QObject {
     void openTable(const QString &tableId)
     {
         tables().write_selectedTable(tableId);
-        QCoro::waitFor(tables().getTableById());
+        QCoro::waitFor(tables().loadSelectedTableData());
         QVERIFY(tables().selectedTableData());
         QCoro::waitFor(orders().getOrder());
         settle();
@@ -107,7 +108,7 @@ private slots:
     void init()
     {
         QVERIFY(backend.reset());
-        Locator::resetForTesting();
+        StoreRegistry::resetForTesting();
         network_access::setTransferTimeoutMs(60'000);
         logIn();
     }
@@ -478,7 +479,7 @@ private slots:
         orders().setTmpToken(QStringLiteral("supervisor-token"));
         app().write_permissionToken(QStringLiteral("supervisor-token"));
         tables().write_selectedTable(QStringLiteral("v-3"));
-        QCoro::waitFor(tables().getTableById());
+        QCoro::waitFor(tables().loadSelectedTableData());
         QCoro::waitFor(orders().quickAddToCart(QStringLiteral("p-bread"), std::nullopt, std::nullopt));
         settle();
         QVERIFY(backend.clearRequests());

@@ -6,6 +6,7 @@
 // the login (401). Where lines are left unsent, the waiter taps PLACE ITEMS once more (after the
 // PIN, where the session ended): every line then reaches the kitchen, and none twice. The figures
 // are printed at the end of the run.
+#include "app/store_registry.h"
 #include "core/helpers/json.h"
 #include "core/init/di/locator.h"
 #include "core/models/order/order_lines.h"
@@ -139,7 +140,7 @@ private slots:
     void init()
     {
         QVERIFY(backend.reset());
-        Locator::resetForTesting();
+        StoreRegistry::resetForTesting();
         // A silent back end gives up quickly here.
         network_access::setTransferTimeoutMs(timeoutMs);
         QVERIFY(store_driving::logIn(backend.baseUrl()));
@@ -183,7 +184,7 @@ private slots:
         // them, and one sent line to remove.
         const QString tableId = placing ? QStringLiteral("v-3") : QStringLiteral("t-1");
         tables().write_selectedTable(tableId);
-        QCoro::waitFor(tables().getTableById());
+        QCoro::waitFor(tables().loadSelectedTableData());
         QCoro::waitFor(orders().getOrder());
         for (const char *product : placing ? std::vector<const char *>{"p-bread", "p-cola"} : std::vector<const char *>{"p-bread"})
             QCoro::waitFor(orders().quickAddToCart(QString::fromLatin1(product), std::nullopt, std::nullopt));

@@ -1,6 +1,7 @@
 // Several lines of a table at once, against the sample back end: the selection, the bulk course,
 // order-type and tag edits up to PLACE ITEMS, the order type of the whole table, and the swipes
 // that add one more or remove a line.
+#include "app/store_registry.h"
 #include "core/helpers/json.h"
 #include "core/init/di/locator.h"
 #include "core/localization/lang.h"
@@ -53,7 +54,7 @@ class TestOrderLineEdits : public QObject {
     void openTable(const QString &tableId)
     {
         tables().write_selectedTable(tableId);
-        QCoro::waitFor(tables().getTableById());
+        QCoro::waitFor(tables().loadSelectedTableData());
         QVERIFY(tables().selectedTableData());
         QCoro::waitFor(orders().getOrder());
         settle();
@@ -117,7 +118,7 @@ private slots:
     void init()
     {
         QVERIFY(backend.reset());
-        Locator::resetForTesting();
+        StoreRegistry::resetForTesting();
         network_access::setTransferTimeoutMs(60'000);
         QVERIFY(store_driving::logIn(backend.baseUrl()));
         app().write_initialData(QCoro::waitFor(AppService().getInitialData()));

@@ -2,6 +2,7 @@
 // model that shows them without reordering the store's list, the actions bar, the footer sums,
 // the facts of the information panel and top header, the customer panel's rows, and the
 // ACTIONS sheet's DELETE under the right to remove sent lines (against the sample back end).
+#include "app/store_registry.h"
 #include "core/helpers/json.h"
 #include "core/helpers/number_format.h"
 #include "core/init/di/locator.h"
@@ -120,7 +121,7 @@ class TestOrderPage : public QObject {
 private slots:
     void init()
     {
-        Locator::resetForTesting();
+        StoreRegistry::resetForTesting();
         useLanguage(QStringLiteral("en"), QStringLiteral("1"));
     }
 
@@ -545,7 +546,7 @@ private slots:
         app().write_userRights(right ? QStringList{QStringLiteral("AllowToDeleteSentProducts")} : QStringList{});
         app().write_initialData(QCoro::waitFor(AppService().getInitialData()));
         tables().write_selectedTable(QStringLiteral("t-1"));
-        QCoro::waitFor(tables().getTableById());
+        QCoro::waitFor(tables().loadSelectedTableData());
         QCoro::waitFor(orders().getOrder());
         settle();
         QCoro::waitFor(orders().quickAddToCart(QStringLiteral("p-water"), std::nullopt, std::nullopt));

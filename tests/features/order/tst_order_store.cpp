@@ -1,5 +1,6 @@
 // The order store's state and rules: its text form, the write rule, the delayed replacement of
 // the local orders, the reset, and which table's answer the shown lines come from.
+#include "app/store_registry.h"
 #include "core/helpers/json.h"
 #include "core/init/di/locator.h"
 #include "core/models/order/order_lines.h"
@@ -73,7 +74,7 @@ private slots:
     void init()
     {
         QVERIFY(backend.reset());
-        Locator::resetForTesting();
+        StoreRegistry::resetForTesting();
     }
 
     void textFormOfANewStore()

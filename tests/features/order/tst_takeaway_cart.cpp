@@ -1,6 +1,7 @@
 // The takeaway cart through the order store against the sample back end: quick adds and their
 // merging, the new cart order, edited and copied lines, line and order pricing, the order type of
 // the whole cart, the cart taken from a payment answer, and the item count.
+#include "app/store_registry.h"
 #include "core/helpers/json.h"
 #include "core/init/di/locator.h"
 #include "core/localization/lang.h"
@@ -91,7 +92,7 @@ private slots:
     void init()
     {
         QVERIFY(backend.reset());
-        Locator::resetForTesting();
+        StoreRegistry::resetForTesting();
         network_access::setTransferTimeoutMs(60'000);
         QVERIFY(store_driving::logIn(backend.baseUrl()));
         app().write_initialData(QCoro::waitFor(AppService().getInitialData()));

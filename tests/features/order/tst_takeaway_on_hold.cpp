@@ -2,6 +2,7 @@
 // holding the cart (under a name, again, under the customer's name), the list and taking an order
 // up again, removing lines of a stored order, destroying and abandoning, and what a refusal
 // leaves behind. Ends with a whole order: cart, hold, list, resume, payment.
+#include "app/store_registry.h"
 #include "core/constants/app/main_pages.h"
 #include "core/helpers/json.h"
 #include "core/init/di/locator.h"
@@ -98,7 +99,7 @@ private slots:
     void init()
     {
         QVERIFY(backend.reset());
-        Locator::resetForTesting();
+        StoreRegistry::resetForTesting();
         network_access::setTransferTimeoutMs(60'000);
         QVERIFY(store_driving::logIn(backend.baseUrl()));
         app().write_initialData(QCoro::waitFor(AppService().getInitialData()));

@@ -1,6 +1,7 @@
 // The rules behind the order actions sheet and its sheets: which tiles show, choosing units of
 // sent lines, the table picker, the split's two steps with their refusal, and what the partial
 // payment hands over.
+#include "app/store_registry.h"
 #include "core/init/di/locator.h"
 #include "core/localization/lang.h"
 #include "features/app/viewmodel/app_viewmodel.h"
@@ -105,7 +106,7 @@ class TestOrderActions : public QObject {
 
 private slots:
     void initTestCase() { Lang::load(LangLocale{QStringLiteral("en"), std::nullopt, std::nullopt}); }
-    void init() { Locator::resetForTesting(); }
+    void init() { StoreRegistry::resetForTesting(); }
 
     void tilesFollowTheTable_data()
     {

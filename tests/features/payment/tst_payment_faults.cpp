@@ -6,6 +6,7 @@
 // taps PAY again whenever the screen says the payment did not go through. Whatever happens, the
 // back end must hold exactly one payment per intended payment, and no order may be shown as paid
 // that the back end holds unpaid.
+#include "app/store_registry.h"
 #include "core/helpers/json.h"
 #include "core/helpers/money.h"
 #include "core/init/di/locator.h"
@@ -184,7 +185,7 @@ private slots:
         proxy.clear();
         // Today as the back end sees it: a lost takeaway payment is looked for among today's receipts.
         clock.emplace(QDateTime::currentDateTime());
-        Locator::resetForTesting();
+        StoreRegistry::resetForTesting();
         AppRouter::resetForTesting();
         env.clearSettings();
         logIn();

@@ -1,6 +1,7 @@
 // The payment panel's and the payment screen's rules against the sample back end: when the pay
 // controls pay and with what, a partial payment's terminal and sum, a panel opened over a running
 // card payment, the header, and the table plan after the dine-in CLOSE.
+#include "app/store_registry.h"
 #include "core/constants/app/main_pages.h"
 #include "core/helpers/json.h"
 #include "core/init/di/locator.h"
@@ -124,7 +125,7 @@ private slots:
     {
         QVERIFY(backend.reset());
         clock.emplace();
-        Locator::resetForTesting();
+        StoreRegistry::resetForTesting();
         AppRouter::resetForTesting();
         PaymentScreen::resetForTesting();
         env.clearSettings();

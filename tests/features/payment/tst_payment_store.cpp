@@ -1,6 +1,7 @@
 // The payment store against the sample back end: paying a table, the takeaway cart and chosen
 // units, reading the answer, following a card payment with the test clock, and refusing a second
 // payment while one runs.
+#include "app/store_registry.h"
 #include "core/helpers/json.h"
 #include "core/helpers/money.h"
 #include "core/init/di/locator.h"
@@ -93,7 +94,7 @@ private slots:
     {
         QVERIFY(backend.reset());
         clock.emplace();
-        Locator::resetForTesting();
+        StoreRegistry::resetForTesting();
         AppRouter::resetForTesting();
         env.clearSettings();
         logIn();

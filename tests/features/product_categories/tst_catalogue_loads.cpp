@@ -1,6 +1,7 @@
 // How often the catalogue is fetched: once per login and once per refresh the user asks for,
 // however many screens that need it open meanwhile, and the records held once. Counted on the
 // sample back end's recorded requests.
+#include "app/store_registry.h"
 #include "core/helpers/async.h"
 #include "core/helpers/json.h"
 #include "core/init/di/locator.h"
@@ -144,10 +145,9 @@ private slots:
     // asked for the catalogue once; after a log-out and a new login, once more.
     void oneLoadPerLogin()
     {
-        Locator::resetForTesting();
+        StoreRegistry::resetForTesting();
         AppRouter::resetForTesting();
         peer.env.clearSettings();
-        Theme::instance().followAppStore();
         QVERIFY(auth_utils::setApiUrl(peer.backend.baseUrl()));
         QVERIFY(peer.backend.clearRequests());
         ScreenDriver screen;

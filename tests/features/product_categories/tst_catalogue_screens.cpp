@@ -1,5 +1,6 @@
 // The catalogue screens' rules: where a product tap leads, the colour of a product tile, the two
 // grids' models over the catalogue store, and the weighed-product keypad and its ADD.
+#include "app/store_registry.h"
 #include "core/helpers/async.h"
 #include "core/helpers/json.h"
 #include "core/init/di/locator.h"
@@ -64,7 +65,7 @@ class TestCatalogueScreens : public QObject {
     TestEnvironment env;
 
 private slots:
-    void init() { Locator::resetForTesting(); }
+    void init() { StoreRegistry::resetForTesting(); }
 
     void tapRoutes_data()
     {

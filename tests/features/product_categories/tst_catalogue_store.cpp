@@ -1,4 +1,5 @@
 // The catalogue store's local work: choosing a category (with its pulse) and the product search.
+#include "app/store_registry.h"
 #include "core/helpers/json.h"
 #include "core/init/di/locator.h"
 #include "features/product_categories/viewmodel/product_category_viewmodel.h"
@@ -72,7 +73,7 @@ class TestCatalogueStore : public QObject {
     }
 
 private slots:
-    void init() { Locator::resetForTesting(); }
+    void init() { StoreRegistry::resetForTesting(); }
 
     void search_data()
     {

@@ -1,3 +1,4 @@
+#include "app/store_registry.h"
 #include "core/helpers/json.h"
 #include "core/init/di/locator.h"
 #include "features/order/viewmodel/order_viewmodel.h"
@@ -30,7 +31,7 @@ class TestStoreSurfaces : public QObject {
     }
 
 private slots:
-    void init() { Locator::resetForTesting(); }
+    void init() { StoreRegistry::resetForTesting(); }
 
     void choosingATableFromTheShownList()
     {

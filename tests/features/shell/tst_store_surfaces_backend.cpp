@@ -1,4 +1,5 @@
 // The store actions the shell calls, against the sample back end.
+#include "app/store_registry.h"
 #include "core/init/di/locator.h"
 #include "core/init/routes/app_router.h"
 #include "features/app/service/app_service.h"
@@ -48,7 +49,7 @@ private slots:
     void init()
     {
         QVERIFY(backend.reset());
-        Locator::resetForTesting();
+        StoreRegistry::resetForTesting();
         AppRouter::resetForTesting();
         logIn();
     }

@@ -1,6 +1,7 @@
 // The table store against a scripted back end: the reload order of the categories, failed and
 // empty answers, the table search, a table answer that arrives after another table was chosen,
 // and the quick tags.
+#include "app/store_registry.h"
 #include "core/helpers/json.h"
 #include "core/init/di/locator.h"
 #include "features/app/viewmodel/app_viewmodel.h"
@@ -78,7 +79,7 @@ private slots:
 
     void init()
     {
-        Locator::resetForTesting();
+        StoreRegistry::resetForTesting();
         server.setHandler({});
         server.clearRequests();
         auto &app = Locator::get<AppViewModel>();
@@ -317,11 +318,11 @@ private slots:
         tables().setSelectedTable(QStringLiteral("t1"));
         bool firstDone = false;
         [](TableCategoryViewModel *store, bool *done) -> QCoro::Task<> {
-            co_await store->getTableById();
+            co_await store->loadSelectedTableData();
             *done = true;
         }(&tables(), &firstDone);
         tables().setSelectedTable(QStringLiteral("t3"));
-        QCoro::waitFor(tables().getTableById());
+        QCoro::waitFor(tables().loadSelectedTableData());
         QCOMPARE(tables().selectedTableData()->dineInOrder->id, QStringLiteral("order-3"));
 
         QTRY_VERIFY_WITH_TIMEOUT(firstDone, 10000);
@@ -345,10 +346,10 @@ private slots:
         });
 
         tables().setSelectedTable(QStringLiteral("t1"));
-        QCoro::waitFor(tables().getTableById());
+        QCoro::waitFor(tables().loadSelectedTableData());
         QCOMPARE(tables().tableTags(), QStringList{"VIP"});
         // Reloading the same table does not repeat its tags.
-        QCoro::waitFor(tables().getTableById());
+        QCoro::waitFor(tables().loadSelectedTableData());
         QCOMPARE(tables().tableTags(), QStringList{"VIP"});
 
         // Tags typed for the table join once each and survive its reloads; the record stays the
@@ -358,13 +359,13 @@ private slots:
         tables().addTagToTable(QStringLiteral("VIP"));
         tables().addTagToTable(QString());
         QCOMPARE(tables().tableTags(), (QStringList{"VIP", "Window"}));
-        QCoro::waitFor(tables().getTableById());
+        QCoro::waitFor(tables().loadSelectedTableData());
         QCOMPARE(tables().tableTags(), (QStringList{"VIP", "Window"}));
         QCOMPARE(tables().selectedTableData()->tagTexts, QStringList{"VIP"});
 
         // Another table starts from its own tags.
         tables().setSelectedTable(QStringLiteral("t3"));
-        QCoro::waitFor(tables().getTableById());
+        QCoro::waitFor(tables().loadSelectedTableData());
         QCOMPARE(tables().tableTags(), (QStringList{"Kids", "VIP"}));
         QCOMPARE(tables().selectedTableData()->tagTexts, (QStringList{"Kids", "VIP"}));
 
@@ -383,7 +384,7 @@ private slots:
         tables().setSelectedTable(QStringLiteral("t2"));
         tables().addTagToTable(QStringLiteral("Window"));
         server.enqueue(ScriptedResponse::json(500, QByteArray("{}")));
-        QCoro::waitFor(tables().getTableById());
+        QCoro::waitFor(tables().loadSelectedTableData());
         QCOMPARE(tables().selectedTableData()->tempText, QStringLiteral("Window"));
         QCOMPARE(tables().tableTags(), QStringList{"Window"});
         QVERIFY(!tables().isServiceRequestLoading());
@@ -391,7 +392,7 @@ private slots:
         // Without a table no request goes out.
         tables().resetSelectedTable();
         server.clearRequests();
-        QCoro::waitFor(tables().getTableById());
+        QCoro::waitFor(tables().loadSelectedTableData());
         QVERIFY(server.requests().isEmpty());
         QVERIFY(!tables().isServiceRequestLoading());
     }

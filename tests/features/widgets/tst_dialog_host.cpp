@@ -75,6 +75,25 @@ private slots:
         QCOMPARE(host().openCount(), 0);
     }
 
+    void anUnknownNameIsRefusedWithAnError()
+    {
+        QSignalSpy dialogs(&host(), &DialogHost::dialogRequested);
+        QSignalSpy sheets(&host(), &DialogHost::bottomSheetRequested);
+        for (const QString screen : {"SheetStandIn", "", "OnHoldList"}) {
+            QTest::ignoreMessage(QtCriticalMsg, qPrintable(QStringLiteral("no screen named \"%1\": nothing opened").arg(screen)));
+            Watched done;
+            auto running = watch(host().dialog(screen), &done);
+            QVERIFY(done.value && !done.value->isValid());
+            QTest::ignoreMessage(QtCriticalMsg, qPrintable(QStringLiteral("no screen named \"%1\": nothing opened").arg(screen)));
+            Watched sheet;
+            auto sheetRunning = watch(host().bottomSheet(screen), &sheet);
+            QVERIFY(sheet.value && !sheet.value->isValid());
+        }
+        QCOMPARE(dialogs.count(), 0);
+        QCOMPARE(sheets.count(), 0);
+        QCOMPARE(host().openCount(), 0);
+    }
+
     void closeTopClosesTheLastOpenedFirst()
     {
         QSignalSpy dialogs(&host(), &DialogHost::dialogRequested);

@@ -5,7 +5,6 @@
 #include "core/init/routes/app_router.h"
 #include "core/localization/lang.h"
 #include "core/platform/connectivity.h"
-#include "features/app/service/app_service.h"
 #include "features/app/viewmodel/app_viewmodel.h"
 #include "features/order/viewmodel/order_viewmodel.h"
 #include "features/order_settings/viewmodel/order_settings_viewmodel.h"
@@ -13,6 +12,7 @@
 #include "features/table_categories/viewmodel/table_category_viewmodel.h"
 #include "support/json_variant.h"
 #include "support/sample_backend.h"
+#include "support/store_peer.h"
 #include "support/test_clock.h"
 
 #include <QCoreApplication>
@@ -114,25 +114,8 @@ public:
     // screen's route, as the PIN entry does; false when either fails.
     Q_INVOKABLE bool logInAtBackend(const QString &pin)
     {
-        if (!m_backend) {
-            m_backend = std::make_unique<SampleBackend>();
-            if (!m_backend->start()) {
-                qWarning("sample back end: %s", qPrintable(m_backend->startError()));
-                m_backend.reset();
-                return false;
-            }
-        }
-        if (!m_backend->reset())
+        if (!::logInAtBackend(m_backend, pin))
             return false;
-        auto &app = Locator::get<AppViewModel>();
-        app.write_apiUrl(m_backend->baseUrl());
-        const auto auth = QCoro::waitFor(AppService().login(QStringLiteral("device-1"), QStringLiteral("till"), pin));
-        if (!auth)
-            return false;
-        app.write_token(auth->accessToken);
-        // A fresh login: no session is left ended.
-        app.write_sessionEnded(false);
-        app.write_isAuth(true);
         return AppRouter::instance().pushPath(QStringLiteral("/app"));
     }
 

@@ -31,19 +31,9 @@ public:
     // requests recorded; false when any of it fails.
     Q_INVOKABLE bool logInAtBackend(const QString &pin)
     {
-        if (!m_backend) {
-            m_backend = std::make_unique<SampleBackend>();
-            if (!m_backend->start()) {
-                qWarning("sample back end: %s", qPrintable(m_backend->startError()));
-                m_backend.reset();
-                return false;
-            }
-        }
-        if (!m_backend->reset())
-            return false;
         Connectivity::instance().overrideForTesting(false);
         AppRouter::resetForTesting();
-        if (!logInThroughAppStore(m_backend->baseUrl(), pin))
+        if (!::logInAtBackend(m_backend, pin, BranchData::inDineInMode))
             return false;
         auto &app = Locator::get<AppViewModel>();
         app.write_initializeStarted(true);
@@ -70,7 +60,7 @@ public:
                     continue;
                 QCoro::waitFor(tables.setSelectedTableCategory(category.id));
                 tables.setSelectedTable(tableId);
-                QCoro::waitFor(tables.getTableById());
+                QCoro::waitFor(tables.loadSelectedTableData());
                 return m_backend->clearRequests();
             }
         }

@@ -107,7 +107,7 @@ public:
     {
         auto &tables = Locator::get<TableCategoryViewModel>();
         tables.write_selectedTable(tableId);
-        QCoro::waitFor(tables.getTableById());
+        QCoro::waitFor(tables.loadSelectedTableData());
         if (!tables.selectedTableData())
             return false;
         QCoro::waitFor(Locator::get<OrderViewModel>().getOrder());

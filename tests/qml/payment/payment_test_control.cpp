@@ -6,7 +6,6 @@
 #include "core/init/routes/app_router.h"
 #include "core/localization/lang.h"
 #include "core/network/network_access.h"
-#include "features/app/service/app_service.h"
 #include "features/app/viewmodel/app_viewmodel.h"
 #include "features/order/viewmodel/order_viewmodel.h"
 #include "features/payment/viewmodel/payment_screen.h"
@@ -17,6 +16,7 @@
 #include "features/widgets/dialog_host.h"
 #include "support/json_variant.h"
 #include "support/sample_backend.h"
+#include "support/store_peer.h"
 
 #include <QCoreApplication>
 #include <QNetworkReply>
@@ -207,25 +207,9 @@ public:
     // seed) and loads the branch data and the catalogue, as the login does; false when it fails.
     Q_INVOKABLE bool logInAtBackend(const QString &pin)
     {
-        if (!m_backend) {
-            m_backend = std::make_unique<SampleBackend>();
-            if (!m_backend->start()) {
-                qWarning("sample back end: %s", qPrintable(m_backend->startError()));
-                m_backend.reset();
-                return false;
-            }
-        }
-        if (!m_backend->reset())
+        if (!::logInAtBackend(m_backend, pin))
             return false;
         auto &app = Locator::get<AppViewModel>();
-        app.write_apiUrl(m_backend->baseUrl());
-        const auto auth = QCoro::waitFor(AppService().login(QStringLiteral("device-1"), QStringLiteral("till"), pin));
-        if (!auth)
-            return false;
-        app.write_token(auth->accessToken);
-        // A fresh login: no session is left ended.
-        app.write_sessionEnded(false);
-        app.write_isAuth(true);
         QCoro::waitFor(app.getInitialData());
         QCoro::waitFor(Locator::get<ProductCategoryViewModel>().getProductCategories());
         return app.initialData().has_value() && m_backend->clearRequests();

@@ -164,7 +164,7 @@ Item {
             verify(PaymentTestControl.chooseBackendTable("t-4"))
             const due = cents(TableCategoryViewModel.selectedTableData.dineInOrder.remainingPrice)
             verify(PaymentTestControl.force({ Path: "Table/GetById", DelayMs: 1500, Times: 1 }))
-            TableCategoryViewModel.getTableByIdAsync()
+            TableCategoryViewModel.loadSelectedTableDataAsync()
             const view = open(data.wide)
             const header = () => findChild(view, "headerRest").text
             verify(header().endsWith(money(due)), header())

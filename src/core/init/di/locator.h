@@ -1,62 +1,50 @@
 #pragma once
-// The service registry: the nine stores, made once at start-up in a fixed order and kept for the
-// whole run. Screens and stores fetch them from here (QML through each store's singleton);
-// no store looks another up in its constructor.
+// The service registry: the stores, handed in once at start-up by the composition root (in a
+// fixed order) and kept for the whole run. Screens and stores fetch them from here (QML through
+// each store's singleton). The registry knows no store type: whoever builds the stores provides them.
+#include <QObject>
 #include <QtGlobal>
 
 #include <memory>
 
-class AppViewModel;
-class TableCategoryViewModel;
-class ProductCategoryViewModel;
-class ProductViewModel;
-class PaymentViewModel;
-class OrderViewModel;
-class OrderSettingsViewModel;
-class AuthViewModel;
-class ReceiptsViewModel;
 class QJSEngine;
-class QObject;
 
 class Locator {
 public:
-    // Constructs every store (once) and installs the request function's session and reporter.
-    static void setup();
-    static bool isSetUp();
+    // Takes ownership of `store`, the only one of its type; stores are dropped in reverse order.
+    template <class T>
+    static void provide(std::unique_ptr<T> store)
+    {
+        Q_ASSERT_X(!slot<T>(), "Locator", "a store of this type is already provided");
+        slot<T>() = store.get();
+        keep(std::move(store), [] { slot<T>() = nullptr; });
+    }
 
     template <class T>
-    static T &get();
+    static T &get()
+    {
+        Q_ASSERT_X(slot<T>(), "Locator", "the stores must be set up before any store is used");
+        return *slot<T>();
+    }
 
-    // Tests only: drops every store and constructs fresh ones.
-    static void resetForTesting();
+    // True once the stores are provided, false again after clear().
+    static bool isSetUp();
+
+    // Drops every store, the last provided first; each is gone from get() before it is destroyed.
+    static void clear();
 
     // Hands a store to QML without giving the engine ownership of it.
     static void shareWithQml(QObject *store);
 
 private:
-    struct Stores;
-    static Stores &stores();
-    static std::unique_ptr<Stores> &slot();
+    template <class T>
+    static T *&slot()
+    {
+        static T *store = nullptr;
+        return store;
+    }
+    static void keep(std::unique_ptr<QObject> store, void (*forget)());
 };
-
-template <>
-AppViewModel &Locator::get<AppViewModel>();
-template <>
-TableCategoryViewModel &Locator::get<TableCategoryViewModel>();
-template <>
-ProductCategoryViewModel &Locator::get<ProductCategoryViewModel>();
-template <>
-ProductViewModel &Locator::get<ProductViewModel>();
-template <>
-PaymentViewModel &Locator::get<PaymentViewModel>();
-template <>
-OrderViewModel &Locator::get<OrderViewModel>();
-template <>
-OrderSettingsViewModel &Locator::get<OrderSettingsViewModel>();
-template <>
-AuthViewModel &Locator::get<AuthViewModel>();
-template <>
-ReceiptsViewModel &Locator::get<ReceiptsViewModel>();
 
 // Defines T::create for QML_SINGLETON: QML gets the registry's instance.
 #define PELLORY_STORE_SINGLETON(Type)                                   \

@@ -1,6 +1,7 @@
 #include "core/init/routes/app_router.h"
 
 #include "core/init/routes/auth_guard.h"
+#include "core/init/routes/screen_names.h"
 
 #include <QJSEngine>
 
@@ -70,6 +71,7 @@ bool AppRouter::push(const QString &routeName, const QVariantMap &arguments)
         if (it->name == routeName)
             return enter(*it, arguments);
     }
+    qCCritical(lcScreens, "no route named \"%s\"", qPrintable(routeName));
     return false;
 }
 
@@ -79,6 +81,7 @@ bool AppRouter::pushPath(const QString &path)
         if (route.path == path)
             return enter(route, {});
     }
+    qCCritical(lcScreens, "no route at \"%s\"", qPrintable(path));
     return false;
 }
 

@@ -1,6 +1,15 @@
 #include "core/init/routes/auth_guard.h"
 
-#include "core/init/di/locator.h"
-#include "features/auth/viewmodel/auth_viewmodel.h"
+#include <utility>
 
-bool AuthGuard::allows() { return Locator::isSetUp() && Locator::get<AuthViewModel>().isAuth(); }
+namespace {
+std::function<bool()> &check()
+{
+    static std::function<bool()> isLoggedIn;
+    return isLoggedIn;
+}
+} // namespace
+
+bool AuthGuard::allows() { return check() && check()(); }
+
+void AuthGuard::setCheck(std::function<bool()> isLoggedIn) { check() = std::move(isLoggedIn); }

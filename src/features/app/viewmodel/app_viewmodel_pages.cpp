@@ -92,7 +92,7 @@ QCoro::Task<> AppViewModel::setSelectedIndex(int index)
     case main_page::DineInOrder: {
         // The same for the order page: opening, it loads the table's order, with the table this
         // reload is fetching.
-        QCoro::Task<> table = Locator::get<TableCategoryViewModel>().getTableById();
+        QCoro::Task<> table = Locator::get<TableCategoryViewModel>().loadSelectedTableData();
         write_selectedIndex(index);
         co_await std::move(table);
         break;

@@ -382,7 +382,7 @@ QCoro::Task<> AppViewModel::reloadNames()
     if (!tables.tableCategories().empty())
         co_await tables.getTableCategories();
     if (tables.selectedTable())
-        co_await tables.getTableById();
+        co_await tables.loadSelectedTableData();
 
     auto &catalogue = Locator::get<ProductCategoryViewModel>();
     if (!catalogue.productCategories().empty()) {

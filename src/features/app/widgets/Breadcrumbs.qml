@@ -27,12 +27,9 @@ Item {
         return text !== undefined && text.text !== undefined ? text.text : ""
     }
 
-    // Opens `screen` in the shared bottom sheet, or a stand-in while the build has none.
+    // Opens `screen` in the shared bottom sheet.
     function openSheet(screen) {
-        if (Qt.createComponent("qrc:/Pellory/" + screen + ".qml").status === Component.Ready)
-            DialogHost.bottomSheetAsync(screen, {})
-        else
-            DialogHost.bottomSheetAsync("SheetStandIn", { screenName: screen })
+        DialogHost.bottomSheetAsync(screen, {})
     }
 
     // Back to the table plan: the store asks first when unsent lines would be lost.

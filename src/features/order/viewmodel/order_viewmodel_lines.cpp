@@ -432,7 +432,7 @@ QCoro::Task<> OrderViewModel::removeFromCart(QString cartId, bool fromLocalOrder
             if ((!local->orderProducts || local->orderProducts->empty()) && !sentLines)
                 startDetached(Locator::get<AppViewModel>().setSelectedIndex(0));
         }
-        startDetached(tables.getTableById());
+        startDetached(tables.loadSelectedTableData());
         calculateTableItems();
     }
     if (repriceCart)
@@ -519,7 +519,7 @@ QCoro::Task<> OrderViewModel::removeSelectedFromCart(QStringList cartIds)
     }
     write_selectedCartItems({});
     calculateTableItems();
-    startDetached(tables.getTableById());
+    startDetached(tables.loadSelectedTableData());
     startDetached(getOrder());
 }
 

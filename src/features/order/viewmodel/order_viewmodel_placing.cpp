@@ -126,7 +126,7 @@ QCoro::Task<> OrderViewModel::placeOrder()
         }
         m_placing = false;
         calculateTableItems();
-        startDetached(tables.getTableById());
+        startDetached(tables.loadSelectedTableData());
         // Lines added while the round was on its way would be left behind by the table plan.
         const bool unsentLeft = currentOrderOf(*tableId) && order_lines::holdsUnsentLine(*currentOrderOf(*tableId));
         const bool redirect = placed && !unsentLeft && app.appSettings().placeOrderRedirectToCategories.value_or(false);

@@ -27,7 +27,7 @@ std::optional<QString> dineInOrderId()
 
 void reloadOrder() { startDetached(Locator::get<OrderViewModel>().getOrder()); }
 
-void reloadTable() { startDetached(Locator::get<TableCategoryViewModel>().getTableById()); }
+void reloadTable() { startDetached(Locator::get<TableCategoryViewModel>().loadSelectedTableData()); }
 
 void reloadCategories() { startDetached(Locator::get<TableCategoryViewModel>().getTableCategories()); }
 

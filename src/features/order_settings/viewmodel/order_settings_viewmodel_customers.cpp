@@ -281,12 +281,12 @@ QCoro::Task<bool> OrderSettingsViewModel::createCustomer(QVariantMap values, QSt
         startDetached(orders.setCurrentTakeawayOrder(std::move(cartOrder)));
     }
     if (mode == service_mode::dineIn) {
-        co_await tables.getTableById();
+        co_await tables.loadSelectedTableData();
         const std::optional<QString> orderId = dineInOrderId();
         const std::optional<QString> tableId = selectedTableId();
         if (orderId && tableId && customerId) {
             co_await m_service.assignCustomer(orderId, tableId, *customerId);
-            co_await tables.getTableById();
+            co_await tables.loadSelectedTableData();
         }
     }
     co_await app_clock::delay(100ms);

@@ -217,9 +217,9 @@ void TableCategoryViewModel::takeTableRecord(const QString &tableId, const Table
     rebuildTableTags(tableId, record->tagTexts);
 }
 
-QCoro::Task<> TableCategoryViewModel::getTableById()
+QCoro::Task<> TableCategoryViewModel::loadSelectedTableData()
 {
-    ActionRun run(this, "getTableById");
+    ActionRun run(this, "loadSelectedTableData");
     QPointer<TableCategoryViewModel> self(this);
     const std::optional<QString> tableId = selectedTable();
     write_isServiceRequestLoading(true);
@@ -236,7 +236,7 @@ QCoro::Task<> TableCategoryViewModel::getTableById()
     write_isServiceRequestLoading(false);
 }
 
-QCoro::QmlTask TableCategoryViewModel::getTableByIdAsync() { return getTableById(); }
+QCoro::QmlTask TableCategoryViewModel::loadSelectedTableDataAsync() { return loadSelectedTableData(); }
 
 void TableCategoryViewModel::tableSearch(const QString &text)
 {

@@ -64,8 +64,8 @@ public:
     Q_INVOKABLE QCoro::QmlTask setSelectedTableCategoryAsync(const QVariant &categoryId);
     // Fetches the chosen table into selectedTableData and rebuilds the quick tags. An answer that
     // arrives once another table was chosen is dropped.
-    QCoro::Task<> getTableById();
-    Q_INVOKABLE QCoro::QmlTask getTableByIdAsync();
+    QCoro::Task<> loadSelectedTableData();
+    Q_INVOKABLE QCoro::QmlTask loadSelectedTableDataAsync();
     // A table's record as fetched (none when it could not be had), with the number of its load.
     struct TableRecord {
         std::optional<TableModel> record;
@@ -74,7 +74,7 @@ public:
     // The back end's record of table `tableId`, shared with a fetch of it on its way; for the
     // order store, which reads the table's order from it.
     QCoro::Task<TableRecord> fetchTable(QString tableId);
-    // Takes `fetched`, from fetchTable, as what getTableById would have fetched: the chosen
+    // Takes `fetched`, from fetchTable, as what loadSelectedTableData would have fetched: the chosen
     // table's record and quick tags, when `tableId` is still the chosen table and no later load
     // has been shown.
     void takeTableRecord(const QString &tableId, const TableRecord &fetched);
