@@ -17,10 +17,10 @@ CustomDialog {
 
     function chooseMode(index) {
         if (index === 0) {
-            LocalSettings.setDefaultMode("dineIn")
+            LocalSettings.setDefaultMode(AppMode.dineIn)
             isSelected = [true, false]
         } else {
-            LocalSettings.setDefaultMode("Takeaway")
+            LocalSettings.setDefaultMode(AppMode.takeaway)
             isSelected = [false, true]
         }
     }
@@ -33,7 +33,7 @@ CustomDialog {
     dialogHeight: 500
 
     // Every stored text but "dineIn" (nothing stored included) is a takeaway start.
-    Component.onCompleted: isSelected = LocalSettings.defaultMode() === "dineIn" ? [true, false] : [false, true]
+    Component.onCompleted: isSelected = LocalSettings.defaultMode() === AppMode.dineIn ? [true, false] : [false, true]
 
     // One of the two start-mode buttons.
     component ModeButton: AbstractButton {

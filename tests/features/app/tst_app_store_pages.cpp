@@ -1,6 +1,7 @@
 // The app store's page, mode and navigation actions, log-out and app reset, against the sample
 // back end (the reloads the pages ask for are real calls).
 #include "app/store_registry.h"
+#include "core/constants/app/main_pages.h"
 #include "core/constants/app/nav_constants.h"
 #include "core/helpers/json.h"
 #include "core/init/di/locator.h"
@@ -21,6 +22,7 @@
 #include "support/test_environment.h"
 
 #include <QCoroTimer>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QSettings>
 #include <QTest>
@@ -86,6 +88,17 @@ class TestAppStorePages : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(app().runningActions().isEmpty() && orders().runningActions().isEmpty()
                                      && tables().runningActions().isEmpty(),
                                  15000);
+    }
+
+    // Answers every ConfirmNavigate the way a user would once it is on screen (true CONTINUE,
+    // false CANCEL) and notes where each said CONTINUE leads.
+    QMetaObject::Connection answerNavigationQuestions(bool answer, QStringList &asked)
+    {
+        return connect(&DialogHost::instance(), &DialogHost::dialogRequested, this,
+                       [&asked, answer](const QString &screen, const QVariantMap &properties, int id) {
+            asked.append(screen + QLatin1Char(' ') + properties.value(QStringLiteral("changeMode")).toString());
+            QTimer::singleShot(0, [id, answer] { DialogHost::instance().reportClosed(id, answer ? QVariant(true) : QVariant()); });
+        });
     }
 
 private slots:
@@ -378,6 +391,150 @@ private slots:
         QCOMPARE(QCoro::waitFor(app().openNavItem(1)), AppViewModel::Switched);
         QCOMPARE(app().mode(), QStringLiteral("Takeaway"));
         QCOMPARE(app().selectedIndex(), 1);
+    }
+
+    // Where the back buttons and the crumbs lead from each page they show on.
+    void backButtonsAndCrumbs_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<int>("from");
+        // What is open before the tap: "table category", "product category", "unsent", "copy".
+        QTest::addColumn<QStringList>("open");
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<int>("pops");
+        // The plan's table category after the tap: kept, or forgotten.
+        QTest::addColumn<bool>("categoryKept");
+        QTest::addColumn<QStringList>("asked");
+
+        const QString dineIn = QStringLiteral("dineIn");
+        const QString takeaway = QStringLiteral("Takeaway");
+        const QStringList nothing;
+        const QStringList category{QStringLiteral("table category")};
+        const QStringList tablesAsked{QStringLiteral("ConfirmNavigate Tables")};
+        // The phone's app bar.
+        QTest::newRow("catalogue to the plan") << "dineInBack main" << dineIn << 1 << nothing << false << 0 << 0 << false << nothing;
+        QTest::newRow("catalogue category to its list")
+            << "dineInBack main" << dineIn << 1 << QStringList{"product category"} << false << 1 << 0 << false << nothing;
+        QTest::newRow("order to the catalogue, the plan's category closed")
+            << "dineInBack main" << dineIn << 2 << category << false << 1 << 0 << false << nothing;
+        QTest::newRow("order actions to the order") << "dineInBack main" << dineIn << 3 << nothing << false << 2 << 0 << false << nothing;
+        QTest::newRow("a product screen closes") << "dineInBack productView" << dineIn << 1 << nothing << false << 1 << 1 << false << nothing;
+        QTest::newRow("an edited line's copy is completed")
+            << "dineInBack productEdit" << dineIn << 2 << QStringList{"copy"} << false << 2 << 1 << false << nothing;
+        QTest::newRow("a product screen over unsent lines asks")
+            << "dineInBack productView" << dineIn << 1 << QStringList{"unsent"} << true << 0 << 0 << false << tablesAsked;
+        QTest::newRow("takeaway cart to the catalogue") << "takeawayBack main" << takeaway << 18 << nothing << false << 1 << 0 << false << nothing;
+        QTest::newRow("on hold to the cart") << "takeawayBack main" << takeaway << 19 << nothing << false << 18 << 0 << false << nothing;
+        QTest::newRow("order info to the cart") << "takeawayBack main" << takeaway << 20 << nothing << false << 18 << 0 << false << nothing;
+        QTest::newRow("the takeaway catalogue stays") << "takeawayBack main" << takeaway << 4 << nothing << false << 4 << 0 << false << nothing;
+        QTest::newRow("a takeaway product screen closes")
+            << "takeawayBack productView" << takeaway << 4 << nothing << false << 4 << 1 << false << nothing;
+        // The wide breadcrumbs.
+        QTest::newRow("dine-in crumb: the plan, its category forgotten") << "modeCrumb" << dineIn << 2 << category << false << 0 << 0 << false << nothing;
+        QTest::newRow("takeaway crumb: the catalogue") << "modeCrumb" << takeaway << 18 << nothing << false << 1 << 0 << false << nothing;
+        QTest::newRow("mode crumb over unsent lines, cancelled")
+            << "modeCrumb" << dineIn << 2 << QStringList{"unsent"} << false << 2 << 0 << false << tablesAsked;
+        QTest::newRow("back beside the order actions") << "backToOrder" << dineIn << 3 << nothing << false << 2 << 0 << false << nothing;
+    }
+
+    void backButtonsAndCrumbs()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, mode);
+        QFETCH(int, from);
+        QFETCH(QStringList, open);
+        QFETCH(bool, answer);
+        QFETCH(int, to);
+        QFETCH(int, pops);
+        QFETCH(bool, categoryKept);
+        QFETCH(QStringList, asked);
+
+        // The app bar is the phone's, the crumbs the wide screen's.
+        app().write_isMobile(action.contains(u"Back"));
+        app().write_mode(mode);
+        app().write_selectedIndex(from);
+        std::optional<QString> category;
+        if (open.contains(u"table category")) {
+            QCoro::waitFor(tables().getTableCategories());
+            category = tables().tableCategories().front().id;
+            QCoro::waitFor(tables().setSelectedTableCategory(category));
+            QCOMPARE(tables().selectedTableCategory(), category);
+        }
+        tables().setSelectedTable(occupiedTable);
+        if (open.contains(u"product category"))
+            Locator::get<ProductCategoryViewModel>().write_selectedProductCategory(QStringLiteral("pc1"));
+        if (open.contains(u"unsent"))
+            orders().write_currentOrders({localOrder(occupiedTable, {{"new1", 0}})});
+        if (open.contains(u"copy"))
+            orders().write_cartIdToCopy(QStringLiteral("c-1"));
+        // A product screen over the main screen, so that back has a route to close.
+        AppRouter &router = AppRouter::instance();
+        QVERIFY(router.pushPath(QStringLiteral("/app")) && router.pushPath(QStringLiteral("/product")));
+        QSignalSpy popped(&router, &AppRouter::popped);
+
+        QStringList questions;
+        const auto connection = answerNavigationQuestions(answer, questions);
+        const QString screen = action.section(u' ', 1);
+        if (action.startsWith(u"dineInBack"))
+            QCoro::waitFor(app().dineInBack(screen));
+        else if (action.startsWith(u"takeawayBack"))
+            QCoro::waitFor(app().takeawayBack(screen));
+        else if (action == u"modeCrumb")
+            QCoro::waitFor(app().openModeCrumb());
+        else if (action == u"categoryCrumb")
+            QCoro::waitFor(app().openTableCategoryCrumb());
+        else
+            QCoro::waitFor(app().backToOrder());
+        disconnect(connection);
+
+        QCOMPARE(app().selectedIndex(), to);
+        QCOMPARE(popped.size(), pops);
+        QCOMPARE(questions, asked);
+        QCOMPARE(app().mode(), mode);
+        QTRY_COMPARE(tables().selectedTableCategory(), categoryKept ? category : std::nullopt);
+        // The plan shows the kept category's tables once they are read: the row ends after that.
+        if (categoryKept)
+            QTRY_VERIFY_WITH_TIMEOUT(tables().hasCategoryTables(), 10000);
+        QVERIFY(!Locator::get<ProductCategoryViewModel>().selectedProductCategory());
+        QVERIFY(!orders().cartIdToCopy());
+        // Only the table plan lets the table go.
+        if (mode == u"dineIn")
+            QCOMPARE(tables().selectedTable().has_value(), to != main_page::TablePlan);
+    }
+
+    // The phone's dine-in bottom bar: without a table a tap only moves its mark; with one it
+    // navigates, and gives its mark up for the page's just before the page shows.
+    void theDineInBottomBar()
+    {
+        app().write_isMobile(true);
+        app().write_selectedIndex(main_page::TablePlan);
+        QList<int> marks;
+        const auto mark = [&marks](int position) { marks.append(position); };
+
+        QCoro::waitFor(app().openDineInBarItem(main_page::DineInOrder, mark));
+        QCOMPARE(app().selectedIndex(), int(main_page::TablePlan));
+        QCOMPARE(marks, QList<int>{2});
+        QCoro::waitFor(app().openDineInBarItem(main_page::TablePlan, mark));
+        QCOMPARE(marks, (QList<int>{2, -1}));
+
+        tables().setSelectedTable(occupiedTable);
+        app().write_orderSettingsAction(QStringLiteral("customer"));
+        QCoro::waitFor(app().openDineInBarItem(main_page::OrderSettings, mark));
+        QCOMPARE(app().selectedIndex(), int(main_page::OrderSettings));
+        QCOMPARE(app().orderSettingsAction(), QStringLiteral("main"));
+        QCOMPARE(marks, (QList<int>{2, -1, -1}));
+
+        // Back to the plan over unsent lines asks; CANCEL leaves the bar and the page as they were.
+        orders().write_currentOrders({localOrder(occupiedTable, {{"new1", 0}})});
+        QStringList questions;
+        const auto connection = answerNavigationQuestions(false, questions);
+        QCoro::waitFor(app().openDineInBarItem(main_page::TablePlan, mark));
+        disconnect(connection);
+        QCOMPARE(questions, QStringList{QStringLiteral("ConfirmNavigate Tables")});
+        QCOMPARE(app().selectedIndex(), int(main_page::OrderSettings));
+        QCOMPARE(marks, (QList<int>{2, -1, -1}));
     }
 
     void unsentLines_data()

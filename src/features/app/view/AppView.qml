@@ -42,9 +42,9 @@ Item {
 
     readonly property string mode: AppViewModel.mode
     readonly property bool tableChosen: TableCategoryViewModel.selectedTable !== undefined
-    readonly property bool takeawayCartFilled: mode === "Takeaway" && OrderViewModel.currentTakeawayOrders.length > 0
+    readonly property bool takeawayCartFilled: mode === AppMode.takeaway && OrderViewModel.currentTakeawayOrders.length > 0
     // The mobile app bar grows for its summary strip of the table or the takeaway order.
-    readonly property real appBarHeight: (mode === "dineIn" && tableChosen)
+    readonly property real appBarHeight: (mode === AppMode.dineIn && tableChosen)
                                          || (takeawayCartFilled && !OrderViewModel.isLoading) ? 90 : 70
 
     readonly property alias pages: pageStack
@@ -78,20 +78,6 @@ Item {
             menuDrawer.close()
         if (settingsDrawer)
             settingsDrawer.close()
-    }
-
-    // The dine-in bottom bar's taps. Without a table only the tapped destination is marked;
-    // leaving for the table plan with unsent lines asks first.
-    function dineInBarTapped(id) {
-        if (id > MainPage.TablePlan && !tableChosen) {
-            notIndex = id
-            return
-        }
-        AppViewModel.navigateAsync(id, "", () => {
-            frame.notIndex = -1
-            if (id === MainPage.OrderSettings)
-                AppViewModel.setOrderSettingAction()
-        })
     }
 
     function takeawayBarTapped(id) {
@@ -269,7 +255,7 @@ Item {
             id: takeawayBarSlot
 
             slotName: "bottomNavigationBarTakeaway"
-            visible: frame.mobile && frame.mode === "Takeaway"
+            visible: frame.mobile && frame.mode === AppMode.takeaway
             reservedHeight: 65
             placeholderColor: Theme.surface
             sourceComponent: Component {
@@ -285,14 +271,15 @@ Item {
 
             slotName: "bottomNavigationBar"
             // The bar itself shows only on pages 0 to 3.
-            visible: frame.mobile && frame.mode === "dineIn" && (!item || item.shown)
+            visible: frame.mobile && frame.mode === AppMode.dineIn && (!item || item.shown)
             reservedHeight: 65
             placeholderColor: Theme.surface
             sourceComponent: Component {
                 BottomNavigationBar {
                     count: frame.tableChosen ? -1 : frame.notIndex
                     index: AppViewModel.selectedIndex
-                    onTapped: id => frame.dineInBarTapped(id)
+                    // The store decides: without a table it only moves the mark.
+                    onTapped: id => AppViewModel.openDineInBarItemAsync(id, mark => frame.notIndex = mark)
                 }
             }
         }

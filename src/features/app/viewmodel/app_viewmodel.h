@@ -246,6 +246,44 @@ private:
 public:
     // --- end of pages, modes and navigation items ---
 
+    // ---- Back buttons, breadcrumbs and the dine-in bottom bar (app_viewmodel_back.cpp) --------
+    // The views report the tap; these decide where it leads and go there through navigate(), so
+    // a move that would drop the table's unsent lines asks first. Each completes when its move does.
+    //
+    //     QML:  AppViewModel.dineInBackAsync(bar.page)
+    //           AppViewModel.openDineInBarItemAsync(id, mark => frame.notIndex = mark)
+
+    // The phone app bar's back button past the table plan in dine-in, on `screen` ("main",
+    // "productView" or "productEdit"). On the main screen: inside a catalogue category the
+    // catalogue's category list, else the page before (from the catalogue the table plan), the
+    // plan's open category closed on the way. On a product screen over the catalogue with the
+    // table's unsent lines at stake: the table plan, asked first. Else a product screen closes,
+    // an edited line's copy completed first.
+    QCoro::Task<> dineInBack(QString screen);
+    Q_INVOKABLE QCoro::QmlTask dineInBackAsync(const QString &screen);
+    // The same past the takeaway catalogue: a product screen closes; the cart leads back to the
+    // catalogue, the on-hold list and the order info to the cart; any other page stays.
+    QCoro::Task<> takeawayBack(QString screen);
+    Q_INVOKABLE QCoro::QmlTask takeawayBackAsync(const QString &screen);
+    // The wide breadcrumbs' first crumb: the takeaway catalogue in takeaway, else the table plan
+    // with its category forgotten.
+    QCoro::Task<> openModeCrumb();
+    Q_INVOKABLE QCoro::QmlTask openModeCrumbAsync();
+    // The table category crumb: the table plan showing that category's tables.
+    QCoro::Task<> openTableCategoryCrumb();
+    Q_INVOKABLE QCoro::QmlTask openTableCategoryCrumbAsync();
+    // BACK beside the wide order actions: the table's order page.
+    QCoro::Task<> backToOrder();
+    Q_INVOKABLE QCoro::QmlTask backToOrderAsync();
+    // A tap on destination `id` of the phone's dine-in bottom bar. Without a chosen table only
+    // TABLES leads anywhere: another tap only moves the bar's mark to it (`mark(id)`). Else the
+    // page of `id`: just before it shows, the bar gives its own mark up for the page's
+    // (`mark(-1)`), and the order actions open on their main list.
+    QCoro::Task<> openDineInBarItem(int id, std::function<void(int)> mark = {});
+    Q_INVOKABLE QCoro::QmlTask openDineInBarItemAsync(int id, const QJSValue &mark = QJSValue());
+
+    // ---- end of the back buttons and breadcrumbs ------------------------------------------------
+
     // ---- Settings drawer: the shared log-out rule and the panels' saves ----------------------
     // (app_viewmodel_settings.cpp)
     // Whether a log-out must ask first because local work would be lost: in every mode when any

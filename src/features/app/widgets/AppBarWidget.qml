@@ -77,18 +77,14 @@ Rectangle {
         return texts[0].text
     }
 
+    // The bar reports which button was tapped on which page; the store decides where back leads.
     function leadingTapped() {
         switch (leadingRule) {
         case "takeawayBack":
-            if (productPage)
-                AppRouter.pop()
-            else if (selectedIndex === MainPage.TakeawayCart)
-                AppViewModel.navigateAsync(MainPage.Catalogue)
-            else if (selectedIndex === MainPage.OnHoldList || selectedIndex === MainPage.TakeawayOrderInfo)
-                AppViewModel.navigateAsync(MainPage.TakeawayCart)
+            AppViewModel.takeawayBackAsync(page)
             break
         case "dineInBack":
-            dineInBack()
+            AppViewModel.dineInBackAsync(page)
             break
         case "pop":
             AppRouter.pop()
@@ -100,27 +96,6 @@ Rectangle {
         case "categoryBack":
             TableCategoryViewModel.resetTableView(false)
             break
-        }
-    }
-
-    function dineInBack() {
-        if (page === "main") {
-            // Inside a catalogue category, back returns the catalogue to its category list; else
-            // one page back, which from the catalogue is the table plan: the store asks first when
-            // that would drop the table's unsent lines.
-            const target = selectedIndex === MainPage.Catalogue && ProductCategoryViewModel.selectedProductCategory !== undefined
-                         ? MainPage.Catalogue : selectedIndex - 1
-            AppViewModel.navigateAsync(target, "", () => TableCategoryViewModel.resetTableView(false))
-        } else if (selectedIndex === MainPage.Catalogue && !AppViewModel.allowNavigate()) {
-            // The product screens answer like the catalogue under them: with the table's unsent
-            // lines at stake, back asks, and CONTINUE shows the table plan.
-            AppViewModel.navigateAsync(MainPage.TablePlan)
-        } else if (page === "productEdit") {
-            if (OrderViewModel.cartIdToCopy !== undefined)
-                OrderViewModel.completeEdit()
-            AppRouter.pop()
-        } else if (page === "productView") {
-            AppRouter.pop()
         }
     }
 

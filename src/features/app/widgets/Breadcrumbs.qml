@@ -32,19 +32,6 @@ Item {
         DialogHost.bottomSheetAsync(screen, {})
     }
 
-    // Back to the table plan: the store asks first when unsent lines would be lost.
-    function modeTapped() {
-        if (takeaway)
-            AppViewModel.navigateAsync(MainPage.Catalogue)
-        else
-            AppViewModel.navigateAsync(MainPage.TablePlan, "", () => TableCategoryViewModel.resetTableCategory())
-    }
-
-    function categoryTapped() {
-        const category = TableCategoryViewModel.selectedTableCategory
-        AppViewModel.navigateAsync(MainPage.TablePlan, "", () => TableCategoryViewModel.setSelectedTableCategoryAsync(category))
-    }
-
     // The table's order beside the catalogue: it keeps the table, so nothing is at stake.
     function tableTapped() {
         const tableId = tableData.id
@@ -52,12 +39,6 @@ Item {
         if (!ProductCategoryViewModel.hasProductCategories)
             ProductCategoryViewModel.resetCatalogueAsync()
         TableCategoryViewModel.setSelectedTable(tableId)
-    }
-
-    // From the order actions back to the table's order page. The actions are a page of the main
-    // screen, not a route of their own: closing the route would leave the main screen.
-    function backToOrder() {
-        AppViewModel.navigateAsync(MainPage.DineInOrder)
     }
 
     function openOrderActions() {
@@ -111,7 +92,8 @@ Item {
                 isFirstButton: true
                 // The flows' names as the top bar gives them, in the user's language.
                 text: crumbs.takeaway ? Lang.nav_takeaway : Lang.nav_dine_in
-                onClicked: crumbs.modeTapped()
+                // The store decides where a crumb leads, and asks before unsent lines are lost.
+                onClicked: AppViewModel.openModeCrumbAsync()
             }
 
             BreadButton {
@@ -119,7 +101,7 @@ Item {
                 visible: crumbs.dineIn && TableCategoryViewModel.selectedTableCategoryName !== undefined
                          && TableCategoryViewModel.selectedTableCategory !== undefined
                 text: TableCategoryViewModel.selectedTableCategoryName !== undefined ? TableCategoryViewModel.selectedTableCategoryName : ""
-                onClicked: crumbs.categoryTapped()
+                onClicked: AppViewModel.openTableCategoryCrumbAsync()
             }
 
             BreadButton {
@@ -156,7 +138,7 @@ Item {
                 fillColor: Theme.tertiary
                 textColor: Theme.onTertiary
                 styleOptions: ({ isWide: true })
-                onClicked: crumbs.backToOrder()
+                onClicked: AppViewModel.backToOrderAsync()
             }
 
             FrameSlot {

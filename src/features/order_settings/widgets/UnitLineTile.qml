@@ -61,10 +61,10 @@ Rectangle {
                 visible: tile.orderTypeName !== ""
                 text: tile.orderTypeName
                 font.pixelSize: 11
-                font.bold: AppViewModel.mode === "dineIn"
+                font.bold: AppViewModel.mode === AppMode.dineIn
                 color: Theme.onSurfaceVariant
             }
-            PlateOrder { visible: AppViewModel.mode === "dineIn" && course !== undefined && course !== null; item: tile.item }
+            PlateOrder { visible: AppViewModel.mode === AppMode.dineIn && course !== undefined && course !== null; item: tile.item }
         }
 
         RowLayout {

@@ -20,7 +20,7 @@ Item {
     readonly property var line: ProductViewModel.cartProduct
     readonly property bool ready: product !== undefined && line !== undefined
     readonly property bool phone: AppViewModel.isMobile
-    readonly property bool dineIn: AppViewModel.mode === "dineIn"
+    readonly property bool dineIn: AppViewModel.mode === AppMode.dineIn
 
     // The page or sheet around the body closes.
     signal done()

@@ -24,7 +24,7 @@ Item {
 
     readonly property var product: ProductViewModel.product
     readonly property var line: ProductViewModel.cartProduct
-    readonly property bool dineIn: AppViewModel.mode === "dineIn"
+    readonly property bool dineIn: AppViewModel.mode === AppMode.dineIn
     readonly property var nameEntry: product !== undefined && product.text !== undefined && product.text.length > 0 ? product.text[0] : undefined
     readonly property var lineModifiers: line !== undefined && line.orderProductModifiers !== undefined ? line.orderProductModifiers : []
     readonly property var lineCourse: line !== undefined && line.dineInOrderProductData !== undefined

@@ -31,7 +31,7 @@ Item {
 
     signal action()
 
-    readonly property bool paid: item !== undefined && item.orderProductStatus === 5
+    readonly property bool paid: item !== undefined && item.orderProductStatus === OrderLineStatus.Paid
     // Swiped away: hidden until the store's reload drops the line.
     property bool swipedAway: false
 

@@ -15,7 +15,7 @@ Row {
                                   ? AppViewModel.preferences.orderItemScale : 1.0
     readonly property bool pricingThisLine: item !== undefined && OrderViewModel.loadItemPrice !== undefined
                                             && OrderViewModel.loadItemPrice === item.cartId
-    readonly property bool takeaway: AppViewModel.mode === "Takeaway"
+    readonly property bool takeaway: AppViewModel.mode === AppMode.takeaway
 
     objectName: "productPrice"
     spacing: 0
@@ -36,7 +36,7 @@ Row {
         color: Theme.onSurface
         font.pixelSize: 12 * price.scale
         font.weight: Font.Medium
-        font.strikeout: price.item !== undefined && price.item.orderProductStatus === 5
+        font.strikeout: price.item !== undefined && price.item.orderProductStatus === OrderLineStatus.Paid
     }
 
     Label {

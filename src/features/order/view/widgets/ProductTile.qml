@@ -20,7 +20,7 @@ Item {
 
     signal action()
 
-    readonly property bool paid: item !== undefined && item.orderProductStatus === 5
+    readonly property bool paid: item !== undefined && item.orderProductStatus === OrderLineStatus.Paid
 
     objectName: "productTile"
     implicitHeight: inner.implicitHeight + 5

@@ -30,7 +30,7 @@ Rectangle {
     property real borderWidth: 0
 
     readonly property bool orderKind: kind === "order"
-    readonly property bool dineIn: AppViewModel.mode === "dineIn"
+    readonly property bool dineIn: AppViewModel.mode === AppMode.dineIn
     readonly property bool hasTag: item !== undefined && item.tagText !== undefined && item.tagText !== null && item.tagText !== ""
     readonly property bool hasComments: item !== undefined && item.comments !== undefined && item.comments !== null
     readonly property real padding: 4 + density * 2

@@ -14,8 +14,8 @@ Item {
 
     readonly property var preferences: AppViewModel.preferences
     readonly property string mode: AppViewModel.mode
-    readonly property bool dineIn: mode === "dineIn"
-    readonly property bool takeaway: mode === "Takeaway"
+    readonly property bool dineIn: mode === AppMode.dineIn
+    readonly property bool takeaway: mode === AppMode.takeaway
     readonly property bool showProducts: ProductCategoryViewModel.selectedProductCategory !== undefined
                                          || ProductCategoryViewModel.isSearching
 
@@ -52,7 +52,7 @@ Item {
     }
 
     Component.onCompleted: {
-        if (AppViewModel.mode === "dineIn") {
+        if (AppViewModel.mode === AppMode.dineIn) {
             OrderViewModel.getOrderAsync()
             TableCategoryViewModel.getTableCategoriesAsync()
         }
