@@ -13,6 +13,7 @@
 #include "support/store_driving.h"
 
 #include <QCoreApplication>
+#include <QJsonDocument>
 #include <QQmlEngine>
 
 class TablePlanTestControl : public QObject {
@@ -89,6 +90,14 @@ public:
         auto &tables = Locator::get<TableCategoryViewModel>();
         tables.write_isServiceRequestLoading(false);
         tables.write_loadingTables(false);
+    }
+
+    // The back end's next answers of `path` as `rule` says ({DelayMs, Times, ...}).
+    Q_INVOKABLE bool force(const QString &path, const QVariantMap &rule)
+    {
+        Json json = Json::parse(QJsonDocument::fromVariant(rule).toJson().toStdString());
+        json["Path"] = path.toStdString();
+        return m_backend.force(json);
     }
 
     // The paths asked of the back end since the last reset, in order.

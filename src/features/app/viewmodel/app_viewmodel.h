@@ -238,6 +238,8 @@ private:
     QCoro::Task<> applyActiveNav(int id, QList<int> stored);
     // Shows ConfirmNavigate for a move to `page` in `mode`; true when the user chose CONTINUE.
     QCoro::Task<bool> confirmLeavingOrder(int page, QString mode);
+    // Counts the page switches started, so that a slow one can tell that another came after it.
+    quint64 m_pageSwitches = 0;
 
 public:
     // --- end of pages, modes and navigation items ---
