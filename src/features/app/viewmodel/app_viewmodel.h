@@ -161,6 +161,9 @@ private:
     // A good PIN after the back end ended the session: the new login takes the old one's place
     // and the user is back where they were (page, mode, table, lines and cart untouched).
     QCoro::Task<> resumeSession(AuthModel auth);
+    // A log-out has opened the start screen again: its start path asks for the PIN without its
+    // pauses (once).
+    bool m_backFromLogOut = false;
 
 public:
     // ---- end of the start path -----------------------------------------------------------------

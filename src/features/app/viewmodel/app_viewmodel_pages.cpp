@@ -280,6 +280,7 @@ QCoro::Task<> AppViewModel::logOut()
     write_permissionToken(std::nullopt);
     write_sessionEnded(false);
     co_await Locator::get<OrderViewModel>().setCurrentOrders({});
+    m_backFromLogOut = true;
     AppRouter::instance().pushPath(QStringLiteral("/"));
 }
 
@@ -295,6 +296,7 @@ void AppViewModel::deleteStorage()
     write_sessionEnded(false);
     write_proceedToApp(false);
     write_authError(std::nullopt);
+    m_backFromLogOut = false;
     auth_utils::clearStorage();
     AppRouter::instance().pushPath(QStringLiteral("/"));
     write_step(AuthSteps::setApiUrl);
