@@ -169,6 +169,9 @@ QCoro::Task<> TableCategoryViewModel::getTableById()
             m_tableLoadShown = load;
             write_selectedTableData(table);
             rebuildTableTags(tableId, table->tagTexts);
+            // The item counter counts this record: lines a supervisor cancelled, or that another
+            // terminal added, show in it at once rather than at the next change of page.
+            Locator::get<OrderViewModel>().recountTableItems();
         }
         if (m_tableLoadsRunning > 0)
             co_return;
