@@ -129,6 +129,16 @@ class TestStartRoot : public QObject {
         return stack && stack->property("busy").toBool();
     }
 
+    // From a fresh start to the main screen of `backend`, as the waiter.
+    void logInAt(const SampleBackend &backend)
+    {
+        demo_certificate::setDemoAddress(backend.tlsBaseUrl());
+        loadRoot();
+        QVERIFY(waitUntil([this] { return item(QStringLiteral("validateApiUrl")) != nullptr; }));
+        click(QStringLiteral("validateApiUrl"));
+        typeWaiterPin();
+    }
+
     void loadRoot()
     {
         engine = std::make_unique<QQmlApplicationEngine>();
@@ -229,11 +239,7 @@ private slots:
     {
         SampleBackend backend;
         QVERIFY2(backend.start(), qPrintable(backend.startError()));
-        demo_certificate::setDemoAddress(backend.tlsBaseUrl());
-        loadRoot();
-        QVERIFY(waitUntil([this] { return item(QStringLiteral("validateApiUrl")) != nullptr; }));
-        click(QStringLiteral("validateApiUrl"));
-        typeWaiterPin();
+        logInAt(backend);
 
         auto &app = Locator::get<AppViewModel>();
         QSignalSpy steps(&app, &AppViewModel::stepChanged);
@@ -280,11 +286,7 @@ private slots:
         QFETCH(QStringList, taps);
         SampleBackend backend;
         QVERIFY2(backend.start(), qPrintable(backend.startError()));
-        demo_certificate::setDemoAddress(backend.tlsBaseUrl());
-        loadRoot();
-        QVERIFY(waitUntil([this] { return item(QStringLiteral("validateApiUrl")) != nullptr; }));
-        click(QStringLiteral("validateApiUrl"));
-        typeWaiterPin();
+        logInAt(backend);
         QVERIFY(waitUntil(storesIdle));
         QTest::qWait(500);  // the main screen's own push transition
 
