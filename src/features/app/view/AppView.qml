@@ -323,10 +323,8 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        // On a phone the notices show under the app bar, clear of the actions at the foot; by
-        // the frame's size, not the bar's visibility, so that a notice of a frame that a newer
-        // screen covers never lies over that screen's app bar.
-        anchors.topMargin: frame.mobile ? frame.appBarHeight : 0
+        // On a phone the notices show under the app bar, clear of the actions at the foot.
+        anchors.topMargin: appBarSlot.visible ? appBarSlot.height : 0
         anchors.bottom: parent.bottom
         anchors.bottomMargin: body.anchors.bottomMargin
                               + (footerSlot.visible ? footerSlot.height : 0)
