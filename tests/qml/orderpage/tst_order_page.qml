@@ -159,33 +159,6 @@ Item {
             tryVerify(() => !PaymentScreen.isOpen)
         }
 
-        // Found at 400x800: a notice covered PLACE ITEMS, then PAYMENT, for its four seconds. On
-        // a phone it shows under the app bar, and the page's main action takes the tap meanwhile.
-        function test_aNoticeLeavesTheMainActionTappable() {
-            verify(OrderPageTestControl.openTable("t-1"))
-            open(400, 800)
-            OrderViewModel.quickAddToCartAsync("p-water")
-            settle()
-            const bar = frame.snackBars.bar
-            const clear = button => {
-                const b = bar.mapToItem(null, 0, 0, bar.width, bar.height)
-                const a = button.mapToItem(null, 0, 0, button.width, button.height)
-                return b.y + b.height <= a.y || b.y >= a.y + a.height
-            }
-            AppViewModel.setSnackMessage({ message: Lang.delete_sent_needs_supervisor, type: "error", duration: 4000 })
-            tryVerify(() => bar.visible && bar.height > 0)
-            const place = one("placeItemsButton")
-            verify(clear(place))
-            grabImage(host).save("screenshots/order_page_notice_400x800.png")
-            verify(OrderPageTestControl.clearRequests())
-            mouseClick(place)
-            tryVerify(() => OrderPageTestControl.requestCount("DineIn/Order") === 1, 5000)
-            settle()
-            // Placed: the notice of it shows, and PAYMENT is clear of it.
-            tryVerify(() => one("paymentButton") !== null && bar.visible, 5000)
-            verify(clear(one("paymentButton")))
-        }
-
         // A second press while the order is on its way sends nothing.
         function test_placeItemsTwiceSendsOnce() {
             verify(OrderPageTestControl.openTable("t-1"))

@@ -60,21 +60,6 @@ Item {
             return data.w + "x" + data.h + (data.dark ? "_dark" : "") + "_" + data.lang
         }
 
-        // A notice with a placed line's refused swipe: under the app bar on phones and tablets,
-        // clear of PLACE ITEMS and PAYMENT.
-        function test_notice_data() { return scenes_data() }
-
-        function test_notice(data) {
-            const name = prepare(data, "2222")
-            open(data.w, data.h)
-            OrderViewModel.quickAddToCartAsync("p-water")
-            settle()
-            AppViewModel.setSnackMessage({ message: Lang.delete_sent_needs_supervisor, type: "error", duration: 60000 })
-            tryVerify(() => frame.snackBars.bar.visible)
-            shoot("order_notice_" + name + ".png")
-            frame.snackBars.dismiss()
-        }
-
         function test_page_data() { return scenes_data() }
 
         function test_page(data) {

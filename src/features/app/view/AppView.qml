@@ -323,15 +323,12 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        // On a phone the notices show under the app bar, clear of the actions at the foot.
-        anchors.topMargin: appBarSlot.visible ? appBarSlot.height : 0
         anchors.bottom: parent.bottom
         anchors.bottomMargin: body.anchors.bottomMargin
                               + (footerSlot.visible ? footerSlot.height : 0)
                               + (takeawayBarSlot.visible ? takeawayBarSlot.height : 0)
                               + (dineInBarSlot.visible ? dineInBarSlot.height : 0)
         fullWidth: frame.mobile
-        atTop: frame.mobile
     }
 
     // The PIN again, over everything, once the back end has ended the login.

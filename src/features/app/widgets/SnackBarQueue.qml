@@ -10,9 +10,6 @@ Item {
 
     // Mobile bars take the whole width; others are 400 wide.
     property bool fullWidth: false
-    // The bar shows at the top of the queue's area rather than at its foot: on a phone the foot
-    // holds the page's main action (PAYMENT, PLACE ITEMS), which a notice must leave tappable.
-    property bool atTop: false
 
     // The notice on screen ({message, type, duration}) and how many wait behind it.
     readonly property var current: internal.current
@@ -79,9 +76,7 @@ Item {
 
         parent: queue.Overlay.overlay
         x: parent ? (parent.width - width) / 2 : 0
-        y: (queue.atTop ? queue.y
-                        : (parent ? parent.height : queue.height) - queue.bottomInset - height - (queue.fullWidth ? 0 : 10))
-           + bar.dragOffset
+        y: (parent ? parent.height : queue.height) - queue.bottomInset - height - (queue.fullWidth ? 0 : 10) + bar.dragOffset
         z: 1000
         padding: 0
         modal: false
