@@ -64,6 +64,7 @@ QCoro::Task<> OrderViewModel::resetOrders()
     ActionRun run(this, "resetOrders");
     write_currentTakeawayOrders({});
     write_onHoldOrders({});
+    write_onHoldLoadFailed(false);
     write_orderProducts({});
     write_selectedCartItems({});
     write_partialPaymentProducts({});

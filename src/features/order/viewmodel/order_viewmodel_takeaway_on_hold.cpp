@@ -228,6 +228,7 @@ QCoro::Task<> OrderViewModel::getOnHoldTakeAwayOrders()
     if (!orders)
         showActionError();
     write_onHoldOrders(orders.value_or(std::vector<OrderModel>{}));
+    write_onHoldLoadFailed(!orders);
     write_isLoading(false);
     write_loadingOrder(false);
 }
