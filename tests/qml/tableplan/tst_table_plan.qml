@@ -123,6 +123,8 @@ Item {
             verify(named.hasTempName)
             compare(named.nameBold, false)
             verify(named.nameRunsOn)
+            // The card makes the Text as it lays itself out for the next frame.
+            tryVerify(() => findChild(named, "tableName") !== null, 5000)
             const runOn = findChild(named, "tableName")
             verify(runOn.visible && runOn.truncated)
             compare(runOn.font.bold, false)
