@@ -149,7 +149,7 @@ private slots:
         QCOMPARE(role(model, 0, "name").toString(), QStringLiteral("Hall"));
         QCOMPARE(role(model, 0, "freeCount").toInt(), 3);
         QCOMPARE(role(model, 0, "tableCount").toInt(), 8);
-        QCOMPARE(role(model, 0, "isDark").toBool(), string_helper::isDark(QStringLiteral("#3d76da")));
+        QCOMPARE(role(model, 0, "isDark").toBool(), false);  // black reads 4.8:1 on #3d76da, white 4.4:1
         QCOMPARE(role(model, 1, "name").toString(), QString());
         QCOMPARE(role(model, 1, "tableCount").toInt(), 0);
     }
