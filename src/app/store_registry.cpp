@@ -6,7 +6,10 @@
 #include "core/network/api_context.h"
 #include "core/theme/theme.h"
 #include "features/app/viewmodel/app_viewmodel.h"
+#include "core/constants/app/main_pages.h"
+#include "core/helpers/async.h"
 #include "features/auth/viewmodel/auth_viewmodel.h"
+#include "features/dine_in/dine_in_session.h"
 #include "features/order/viewmodel/order_viewmodel.h"
 #include "features/order_settings/viewmodel/order_settings_viewmodel.h"
 #include "features/payment/viewmodel/payment_viewmodel.h"
@@ -38,6 +41,26 @@ void connectSharedLayer(AppViewModel *app, AuthViewModel *auth)
     QObject::connect(app, &AppViewModel::isDarkChanged, &theme, [app, &theme] { theme.setDark(app->isDark()); });
 }
 
+// The open table: the steps of opening one that the stores carry out, and what one store learns
+// of another's change about it. Direct connections, so each step runs where it is emitted.
+void connectDineIn(DineInSession *session, AppViewModel *app, TableCategoryViewModel *tables, OrderViewModel *order)
+{
+    // The steps of DineInSession::openTable, in its order: the plan's record of the table, its
+    // category, then the table's page.
+    QObject::connect(session, &DineInSession::tableChosen, tables, &TableCategoryViewModel::takeChosenTable);
+    QObject::connect(session, &DineInSession::categoryChosen, tables, [tables](const QString &categoryId) {
+        startDetached(tables->setSelectedTableCategory(categoryId));
+    });
+    QObject::connect(session, &DineInSession::tablePageWanted, app, [app] { startDetached(app->setSelectedIndex(main_page::Catalogue)); });
+    // The item count follows the plan's records of the table; the plan follows the order's placements.
+    QObject::connect(tables, &TableCategoryViewModel::tableRecordsChanged, order, &OrderViewModel::calculateTableItems);
+    // A newer record of the open table (lines a supervisor cancelled, or another terminal added)
+    // shows in the item counter at once rather than at the next change of page.
+    QObject::connect(session, &DineInSession::recordTaken, order, &OrderViewModel::recountTableItems);
+    QObject::connect(order, &OrderViewModel::tableReloadWanted, tables, [tables] { startDetached(tables->loadSelectedTableData()); });
+    QObject::connect(order, &OrderViewModel::tablePlanAsked, tables, &TableCategoryViewModel::resetTableCategory);
+}
+
 void disconnectSharedLayer()
 {
     api_context::setSession(nullptr);
@@ -51,17 +74,20 @@ void StoreRegistry::setup()
 {
     if (Locator::isSetUp())
         return;
-    // The order start-up needs them in; they are dropped in reverse.
+    // The order start-up needs them in; they are dropped in reverse. The session comes first:
+    // the stores that forward to it hold it for their whole life.
+    DineInSession *session = build<DineInSession>();
     AppViewModel *app = build<AppViewModel>();
-    build<TableCategoryViewModel>();
+    TableCategoryViewModel *tables = build<TableCategoryViewModel>();
     build<ProductCategoryViewModel>();
     build<ProductViewModel>();
     build<PaymentViewModel>();
-    build<OrderViewModel>();
+    OrderViewModel *order = build<OrderViewModel>();
     build<OrderSettingsViewModel>();
     AuthViewModel *auth = build<AuthViewModel>();
     build<ReceiptsViewModel>();
     connectSharedLayer(app, auth);
+    connectDineIn(session, app, tables, order);
 }
 
 void StoreRegistry::resetForTesting()

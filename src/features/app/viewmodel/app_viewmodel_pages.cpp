@@ -9,6 +9,7 @@
 #include "core/init/utils/auth_utils.h"
 #include "core/init/utils/secure_storage.h"
 #include "core/models/order/order_lines.h"
+#include "features/dine_in/dine_in_session.h"
 #include "features/order/viewmodel/order_viewmodel.h"
 #include "features/product_categories/viewmodel/product_category_viewmodel.h"
 #include "features/table_categories/viewmodel/table_category_viewmodel.h"
@@ -31,7 +32,7 @@ using app_mode::takeaway;
 template <class Orders>
 auto chosenTableOrder(Orders &orders) -> decltype(&orders.front())
 {
-    const std::optional<QString> &table = Locator::get<TableCategoryViewModel>().selectedTable();
+    const std::optional<QString> &table = Locator::get<DineInSession>().selectedTable();
     return table ? order_lines::localOrderOf(orders, *table) : nullptr;
 }
 

@@ -14,6 +14,7 @@
 #include "core/localization/lang.h"
 #include "features/app/service/app_service.h"
 #include "features/app/viewmodel/start_path_rules.h"
+#include "features/dine_in/dine_in_session.h"
 #include "features/order/viewmodel/order_viewmodel.h"
 #include "features/product/viewmodel/product_viewmodel.h"
 #include "features/product_categories/viewmodel/product_category_viewmodel.h"
@@ -248,7 +249,7 @@ QCoro::Task<> AppViewModel::resumeSession(AuthModel auth)
     // What the back end refused to show while the session was gone comes back: the chosen
     // table's record and lines (its unsent lines stay as they are). The branch data, the page and
     // everything else the stores hold stay as they were.
-    if (Locator::get<TableCategoryViewModel>().selectedTable())
+    if (Locator::get<DineInSession>().selectedTable())
         startDetached(Locator::get<OrderViewModel>().getOrder());
     // Another user may have taken the terminal up: the shift tools follow who logged in.
     if (const std::optional<CapabilitiesModel> capabilities = co_await appService().getUserCapabilities()) {

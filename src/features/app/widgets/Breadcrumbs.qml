@@ -47,11 +47,9 @@ Item {
 
     // The table's order beside the catalogue: it keeps the table, so nothing is at stake.
     function tableTapped() {
-        const tableId = tableData.id
-        AppViewModel.navigateAsync(MainPage.Catalogue)
+        DineInSession.openTable(tableData.id)
         if (!ProductCategoryViewModel.hasProductCategories)
             ProductCategoryViewModel.resetCatalogueAsync()
-        TableCategoryViewModel.setSelectedTable(tableId)
     }
 
     // From the order actions back to the table's order page. The actions are a page of the main

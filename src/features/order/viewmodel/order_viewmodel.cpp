@@ -5,7 +5,7 @@
 #include "core/localization/lang.h"
 #include "core/models/order/order_lines.h"
 #include "features/app/viewmodel/app_viewmodel.h"
-#include "features/table_categories/viewmodel/table_category_viewmodel.h"
+#include "features/dine_in/dine_in_session.h"
 
 #include <chrono>
 
@@ -139,7 +139,7 @@ void OrderViewModel::tellNoTableChosen()
         SnackMessageModel{Lang::current().select_table_first(), QStringLiteral("info"), 4000});
 }
 
-std::optional<QString> OrderViewModel::selectedTableId() const { return Locator::get<TableCategoryViewModel>().selectedTable(); }
+std::optional<QString> OrderViewModel::selectedTableId() const { return Locator::get<DineInSession>().selectedTable(); }
 
 void OrderViewModel::appendToLocalOrder(const QString &tableId, const OrderProductModel &line)
 {

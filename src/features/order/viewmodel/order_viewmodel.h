@@ -432,4 +432,9 @@ private:
 
 signals:
     void unconfirmedCartIdsChanged();
+    // The open table's record is to be read again (the table store's reload, which also keeps its
+    // quick tags and busy flag), after lines were placed or removed.
+    void tableReloadWanted();
+    // A placement sends the waiter back to the table plan: the plan forgets the table and its category.
+    void tablePlanAsked();
 };
