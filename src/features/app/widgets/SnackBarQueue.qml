@@ -86,16 +86,27 @@ Item {
         return Qt.rect(x, y, item.width, item.height)
     }
 
+    function inOverlay(item) {
+        for (let at = item; at; at = at.parent)
+            if (at === barPopup.parent)
+                return true
+        return false
+    }
+
     // Where the bar's foot goes: at the foot of the queue's area unless a main action on screen
-    // (MainActions) lies there, then just above it, so that the action still takes the tap.
+    // (MainActions) lies there, then just above it, so that the action still takes the tap. An
+    // action of the page under an open dialog or sheet is out of reach and does not count.
     function barBottom(areaBottom, barLeft, barWidth, barHeight) {
         const actions = MainActions.items
+        const covered = DialogHost.openCount > 0
         let bottom = areaBottom
         // Lifted above one action, the bar may meet another higher up.
         for (let pass = 0; pass <= actions.length; ++pass) {
             let lifted = false
             for (const action of actions) {
                 if (!action.visible || action.width <= 0 || action.height <= 0)
+                    continue
+                if (covered && !inOverlay(action))
                     continue
                 const r = windowRect(action)
                 const besides = r.x + r.width <= barLeft || r.x >= barLeft + barWidth
