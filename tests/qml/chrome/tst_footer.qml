@@ -74,6 +74,29 @@ Item {
             verify(clock.text !== english, clock.text)
         }
 
+        // The clock at 1280 and at 850 (the narrowest wide screen), light and dark, in English
+        // and Greek.
+        function test_clockScreenshots_data() {
+            return [
+                { tag: "1280 light en", w: 1280, dark: false, lang: "en" },
+                { tag: "1280 dark el", w: 1280, dark: true, lang: "el" },
+                { tag: "850 light el", w: 850, dark: false, lang: "el" },
+                { tag: "850 dark en", w: 850, dark: true, lang: "en" },
+            ]
+        }
+
+        function test_clockScreenshots(data) {
+            AppStoreControl.set("isDark", data.dark)
+            AppStoreControl.set("branchName", "Syntagma")
+            AppStoreControl.set("fullName", "Μαρία Κωνσταντίνου")
+            AppStoreControl.set("defaultLanguage", data.lang === "el" ? { code: "el", id: "2" } : { code: "en", id: "1" })
+            const footer = createTemporaryObject(footerComponent, root, { width: data.w })
+            verify(findChild(footer, "clock").text !== "")
+            waitForRendering(footer)
+            grabImage(footer).save("screenshots/footer_clock_" + data.w + (data.dark ? "_dark_" : "_light_") + data.lang + ".png")
+            AppStoreControl.set("isDark", false)
+        }
+
         function test_saveScreenshots() {
             AppStoreControl.set("branchName", "Syntagma")
             AppStoreControl.set("fullName", "Μαρία Κωνσταντίνου")

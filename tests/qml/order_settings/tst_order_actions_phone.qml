@@ -105,6 +105,10 @@ Item {
             OrderSettingsTestControl.loadLanguage("en")
         }
 
+        function test_mergedScreenshots() {
+            shootMerged(["en", "el"])
+        }
+
         function test_phoneScreenshots() {
             shootEveryAction()
         }

@@ -267,5 +267,10 @@ Item {
         function test_wideScreenshots() {
             shootEveryDialog()
         }
+
+        // The persons dialog's refusal in Greek, the longest texts.
+        function test_personsRefusedGreekScreenshots() {
+            shootPersonsRefused(["el"])
+        }
     }
 }
