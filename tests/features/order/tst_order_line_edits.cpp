@@ -470,9 +470,14 @@ private slots:
         const OrderProductModel sent = serverLines().front();
         QVERIFY(backend.clearRequests());
         app().write_userRights({});
+        app().setSnackMessage(std::nullopt);
         QVERIFY(!orders().swipeLine(QVariant::fromValue(sent), false, false));
         settle();
         QVERIFY(bodiesTo(QStringLiteral("DineIn/Order")).empty());
+        // The row springs back with the reason and the way a supervisor deletes it, not in silence.
+        QVERIFY(app().snackMessage());
+        QCOMPARE(app().snackMessage()->message, Lang::current().delete_sent_needs_supervisor());
+        QCOMPARE(app().snackMessage()->type, QStringLiteral("error"));
 
         app().write_userRights({QStringLiteral("AllowToDeleteSentProducts")});
         QVERIFY(orders().swipeLine(QVariant::fromValue(sent), false, false));

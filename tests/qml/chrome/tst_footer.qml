@@ -46,29 +46,21 @@ Item {
             compare(findChild(footer, "user").text, " Maria K.")
         }
 
-        function test_clockTicksEveryMinute() {
-            const footer = createTemporaryObject(footerComponent, root)
-            const tick = findChild(footer, "clockTick")
-            compare(tick.interval, 60000)
-            verify(tick.running && tick.repeat)
-            verify(findChild(footer, "clock").text !== "")
-        }
-
-        // The period is counted from the last redraw: a redraw in between puts the next tick a
-        // whole period after it, not after the one before.
-        function test_clockPeriodRestartsAtEveryRedraw() {
+        // Found at 1280x800: the clock lagged up to a minute behind, its tick counted from its
+        // last redraw. It shows the application clock's minute as that minute begins, whatever
+        // was redrawn in between.
+        function test_clockTurnsWithTheMinute() {
+            ClockControl.useTestClock()  // 12:00:00
             const footer = createTemporaryObject(footerComponent, root)
             const clock = findChild(footer, "clock")
-            clock.period = 400
-            clock.render()
-            wait(250)
-            AppStoreControl.set("branchName", "Branch " + Date.now())
-            const redrawnAt = clock.renderedAt.getTime()
-            wait(250)
-            // 500 ms after the first render, but only 250 after the redraw: no tick yet.
-            compare(clock.renderedAt.getTime(), redrawnAt)
-            tryVerify(() => clock.renderedAt.getTime() !== redrawnAt, 1000)
-            verify(clock.renderedAt.getTime() - redrawnAt >= 390)
+            verify(clock.text.indexOf("12:00") >= 0, clock.text)
+            ClockControl.advance(40000)
+            AppStoreControl.set("branchName", "Branch " + Date.now())  // a redraw at 12:00:40
+            ClockControl.advance(20000)
+            tryVerify(() => clock.text.indexOf("12:01") >= 0, 3000, clock.text)
+            ClockControl.advance(60000)
+            tryVerify(() => clock.text.indexOf("12:02") >= 0, 3000, clock.text)
+            ClockControl.useSystemClock()
         }
 
         function test_clockFollowsTheLanguage() {

@@ -111,6 +111,10 @@ TestCase {
             OrderSettingsDialogs.persons(4)
             overlayItem("personsField")
             shoot("persons")
+            typeInto(overlayItem("personsField"), "abc")
+            mouseClick(overlayItem("dialogUpdate"))
+            overlayItem("personsError")
+            shoot("persons_refused")
             closeAll()
 
             OrderSettingsDialogs.tableName("Window, by the plane tree")

@@ -43,6 +43,7 @@ bool holdsUnsentLines(const OrderModel *order) { return order && order_lines::ho
 QCoro::Task<> AppViewModel::setSelectedIndex(int index)
 {
     ActionRun run(this, "setSelectedIndex");
+    ++m_pageSwitches;
     write_isLoading(true);
     write_shouldRefresh(true);
     write_showNotAvailable(false);
@@ -71,7 +72,14 @@ QCoro::Task<> AppViewModel::setSelectedIndex(int index)
         if (isMobile())
             tables.resetTableView(false);
         tables.resetSelectedTable();
+        // The plan shows at once with its busy indicator: a slow reload must not leave the
+        // previous page (a catalogue, now without a table to add to) in front of the waiter.
+        // Its end writes the page again only if no other page was chosen meanwhile.
+        write_selectedIndex(main_page::TablePlan);
+        const quint64 switchesBefore = m_pageSwitches;
         co_await tables.getTableCategories();
+        if (m_pageSwitches != switchesBefore)
+            co_return;
         break;
     }
     case main_page::Catalogue:
@@ -282,6 +290,7 @@ QCoro::Task<> AppViewModel::logOut()
     write_permissionToken(std::nullopt);
     write_sessionEnded(false);
     co_await Locator::get<OrderViewModel>().setCurrentOrders({});
+    m_backFromLogOut = true;
     AppRouter::instance().pushPath(QStringLiteral("/"));
 }
 
@@ -297,6 +306,7 @@ void AppViewModel::deleteStorage()
     write_sessionEnded(false);
     write_proceedToApp(false);
     write_authError(std::nullopt);
+    m_backFromLogOut = false;
     auth_utils::clearStorage();
     AppRouter::instance().pushPath(QStringLiteral("/"));
     write_step(AuthSteps::setApiUrl);

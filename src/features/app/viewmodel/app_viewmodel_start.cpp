@@ -27,6 +27,7 @@
 
 #include <chrono>
 #include <functional>
+#include <utility>
 
 using namespace std::chrono_literals;
 
@@ -106,7 +107,11 @@ QCoro::Task<> AppViewModel::initAuth()
     write_appSettings(SecureStorage().getAppSettings());
     const std::optional<QString> storedApiUrl = auth_utils::getApiUrl();
 
-    co_await app_clock::delay(1s);
+    // Back from a log-out or an end of shift, the next user's PIN is awaited at once: the start
+    // path's pauses would leave taps on the keypad's place unanswered.
+    const bool backFromLogOut = std::exchange(m_backFromLogOut, false) && storedApiUrl;
+    if (!backFromLogOut)
+        co_await app_clock::delay(1s);
     if (!storedApiUrl) {
         write_apiUrl(std::nullopt);
         write_step(AuthSteps::setApiUrl);
@@ -116,7 +121,8 @@ QCoro::Task<> AppViewModel::initAuth()
     write_apiUrl(storedApiUrl);
     write_stepMessage(AuthMessages::apiUrlValid);
 
-    co_await app_clock::delay(500ms);
+    if (!backFromLogOut)
+        co_await app_clock::delay(500ms);
     write_step(AuthSteps::login);
 }
 

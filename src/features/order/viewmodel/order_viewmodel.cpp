@@ -21,6 +21,7 @@ OrderViewModel::OrderViewModel(OrderBusy &busy, TakeawayCart &cart, QObject *par
     connect(&busy, &OrderBusy::loadingOrderChanged, this, &OrderViewModel::loadingOrderChanged);
     connect(&cart, &TakeawayCart::currentTakeawayOrdersChanged, this, &OrderViewModel::currentTakeawayOrdersChanged);
     connect(&cart, &TakeawayCart::onHoldOrdersChanged, this, &OrderViewModel::onHoldOrdersChanged);
+    connect(&cart, &TakeawayCart::onHoldLoadFailedChanged, this, &OrderViewModel::onHoldLoadFailedChanged);
     connect(&cart, &TakeawayCart::totalTakeawayItemsChanged, this, &OrderViewModel::totalTakeawayItemsChanged);
     connect(&cart, &TakeawayCart::showOnHoldChanged, this, &OrderViewModel::showOnHoldChanged);
     connect(&cart, &TakeawayCart::loadItemPriceChanged, this, &OrderViewModel::loadItemPriceChanged);
@@ -72,6 +73,7 @@ QCoro::Task<> OrderViewModel::resetOrders()
     ActionRun run(this, "resetOrders");
     write_currentTakeawayOrders({});
     write_onHoldOrders({});
+    write_onHoldLoadFailed(false);
     write_orderProducts({});
     write_selectedCartItems({});
     write_partialPaymentProducts({});

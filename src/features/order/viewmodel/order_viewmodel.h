@@ -40,6 +40,8 @@ class OrderViewModel : public Store {
     PELLORY_VALUE_STATE(std::vector<OrderModel>, currentOrders)
     PELLORY_FORWARDED_VALUE_STATE(std::vector<OrderModel>, currentTakeawayOrders, m_cart)
     PELLORY_FORWARDED_VALUE_STATE(std::vector<OrderModel>, onHoldOrders, m_cart)
+    // The last load of the on-hold orders failed: onHoldOrders is empty but their count unknown.
+    PELLORY_FORWARDED_STATE(bool, onHoldLoadFailed, m_cart)
     PELLORY_VALUE_STATE(std::vector<OrderProductModel>, orderProducts)
     PELLORY_STATE(QStringList, selectedCartItems, QStringList())
     PELLORY_VALUE_STATE(std::vector<PartialOrderProductModel>, partialPaymentProducts)
@@ -105,6 +107,9 @@ public:
     // The item count of the selected table: its back-end lines not hidden, plus the local lines
     // that the back end does not hold yet.
     Q_INVOKABLE void calculateTableItems();
+    // totalTableItems afresh from the table store's record and the local order, no busy flag
+    // touched: for a record that changed under a load of someone else's.
+    void recountTableItems();
     // The priced total of the selected table's new unsent lines (a line without a price counts 0;
     // a sent line made unsent again by a bulk edit counts in the back end's total, and here only
     // by what its new price differs from the old one, which may be less).

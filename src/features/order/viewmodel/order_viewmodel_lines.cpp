@@ -130,6 +130,13 @@ void OrderViewModel::calculateTableItems()
 {
     ActionRun run(this, "calculateTableItems");
     write_isCalculating(true);
+    recountTableItems();
+    write_isCalculating(false);
+    write_isLoading(false);
+}
+
+void OrderViewModel::recountTableItems()
+{
     const auto &tables = Locator::get<TableCategoryViewModel>();
     int total = 0;
     QStringList counted;
@@ -151,8 +158,6 @@ void OrderViewModel::calculateTableItems()
         }
     }
     write_totalTableItems(total);
-    write_isCalculating(false);
-    write_isLoading(false);
 }
 
 double OrderViewModel::calculateDineInOrder() const

@@ -215,6 +215,9 @@ void TableCategoryViewModel::takeTableRecord(const QString &tableId, const Table
     m_tableLoadShown = fetched.load;
     write_selectedTableData(record);
     rebuildTableTags(tableId, record->tagTexts);
+    // The item counter counts this record: lines a supervisor cancelled, or that another
+    // terminal added, show in it at once rather than at the next change of page.
+    Locator::get<OrderViewModel>().recountTableItems();
 }
 
 QCoro::Task<> TableCategoryViewModel::loadSelectedTableData()

@@ -1,6 +1,7 @@
 #include "features/table_categories/viewmodel/table_plan_models.h"
 
 #include "core/helpers/clock.h"
+#include "core/helpers/minute_clock.h"
 #include "core/helpers/settings.h"
 #include "core/helpers/string_helper.h"
 
@@ -65,6 +66,16 @@ QHash<int, QByteArray> TableCategoryListModel::roleNames() const
 }
 
 // --- tables -----------------------------------------------------------------------------------
+
+TableListModel::TableListModel(QObject *parent) : PlanListModel(parent)
+{
+    // The rows hold the opening time, not the figure: a row that does not change (a table left
+    // as it was by a move or a payment elsewhere) still shows the time as it passes.
+    connect(&MinuteClock::instance(), &MinuteClock::minuteChanged, this, [this] {
+        if (!m_rows.empty())
+            Q_EMIT dataChanged(index(0), index(count() - 1), {ElapsedRole});
+    });
+}
 
 TableListModel::Row TableListModel::rowOf(const TableModel &table)
 {

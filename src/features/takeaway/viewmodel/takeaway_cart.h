@@ -32,6 +32,8 @@ class TakeawayCart : public Store {
 
     PELLORY_VALUE_STATE(std::vector<OrderModel>, currentTakeawayOrders)
     PELLORY_VALUE_STATE(std::vector<OrderModel>, onHoldOrders)
+    // The last load of the on-hold orders failed: onHoldOrders is empty but their count unknown.
+    PELLORY_STATE(bool, onHoldLoadFailed, false)
     PELLORY_STATE(int, totalTakeawayItems, 0)
     PELLORY_STATE(bool, showOnHold, false)
     PELLORY_OPTIONAL_STATE(QString, loadItemPrice)

@@ -234,6 +234,7 @@ QCoro::Task<> TakeawayCart::getOnHoldTakeAwayOrders()
     if (!orders)
         showActionError();
     write_onHoldOrders(orders.value_or(std::vector<OrderModel>{}));
+    write_onHoldLoadFailed(!orders);
     m_busy.write_isLoading(false);
     m_busy.write_loadingOrder(false);
 }
