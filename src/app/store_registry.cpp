@@ -17,18 +17,24 @@
 #include "features/product_categories/viewmodel/product_category_viewmodel.h"
 #include "features/receipts/viewmodel/receipts_viewmodel.h"
 #include "features/table_categories/viewmodel/table_category_viewmodel.h"
+#include "features/takeaway/viewmodel/takeaway_cart.h"
 
 #include <memory>
 
 namespace {
 
 template <class T>
-T *build()
+T *provide(std::unique_ptr<T> store)
 {
-    auto store = std::make_unique<T>(nullptr);
     T *raw = store.get();
     Locator::provide(std::move(store));
     return raw;
+}
+
+template <class T>
+T *build()
+{
+    return provide(std::make_unique<T>(nullptr));
 }
 
 void connectSharedLayer(AppViewModel *app, AuthViewModel *auth)
@@ -80,9 +86,17 @@ void StoreRegistry::setup()
     AppViewModel *app = build<AppViewModel>();
     TableCategoryViewModel *tables = build<TableCategoryViewModel>();
     build<ProductCategoryViewModel>();
-    build<ProductViewModel>();
-    build<PaymentViewModel>();
-    OrderViewModel *order = build<OrderViewModel>();
+    ProductViewModel *products = build<ProductViewModel>();
+    PaymentViewModel *payment = build<PaymentViewModel>();
+    // The takeaway cart: its own store beside the order store, which shows the cart's members
+    // and shares the order page's busy flags with it. The cart tells by signal what the stores
+    // that call it must do.
+    OrderBusy *busy = provide(std::make_unique<OrderBusy>());
+    TakeawayCart *cart = provide(std::make_unique<TakeawayCart>(*busy, nullptr));
+    OrderViewModel *order = provide(std::make_unique<OrderViewModel>(*busy, *cart, nullptr));
+    QObject::connect(cart, &TakeawayCart::editFlowEnded, order, &OrderViewModel::completeEdit);
+    QObject::connect(cart, &TakeawayCart::productLineTaken, products, &ProductViewModel::clearProduct);
+    QObject::connect(cart, &TakeawayCart::openOrderTaken, payment, &PaymentViewModel::clearPayment);
     build<OrderSettingsViewModel>();
     AuthViewModel *auth = build<AuthViewModel>();
     build<ReceiptsViewModel>();

@@ -13,6 +13,7 @@
 #include "features/product/viewmodel/product_viewmodel.h"
 #include "features/product_categories/viewmodel/product_category_viewmodel.h"
 #include "features/table_categories/viewmodel/table_category_viewmodel.h"
+#include "features/takeaway/viewmodel/takeaway_cart.h"
 #include "features/widgets/dialog_host.h"
 #include "support/sample_backend.h"
 #include "support/test_clock.h"
@@ -53,6 +54,7 @@ bool storesIdle()
         && Locator::get<ProductCategoryViewModel>().runningActions().isEmpty()
         && Locator::get<ProductViewModel>().runningActions().isEmpty()
         && Locator::get<OrderViewModel>().runningActions().isEmpty()
+        && Locator::get<TakeawayCart>().runningActions().isEmpty()
         && Locator::get<TableCategoryViewModel>().runningActions().isEmpty();
 }
 

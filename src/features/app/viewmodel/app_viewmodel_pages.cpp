@@ -13,6 +13,7 @@
 #include "features/order/viewmodel/order_viewmodel.h"
 #include "features/product_categories/viewmodel/product_category_viewmodel.h"
 #include "features/table_categories/viewmodel/table_category_viewmodel.h"
+#include "features/takeaway/viewmodel/takeaway_cart.h"
 #include "features/widgets/dialog_host.h"
 
 #include <QPointer>
@@ -127,7 +128,7 @@ QCoro::Task<> AppViewModel::setSelectedIndex(int index)
         titledPage(QStringLiteral("Dashboard"));
         break;
     case main_page::OnHoldList:
-        co_await Locator::get<OrderViewModel>().getOnHoldTakeAwayOrders();
+        co_await Locator::get<TakeawayCart>().getOnHoldTakeAwayOrders();
         write_breadcrumbs({QStringLiteral("On hold")});
         break;
     default:

@@ -8,6 +8,7 @@
 #include "core/models/order/order_lines.h"
 #include "core/network/wire_failure.h"
 #include "features/app/viewmodel/app_viewmodel.h"
+#include "features/order/viewmodel/action_notices.h"
 #include "features/product/viewmodel/product_viewmodel.h"
 #include "features/dine_in/dine_in_session.h"
 
@@ -360,10 +361,7 @@ QStringList OrderViewModel::unconfirmedCartIds() const
     return all;
 }
 
-SnackMessageModel OrderViewModel::errorNotice(const QString &message)
-{
-    return SnackMessageModel{message, QStringLiteral("error"), 4000};
-}
+SnackMessageModel OrderViewModel::errorNotice(const QString &message) { return action_notices::error(message); }
 
 QStringList OrderViewModel::cartIdsOf(const OrderModel &order, const std::function<bool(const OrderProductModel &)> &which)
 {
