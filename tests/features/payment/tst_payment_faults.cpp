@@ -138,10 +138,10 @@ class TestPaymentFaults : public QObject {
         const QString type = kind.byCard ? QStringLiteral("pt-card") : QStringLiteral("pt-cash");
         const std::optional<QString> terminal = kind.byCard ? std::optional<QString>(terminalId) : std::nullopt;
         if (kind.takeaway)
-            return payments().takeawayOrderPayment(type, terminal, amount, 0.0);
+            return payments().takeawayOrderPayment(type, terminal, Money::fromDouble(amount), Money());
         if (kind.partial)
-            return payments().partialPayment(type, terminal, amount);
-        return payments().dineInOrderPayment(type, terminal, amount, 0.0);
+            return payments().partialPayment(type, terminal, Money::fromDouble(amount));
+        return payments().dineInOrderPayment(type, terminal, Money::fromDouble(amount), Money());
     }
 
     // Payments the back end accepted for the order paid in this row.

@@ -44,7 +44,7 @@ const std::vector<EndpointCase> &cases()
                                  []() -> QCoro::Task<QString> {
                                      const PaymentService service;
                                      const auto paid = co_await service.dineinOrderPayment(QStringLiteral("o1"), QStringLiteral("cash"),
-                                                                                           std::nullopt, 12.0, 1.5);
+                                                                                           std::nullopt, Money::fromCents(1200), Money::fromCents(150));
                                      co_return describeOr(paid, describePayment);
                                  },
                                  "POST", "/Payment/OrderPayment"}
@@ -58,7 +58,8 @@ const std::vector<EndpointCase> &cases()
         c.push_back(EndpointCase{"dineinOrderPayment of worked-out amounts",
                                  []() -> QCoro::Task<QString> {
                                      const auto paid = co_await PaymentService().dineinOrderPayment(QStringLiteral("o1"), QStringLiteral("cash"),
-                                                                                                    std::nullopt, 10.0 / 3, 12.345);
+                                                                                                    std::nullopt, Money::fromDouble(10.0 / 3),
+                                                                                                    Money::fromDouble(12.345));
                                      co_return describeOr(paid, describePayment);
                                  },
                                  "POST", "/Payment/OrderPayment"}
@@ -70,7 +71,7 @@ const std::vector<EndpointCase> &cases()
         c.push_back(EndpointCase{"dineinOrderPayment answered empty",
                                  []() -> QCoro::Task<QString> {
                                      const auto paid = co_await PaymentService().dineinOrderPayment(QStringLiteral("o1"), QStringLiteral("card"),
-                                                                                                    QStringLiteral("T-9"), 5.0, 0.0);
+                                                                                                    QStringLiteral("T-9"), Money::fromCents(500), Money());
                                      co_return describeOr(paid, describePayment);
                                  },
                                  "POST", "/Payment/OrderPayment"}
@@ -83,7 +84,7 @@ const std::vector<EndpointCase> &cases()
         c.push_back(EndpointCase{"payment of a takeaway order",
                                  []() -> QCoro::Task<QString> {
                                      const auto paid = co_await PaymentService().payment(takeawayOrder(), QStringLiteral("cash"), std::nullopt,
-                                                                                         8.5, 0.0);
+                                                                                         Money::fromCents(850), Money());
                                      co_return describeOr(paid, describePayment);
                                  },
                                  "POST", "/Takeaway/Order"}

@@ -78,7 +78,7 @@ class TestPaymentStore : public QObject {
     {
         selectTable(QStringLiteral("t-1"));
         const double amount = whole ? tables().selectedTableData()->dineInOrder->remainingPrice.value_or(0) : 5.0;
-        return payments().dineInOrderPayment(card, terminalId, amount, 0.0);
+        return payments().dineInOrderPayment(card, terminalId, Money::fromDouble(amount), Money());
     }
 
     // Waits until the follow-up sits in its one-second pause after `answers` status answers.
@@ -159,7 +159,7 @@ private slots:
         selectTable(QStringLiteral("t-4"));
         const OrderModel order = *tables().selectedTableData()->dineInOrder;
         payments().getPaymentMethods();
-        auto task = payments().dineInOrderPayment(cash, std::nullopt, *order.remainingPrice, 0.0);
+        auto task = payments().dineInOrderPayment(cash, std::nullopt, Money::fromDouble(*order.remainingPrice), Money());
         drive(task);
 
         QCOMPARE(payments().cardPaymentStatus(), std::optional(CardPaymentEnum::success));
@@ -181,7 +181,7 @@ private slots:
                     {"Receipt", {{"IsCardPayment", false}}}};
         QVERIFY(backend.force(Json{{"Path", "Payment/OrderPayment"}, {"Body", answer}}));
         payments().getPaymentMethods();
-        auto task = payments().dineInOrderPayment(cash, std::nullopt, 1.0, 0.0);
+        auto task = payments().dineInOrderPayment(cash, std::nullopt, Money::fromCents(100), Money());
         drive(task);
         QVERIFY(payments().paymentFinished());
         QCOMPARE(payments().cardPaymentStatus(), std::optional(CardPaymentEnum::success));
@@ -228,8 +228,8 @@ private slots:
             QVERIFY(backend.force(Json{{"Path", path}, {"Body", {{"Order", {{"Id", "o-x"}, {"OrderStatus", 1}}}}}}));
 
         payments().getPaymentMethods();
-        auto task = dineIn ? payments().dineInOrderPayment(cash, std::nullopt, 5.0, 0.0)
-                           : payments().takeawayOrderPayment(cash, std::nullopt, 5.0, 0.0);
+        auto task = dineIn ? payments().dineInOrderPayment(cash, std::nullopt, Money::fromCents(500), Money())
+                           : payments().takeawayOrderPayment(cash, std::nullopt, Money::fromCents(500), Money());
         drive(task);
 
         QCOMPARE(payments().cardPaymentStatus(), std::optional(CardPaymentEnum::failed));
@@ -276,7 +276,7 @@ private slots:
         orders().write_currentTakeawayOrders({cart});
         // Only the body matters here: the back end turns it down unread.
         QVERIFY(backend.force(Json{{"Path", "Takeaway/Order"}, {"Status", 400}, {"Body", {{"ErrorCode", "No"}}}}));
-        auto task = payments().takeawayOrderPayment(cash, QStringLiteral("T-1001"), 12.345, 1.0);
+        auto task = payments().takeawayOrderPayment(cash, QStringLiteral("T-1001"), Money::fromDouble(12.345), Money::fromCents(100));
         drive(task);
 
         const QList<Json> posted = requestsTo(QStringLiteral("Takeaway/Order"));
@@ -289,6 +289,51 @@ private slots:
         const Json &payment = posted[0]["Body"]["Payment"];
         QVERIFY(payment == Json({{"OrderOrigin", 1}, {"ReceiptType", 1}, {"PaymentTypeId", "pt-cash"}, {"Amount", 12.35},
                                  {"TipAmount", 1.0}, {"Language", 1}, {"TerminalId", "T-1001"}}));
+    }
+
+    // QML hands the payment entries plain numbers: they reach the body to the cent.
+    void theQmlEntriesTakeNumbersToTheCent_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("dine-in") << QStringLiteral("Payment/OrderPayment");
+        QTest::newRow("takeaway") << QStringLiteral("Takeaway/Order");
+        QTest::newRow("chosen units") << QStringLiteral("DineIn/OrderPartialPayment");
+    }
+
+    void theQmlEntriesTakeNumbersToTheCent()
+    {
+        QFETCH(QString, path);
+        const bool takeaway = path == u"Takeaway/Order";
+        const bool units = path == u"DineIn/OrderPartialPayment";
+        app().write_mode(takeaway ? QStringLiteral("Takeaway") : QStringLiteral("dineIn"));
+        if (takeaway) {
+            OrderModel cart;
+            cart.orderOrigin = 1;
+            cart.orderStatus = 1;
+            orders().write_currentTakeawayOrders({cart});
+        } else {
+            selectTable(QStringLiteral("t-1"));
+            const OrderModel order = *tables().selectedTableData()->dineInOrder;
+            orders().write_partialPaymentProducts({PartialOrderProductModel{order.orderProducts->front().id, 1}});
+        }
+        // Only the body matters here: the back end turns it down unread.
+        QVERIFY(backend.force(Json{{"Path", path}, {"Status", 400}, {"Body", {{"ErrorCode", "No"}}}}));
+        payments().getPaymentMethods();
+        const QVariant noTerminal;
+        if (takeaway)
+            payments().takeawayOrderPaymentAsync(cash, noTerminal, 10.0 / 3, 12.345);
+        else if (units)
+            payments().partialPaymentAsync(cash, noTerminal, 10.0 / 3);
+        else
+            payments().dineInOrderPaymentAsync(cash, noTerminal, 10.0 / 3, 12.345);
+        QTRY_VERIFY(!payments().isPaymentRunning());
+
+        const QList<Json> posted = requestsTo(path);
+        QCOMPARE(posted.size(), 1);
+        const Json &body = takeaway ? posted[0]["Body"]["Payment"] : posted[0]["Body"];
+        QVERIFY2(body["Amount"] == Json(3.33), body.dump().c_str());
+        if (!units)
+            QVERIFY2(body["TipAmount"] == Json(12.35), body.dump().c_str());
     }
 
     void aCardPaymentIsFollowedToItsEnd_data()
@@ -457,7 +502,7 @@ private slots:
         orders().write_currentTakeawayOrders({cart});
         QVERIFY(backend.scriptTerminal(Json{{"TerminalId", "T-1001"}, {"Statuses", {1}}}));
 
-        auto task = payments().takeawayOrderPayment(card, QStringLiteral("T-1001"), 2.2, 0.0);
+        auto task = payments().takeawayOrderPayment(card, QStringLiteral("T-1001"), Money::fromCents(220), Money());
         QTRY_VERIFY(clock->pendingWaits() == 1 && requestsTo(QStringLiteral("Takeaway/Order")).size() == 1);
         QCOMPARE(requestsTo(statusPath).size(), 0);
         QCOMPARE(clock->nextWaitIn(), qint64(1000));
@@ -529,7 +574,7 @@ private slots:
         QCOMPARE(units.size(), size_t(4));
         orders().write_partialPaymentProducts(units);
         payments().getPaymentMethods();
-        auto task = payments().partialPayment(cash, std::nullopt, share.toDouble());
+        auto task = payments().partialPayment(cash, std::nullopt, share);
         drive(task);
 
         const QList<Json> posted = requestsTo(QStringLiteral("DineIn/OrderPartialPayment"));
@@ -551,7 +596,7 @@ private slots:
         orders().write_partialPaymentProducts({PartialOrderProductModel{order.orderProducts->front().id, 1}});
         QVERIFY(backend.force(Json{{"Path", "DineIn/OrderPartialPayment"}, {"Status", 400}, {"Body", {{"ErrorCode", "AmountMismatch"}}}}));
         payments().getPaymentMethods();
-        auto task = payments().partialPayment(cash, std::nullopt, 1.0);
+        auto task = payments().partialPayment(cash, std::nullopt, Money::fromCents(100));
         drive(task);
 
         QCOMPARE(payments().cardPaymentStatus(), std::optional(CardPaymentEnum::failed));
@@ -566,8 +611,8 @@ private slots:
         // A double tap: the second payment sends nothing while the first is on the wire.
         selectTable(QStringLiteral("t-4"));
         const OrderModel order = *tables().selectedTableData()->dineInOrder;
-        auto first = payments().dineInOrderPayment(cash, std::nullopt, *order.remainingPrice, 0.0);
-        auto second = payments().dineInOrderPayment(cash, std::nullopt, *order.remainingPrice, 0.0);
+        auto first = payments().dineInOrderPayment(cash, std::nullopt, Money::fromDouble(*order.remainingPrice), Money());
+        auto second = payments().dineInOrderPayment(cash, std::nullopt, Money::fromDouble(*order.remainingPrice), Money());
         QVERIFY(second.isReady());
         drive(first);
         QCOMPARE(requestsTo(QStringLiteral("Payment/OrderPayment")).size(), 1);
@@ -578,7 +623,7 @@ private slots:
         awaitPause(1);
         auto reset = payments().resetPaymentStatus();
         drive(reset);
-        auto during = payments().dineInOrderPayment(cash, std::nullopt, 1.0, 0.0);
+        auto during = payments().dineInOrderPayment(cash, std::nullopt, Money::fromCents(100), Money());
         QVERIFY(during.isReady());
         QCOMPARE(requestsTo(QStringLiteral("Payment/OrderPayment")).size(), 1);
         auto cancel = payments().cancelPaymentAction();

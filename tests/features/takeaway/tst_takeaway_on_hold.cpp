@@ -478,7 +478,7 @@ private slots:
         QCOMPARE(orders().currentTakeawayOrders().front().id, anna.id);
         QVERIFY(orders().takeawayHoldsAgain());
 
-        QCoro::waitFor(Locator::get<PaymentViewModel>().takeawayOrderPayment(QStringLiteral("pt-cash"), std::nullopt, 9.5, 0.0));
+        QCoro::waitFor(Locator::get<PaymentViewModel>().takeawayOrderPayment(QStringLiteral("pt-cash"), std::nullopt, Money::fromCents(950), Money()));
         settle();
         const Json paid = backend.payments();
         QCOMPARE(paid.size(), 1u);

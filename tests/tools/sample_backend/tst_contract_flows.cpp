@@ -166,7 +166,7 @@ private slots:
         // Paid in full in cash, the order is finished and the table free again.
         const auto cash = paymentTypeId(m_initialData, QStringLiteral("Cash"));
         QVERIFY(cash.has_value());
-        const auto paid = await(PaymentService().dineinOrderPayment(placed->id, cash, std::nullopt, quoted.toDouble(), 0.0));
+        const auto paid = await(PaymentService().dineinOrderPayment(placed->id, cash, std::nullopt, quoted, Money()));
         QVERIFY(paid && paid->order && paid->receipt);
         QVERIFY(isFinished(*paid->order));
         QCOMPARE(paid->order->remainingPrice, std::optional(0.0));
@@ -202,7 +202,7 @@ private slots:
         QVERIFY(peer.backend.scriptTerminal(Json{{"TerminalId", "T-1001"}, {"Statuses", {2, 4, 2, 1}}}));
 
         const OrderModel due = *tableOrder("t-1");
-        const auto started = await(PaymentService().dineinOrderPayment(due.id, card, terminal->terminalId, *due.remainingPrice, 0.0));
+        const auto started = await(PaymentService().dineinOrderPayment(due.id, card, terminal->terminalId, Money::fromDouble(*due.remainingPrice), Money()));
         QVERIFY(started && started->receipt);
         QCOMPARE(started->receipt->isCardPayment, std::optional(true));
         QVERIFY(started->receipt->cardPaymentResponse.has_value());

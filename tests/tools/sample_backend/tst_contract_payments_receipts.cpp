@@ -34,7 +34,7 @@ QString freshReceipt()
 {
     const OrderModel order = tableOrder("t-4").value_or(OrderModel{});
     if (!await(PaymentService().dineinOrderPayment(order.id, QStringLiteral("pt-cash"), std::nullopt,
-                                                   order.remainingPrice.value_or(0), 0.0)))
+                                                   Money::fromDouble(order.remainingPrice.value_or(0)), Money())))
         return QString();
     for (const auto &row : todaysReceipts())
         if (row.tableText == QStringLiteral("Τ4"))
@@ -79,7 +79,7 @@ QStringList openOrderIds()
 std::optional<CardPaymentResponseModel> startCardPayment(const QString &terminalId)
 {
     const auto answer = await(PaymentService().dineinOrderPayment(tableOrder("t-1")->id, QStringLiteral("pt-card"),
-                                                                   terminalId, 5.0, 0.0));
+                                                                   terminalId, Money::fromCents(500), Money()));
     if (!answer || !answer->receipt)
         return std::nullopt;
     return answer->receipt->cardPaymentResponse;
@@ -100,7 +100,8 @@ private:
              [] {
                  const OrderModel order = *tableOrder("t-4");
                  const auto answer = await(PaymentService().dineinOrderPayment(order.id, QStringLiteral("pt-cash"),
-                                                                               std::nullopt, *order.remainingPrice, 0.5));
+                                                                               std::nullopt, Money::fromDouble(*order.remainingPrice),
+                                                                               Money::fromCents(50)));
                  QVERIFY(answer.has_value());
                  QVERIFY(answer->order && answer->receipt);
                  QCOMPARE(answer->order->orderStatus, std::optional(2));
@@ -120,7 +121,7 @@ private:
                  pending.onHold = true;
                  pending.callName = QStringLiteral("PENDING");
                  cart.takeAwayData = pending;
-                 const auto answer = await(PaymentService().payment(cart, QStringLiteral("pt-cash"), std::nullopt, 5.0, 0.0));
+                 const auto answer = await(PaymentService().payment(cart, QStringLiteral("pt-cash"), std::nullopt, Money::fromCents(500), Money()));
                  QVERIFY(answer.has_value());
                  QVERIFY(answer->order && answer->receipt);
                  QVERIFY(answer->order->id.has_value());

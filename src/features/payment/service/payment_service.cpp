@@ -14,10 +14,6 @@ namespace {
 constexpr int standardReceipt = 1;
 constexpr int receiptLanguage = 1;
 
-// Amounts go out rounded to the cent, whatever arithmetic produced them (a tip as a percentage, a
-// share of a line).
-Json amountJson(double amount) { return Money::fromDouble(amount).toJson(); }
-
 template <class R>
 std::optional<R> readNonEmptyBody(const ClientResponseModel &result)
 {
@@ -38,29 +34,29 @@ PaymentOutcome<R> outcomeOf(const ClientResponseModel &result, std::optional<R> 
 }
 
 Json dineInPaymentBody(const std::optional<QString> &orderId, const std::optional<QString> &paymentTypeId,
-                       const std::optional<QString> &terminalId, double amount, double tip)
+                       const std::optional<QString> &terminalId, Money amount, Money tip)
 {
     Json body = Json::object();
     body["OrderId"] = orNull(orderId);
     body["OrderOrigin"] = order_origin::dineIn;
     body["ReceiptType"] = standardReceipt;
     body["PaymentTypeId"] = orNull(paymentTypeId);
-    body["Amount"] = amountJson(amount);
-    body["TipAmount"] = amountJson(tip);
+    body["Amount"] = amount.toJson();
+    body["TipAmount"] = tip.toJson();
     body["Language"] = receiptLanguage;
     body["TerminalId"] = orNull(terminalId);
     return body;
 }
 
 Json takeawayPaymentBody(const OrderModel &order, const std::optional<QString> &paymentTypeId,
-                         const std::optional<QString> &terminalId, double amount, double tip)
+                         const std::optional<QString> &terminalId, Money amount, Money tip)
 {
     Json payment = Json::object();
     payment["OrderOrigin"] = order_origin::takeaway;
     payment["ReceiptType"] = standardReceipt;
     payment["PaymentTypeId"] = orNull(paymentTypeId);
-    payment["Amount"] = amountJson(amount);
-    payment["TipAmount"] = amountJson(tip);
+    payment["Amount"] = amount.toJson();
+    payment["TipAmount"] = tip.toJson();
     payment["Language"] = receiptLanguage;
     payment["TerminalId"] = orNull(terminalId);
     Json body = Json::object();
@@ -74,15 +70,15 @@ Json takeawayPaymentBody(const OrderModel &order, const std::optional<QString> &
 QCoro::Task<std::optional<PaymentResponseModel>> PaymentService::dineinOrderPayment(std::optional<QString> orderId,
                                                                                    std::optional<QString> paymentTypeId,
                                                                                    std::optional<QString> terminalId,
-                                                                                   double amount, double tip) const
+                                                                                   Money amount, Money tip) const
 {
     auto outcome = co_await postDineinOrderPayment(std::move(orderId), std::move(paymentTypeId), std::move(terminalId), amount, tip);
     co_return std::move(outcome.answer);
 }
 
 QCoro::Task<std::optional<PaymentResponseModel>> PaymentService::payment(OrderModel order, std::optional<QString> paymentTypeId,
-                                                                        std::optional<QString> terminalId, double amount,
-                                                                        double tip) const
+                                                                        std::optional<QString> terminalId, Money amount,
+                                                                        Money tip) const
 {
     auto outcome = co_await postPayment(std::move(order), std::move(paymentTypeId), std::move(terminalId), amount, tip);
     co_return std::move(outcome.answer);
@@ -97,7 +93,7 @@ QCoro::Task<std::optional<PartialPaymentResponseModel>> PaymentService::partialP
 QCoro::Task<PaymentOutcome<PaymentResponseModel>> PaymentService::postDineinOrderPayment(std::optional<QString> orderId,
                                                                                         std::optional<QString> paymentTypeId,
                                                                                         std::optional<QString> terminalId,
-                                                                                        double amount, double tip) const
+                                                                                        Money amount, Money tip) const
 {
     Json body = dineInPaymentBody(orderId, paymentTypeId, terminalId, amount, tip);
     // The order in the answer names its payments in the user's language: the history shows them.
@@ -107,8 +103,8 @@ QCoro::Task<PaymentOutcome<PaymentResponseModel>> PaymentService::postDineinOrde
 }
 
 QCoro::Task<PaymentOutcome<PaymentResponseModel>> PaymentService::postPayment(OrderModel order, std::optional<QString> paymentTypeId,
-                                                                             std::optional<QString> terminalId, double amount,
-                                                                             double tip) const
+                                                                             std::optional<QString> terminalId, Money amount,
+                                                                             Money tip) const
 {
     Json body = takeawayPaymentBody(order, paymentTypeId, terminalId, amount, tip);
     const auto result = co_await apiClient(QStringLiteral("POST"), QStringLiteral("Takeaway/Order"), std::move(body),
@@ -118,6 +114,7 @@ QCoro::Task<PaymentOutcome<PaymentResponseModel>> PaymentService::postPayment(Or
 
 QCoro::Task<PaymentOutcome<PartialPaymentResponseModel>> PaymentService::postPartialPayOrder(PartialPaymentModel partialPayment) const
 {
+    // The record carries its amount as a real: whatever arithmetic produced it goes out to the cent.
     partialPayment.amount = Money::fromDouble(partialPayment.amount).toDouble();
     const auto result = co_await apiClient(QStringLiteral("POST"), QStringLiteral("DineIn/OrderPartialPayment"),
                                            partialPayment.toJson(), string_helper::getLangId());

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/helpers/money.h"
 #include "core/models/order/order_model.h"
 #include "core/models/payment/card_payment_response_model.h"
 #include "core/models/payment/partial_payment_model.h"
@@ -35,18 +36,18 @@ struct PaymentOutcome {
 // A card payment runs through them in turn: a payment with a terminal id starts it;
 // getCardPaymentStatus, with the CardPaymentResponseModel of the payment's receipt, is asked
 // until the status is final; cancelCardPayment abandons it; manualPayment confirms it by hand
-// when the terminal does not report in time. Amounts are currency units, sent as JSON numbers.
+// when the terminal does not report in time. Amounts are Money, sent as JSON reals to the cent.
 // The three payments ask for the current language ("?lng="): the order they answer with names its
 // payments, and the payment history shows those names.
 class PaymentService {
 public:
     // POST "Payment/OrderPayment" for a dine-in order; none also for an empty answer.
     QCoro::Task<std::optional<PaymentResponseModel>> dineinOrderPayment(std::optional<QString> orderId, std::optional<QString> paymentTypeId,
-                                                                        std::optional<QString> terminalId, double amount,
-                                                                        double tip) const;
+                                                                        std::optional<QString> terminalId, Money amount,
+                                                                        Money tip) const;
     // POST "Takeaway/Order": the takeaway order and its payment in one request.
     QCoro::Task<std::optional<PaymentResponseModel>> payment(OrderModel order, std::optional<QString> paymentTypeId,
-                                                             std::optional<QString> terminalId, double amount, double tip) const;
+                                                             std::optional<QString> terminalId, Money amount, Money tip) const;
     // POST "DineIn/OrderPartialPayment": pays selected units of a dine-in order.
     QCoro::Task<std::optional<PartialPaymentResponseModel>> partialPayOrder(PartialPaymentModel partialPayment) const;
     // GET "Pos/GetAllPos": the branch's card terminals.
@@ -62,10 +63,10 @@ public:
     QCoro::Task<PaymentOutcome<PaymentResponseModel>> postDineinOrderPayment(std::optional<QString> orderId,
                                                                              std::optional<QString> paymentTypeId,
                                                                              std::optional<QString> terminalId,
-                                                                             double amount, double tip) const;
+                                                                             Money amount, Money tip) const;
     QCoro::Task<PaymentOutcome<PaymentResponseModel>> postPayment(OrderModel order, std::optional<QString> paymentTypeId,
-                                                                  std::optional<QString> terminalId, double amount,
-                                                                  double tip) const;
+                                                                  std::optional<QString> terminalId, Money amount,
+                                                                  Money tip) const;
     QCoro::Task<PaymentOutcome<PartialPaymentResponseModel>> postPartialPayOrder(PartialPaymentModel partialPayment) const;
     // answered: the cancel was accepted; refused: the back end will not cancel it (it is no longer
     // running, or unknown to it).

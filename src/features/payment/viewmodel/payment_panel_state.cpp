@@ -518,10 +518,10 @@ bool PaymentPanelState::pay()
 {
     if (!canPay())
         return false;
-    const double paid = amountMoney().toDouble();
-    const double tip = tipMoney().toDouble();
+    const Money paid = amountMoney();
+    const Money tip = tipMoney();
     // Kept for the completed face: the typed amount is cleared once the order is read back.
-    m_handBack = payment_amounts::change(amountMoney(), Money::fromDouble(totalPrice()), tipMoney());
+    m_handBack = payment_amounts::change(paid, Money::fromDouble(totalPrice()), tip);
     Q_EMIT changed();
     if (dineIn())
         startDetached(payments().dineInOrderPayment(paymentMethod(), terminalForPayment(), paid, tip));
@@ -535,13 +535,13 @@ bool PaymentPanelState::payNow()
     if (!canPayNow())
         return false;
     // The whole total, whatever amount or tip was typed.
-    const double total = Money::fromDouble(totalPrice()).toDouble();
+    const Money total = Money::fromDouble(totalPrice());
     m_handBack = Money();
     Q_EMIT changed();
     if (dineIn())
-        startDetached(payments().dineInOrderPayment(paymentMethod(), terminalForPayment(), total, 0.0));
+        startDetached(payments().dineInOrderPayment(paymentMethod(), terminalForPayment(), total, Money()));
     else
-        startDetached(payments().takeawayOrderPayment(paymentMethod(), terminalForPayment(), total, 0.0));
+        startDetached(payments().takeawayOrderPayment(paymentMethod(), terminalForPayment(), total, Money()));
     return true;
 }
 
@@ -551,7 +551,7 @@ bool PaymentPanelState::payPartial()
         return false;
     m_handBack = Money();
     Q_EMIT changed();
-    startDetached(payments().partialPayment(paymentMethod(), terminalForPayment(), m_partialSum.toDouble()));
+    startDetached(payments().partialPayment(paymentMethod(), terminalForPayment(), m_partialSum));
     return true;
 }
 

@@ -246,7 +246,7 @@ void PaymentViewModel::fail(Mode mode, const QString &message)
 // ---- payments ---------------------------------------------------------------------------------------
 
 QCoro::Task<> PaymentViewModel::dineInOrderPayment(std::optional<QString> paymentTypeId, std::optional<QString> terminalId,
-                                                   double amount, double tip)
+                                                   Money amount, Money tip)
 {
     ActionRun run(this, "dineInOrderPayment");
     if (m_paying || m_followUp)
@@ -296,7 +296,7 @@ QCoro::Task<> PaymentViewModel::dineInOrderPayment(std::optional<QString> paymen
                     // lacks this payment, and an order without one reads as settled. Whether
                     // money is left due is told by the order as it stood before the payment.
                     const Money dueBefore = payment_amounts::amountDue(app_mode::dineIn, {}, table);
-                    const bool leavesDue = Money::fromDouble(amount) < dueBefore;
+                    const bool leavesDue = amount < dueBefore;
                     const std::optional<int> ended =
                         co_await getCardPaymentStatus(*answer->receipt->cardPaymentResponse, *answer->order);
                     if (!self)
@@ -320,11 +320,11 @@ QCoro::Task<> PaymentViewModel::dineInOrderPayment(std::optional<QString> paymen
 QCoro::QmlTask PaymentViewModel::dineInOrderPaymentAsync(const QVariant &paymentTypeId, const QVariant &terminalId,
                                                          double amount, double tip)
 {
-    return dineInOrderPayment(optionalText(paymentTypeId), optionalText(terminalId), amount, tip);
+    return dineInOrderPayment(optionalText(paymentTypeId), optionalText(terminalId), Money::fromDouble(amount), Money::fromDouble(tip));
 }
 
 QCoro::Task<> PaymentViewModel::takeawayOrderPayment(std::optional<QString> paymentTypeId, std::optional<QString> terminalId,
-                                                     double amount, double tip)
+                                                     Money amount, Money tip)
 {
     ActionRun run(this, "takeawayOrderPayment");
     if (m_paying || m_followUp)
@@ -399,11 +399,12 @@ QCoro::Task<> PaymentViewModel::takeawayOrderPayment(std::optional<QString> paym
 QCoro::QmlTask PaymentViewModel::takeawayOrderPaymentAsync(const QVariant &paymentTypeId, const QVariant &terminalId,
                                                            double amount, double tip)
 {
-    return takeawayOrderPayment(optionalText(paymentTypeId), optionalText(terminalId), amount, tip);
+    return takeawayOrderPayment(optionalText(paymentTypeId), optionalText(terminalId), Money::fromDouble(amount),
+                                Money::fromDouble(tip));
 }
 
 QCoro::Task<> PaymentViewModel::partialPayment(std::optional<QString> paymentTypeId, std::optional<QString> terminalId,
-                                               double amount)
+                                               Money amount)
 {
     ActionRun run(this, "partialPayment");
     if (m_paying || m_followUp)
@@ -425,7 +426,7 @@ QCoro::Task<> PaymentViewModel::partialPayment(std::optional<QString> paymentTyp
         request.tableId = tables().selectedTable();
         request.orderId = app().mode() == u"dineIn" ? tableOrderId : std::nullopt;
         request.paymentTypeId = paymentTypeId;
-        request.amount = amount;
+        request.amount = amount.toDouble();
         request.terminalId = terminalId;
         request.partialOrderProducts = units;
 
@@ -469,7 +470,7 @@ QCoro::Task<> PaymentViewModel::partialPayment(std::optional<QString> paymentTyp
 
 QCoro::QmlTask PaymentViewModel::partialPaymentAsync(const QVariant &paymentTypeId, const QVariant &terminalId, double amount)
 {
-    return partialPayment(optionalText(paymentTypeId), optionalText(terminalId), amount);
+    return partialPayment(optionalText(paymentTypeId), optionalText(terminalId), Money::fromDouble(amount));
 }
 
 void PaymentViewModel::paymentResponse(OrderModel order)

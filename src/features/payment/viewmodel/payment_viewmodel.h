@@ -6,6 +6,7 @@
 // One payment at a time: a payment action that starts while another one (its card follow-up
 // included) runs sends nothing, whatever the screen shows.
 #include "core/constants/card_payment_enum.h"
+#include "core/helpers/money.h"
 #include "core/init/di/store.h"
 #include "core/models/order/order_model.h"
 #include "core/models/payment/card_payment_response_model.h"
@@ -91,19 +92,22 @@ public:
     Q_INVOKABLE void clearPayment();
     Q_INVOKABLE void setRefreshDineIn();
 
-    // Pays `amount` (and `tip`, currency units) of the selected table's order. The terminal id is
-    // the chosen terminal's, none for a payment without terminal.
-    QCoro::Task<> dineInOrderPayment(std::optional<QString> paymentTypeId, std::optional<QString> terminalId, double amount,
-                                     double tip);
+    // Pays `amount` (and `tip`) of the selected table's order. The terminal id is the chosen
+    // terminal's, none for a payment without terminal.
+    //
+    // The amounts stay Money from the panel's keypad to the request body. The QML entries take
+    // the numbers QML has (currency units) and round them to the cent on the way in.
+    QCoro::Task<> dineInOrderPayment(std::optional<QString> paymentTypeId, std::optional<QString> terminalId, Money amount,
+                                     Money tip);
     Q_INVOKABLE QCoro::QmlTask dineInOrderPaymentAsync(const QVariant &paymentTypeId, const QVariant &terminalId,
                                                        double amount, double tip);
     // Saves and pays the takeaway cart's order in one request.
     QCoro::Task<> takeawayOrderPayment(std::optional<QString> paymentTypeId, std::optional<QString> terminalId,
-                                       double amount, double tip);
+                                       Money amount, Money tip);
     Q_INVOKABLE QCoro::QmlTask takeawayOrderPaymentAsync(const QVariant &paymentTypeId, const QVariant &terminalId,
                                                          double amount, double tip);
     // Pays the units of `OrderViewModel.partialPaymentProducts` (one entry per unit).
-    QCoro::Task<> partialPayment(std::optional<QString> paymentTypeId, std::optional<QString> terminalId, double amount);
+    QCoro::Task<> partialPayment(std::optional<QString> paymentTypeId, std::optional<QString> terminalId, Money amount);
     Q_INVOKABLE QCoro::QmlTask partialPaymentAsync(const QVariant &paymentTypeId, const QVariant &terminalId, double amount);
 
     // Takes in a paid order: the order store reloads, and `paymentFinished` tells whether
