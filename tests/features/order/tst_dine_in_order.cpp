@@ -45,9 +45,7 @@ class TestDineInOrder : public QObject {
 
     void logIn(const QString &pin = QStringLiteral("1111"))
     {
-        QVERIFY(store_driving::logIn(backend.baseUrl(), pin));
-        app().write_initialData(QCoro::waitFor(AppService().getInitialData()));
-        QCoro::waitFor(Locator::get<ProductCategoryViewModel>().getProductCategories());
+        QVERIFY(store_driving::logInWithCatalogue(backend.baseUrl(), pin));
         QVERIFY(Locator::get<ProductCategoryViewModel>().productList());
     }
 
