@@ -47,8 +47,11 @@ ApplicationWindow {
     Connections {
         target: AppRouter
 
+        // The start screen comes back (a log-out, an app reset) without sliding in: a stack in
+        // transition takes no taps, and the next user types the PIN at once.
         function onPushed(path, screen, args) {
-            routes.push(root.screenUrl(screen), args)
+            const operation = screen === AppRouter.initialScreen() ? StackView.Immediate : StackView.Transition
+            routes.push(root.screenUrl(screen), args, operation)
         }
 
         function onPopped() {

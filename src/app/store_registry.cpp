@@ -6,7 +6,10 @@
 #include "core/network/api_context.h"
 #include "core/theme/theme.h"
 #include "features/app/viewmodel/app_viewmodel.h"
+#include "core/constants/app/main_pages.h"
+#include "core/helpers/async.h"
 #include "features/auth/viewmodel/auth_viewmodel.h"
+#include "features/dine_in/dine_in_session.h"
 #include "features/order/viewmodel/order_viewmodel.h"
 #include "features/order_settings/viewmodel/order_settings_viewmodel.h"
 #include "features/payment/viewmodel/payment_viewmodel.h"
@@ -14,18 +17,24 @@
 #include "features/product_categories/viewmodel/product_category_viewmodel.h"
 #include "features/receipts/viewmodel/receipts_viewmodel.h"
 #include "features/table_categories/viewmodel/table_category_viewmodel.h"
+#include "features/takeaway/viewmodel/takeaway_cart.h"
 
 #include <memory>
 
 namespace {
 
 template <class T>
-T *build()
+T *provide(std::unique_ptr<T> store)
 {
-    auto store = std::make_unique<T>(nullptr);
     T *raw = store.get();
     Locator::provide(std::move(store));
     return raw;
+}
+
+template <class T>
+T *build()
+{
+    return provide(std::make_unique<T>(nullptr));
 }
 
 void connectSharedLayer(AppViewModel *app, AuthViewModel *auth)
@@ -36,6 +45,26 @@ void connectSharedLayer(AppViewModel *app, AuthViewModel *auth)
     Theme &theme = Theme::instance();
     theme.setDark(app->isDark());
     QObject::connect(app, &AppViewModel::isDarkChanged, &theme, [app, &theme] { theme.setDark(app->isDark()); });
+}
+
+// The open table: the steps of opening one that the stores carry out, and what one store learns
+// of another's change about it. Direct connections, so each step runs where it is emitted.
+void connectDineIn(DineInSession *session, AppViewModel *app, TableCategoryViewModel *tables, OrderViewModel *order)
+{
+    // The steps of DineInSession::openTable, in its order: the plan's record of the table, its
+    // category, then the table's page.
+    QObject::connect(session, &DineInSession::tableChosen, tables, &TableCategoryViewModel::takeChosenTable);
+    QObject::connect(session, &DineInSession::categoryChosen, tables, [tables](const QString &categoryId) {
+        startDetached(tables->setSelectedTableCategory(categoryId));
+    });
+    QObject::connect(session, &DineInSession::tablePageWanted, app, [app] { startDetached(app->setSelectedIndex(main_page::Catalogue)); });
+    // The item count follows the plan's records of the table; the plan follows the order's placements.
+    QObject::connect(tables, &TableCategoryViewModel::tableRecordsChanged, order, &OrderViewModel::calculateTableItems);
+    // A newer record of the open table (lines a supervisor cancelled, or another terminal added)
+    // shows in the item counter at once rather than at the next change of page.
+    QObject::connect(session, &DineInSession::recordTaken, order, &OrderViewModel::recountTableItems);
+    QObject::connect(order, &OrderViewModel::tableReloadWanted, tables, [tables] { startDetached(tables->loadSelectedTableData()); });
+    QObject::connect(order, &OrderViewModel::tablePlanAsked, tables, &TableCategoryViewModel::resetTableCategory);
 }
 
 void disconnectSharedLayer()
@@ -51,17 +80,28 @@ void StoreRegistry::setup()
 {
     if (Locator::isSetUp())
         return;
-    // The order start-up needs them in; they are dropped in reverse.
+    // The order start-up needs them in; they are dropped in reverse. The session comes first:
+    // the stores that forward to it hold it for their whole life.
+    DineInSession *session = build<DineInSession>();
     AppViewModel *app = build<AppViewModel>();
-    build<TableCategoryViewModel>();
+    TableCategoryViewModel *tables = build<TableCategoryViewModel>();
     build<ProductCategoryViewModel>();
-    build<ProductViewModel>();
-    build<PaymentViewModel>();
-    build<OrderViewModel>();
+    ProductViewModel *products = build<ProductViewModel>();
+    PaymentViewModel *payment = build<PaymentViewModel>();
+    // The takeaway cart: its own store beside the order store, which shows the cart's members
+    // and shares the order page's busy flags with it. The cart tells by signal what the stores
+    // that call it must do.
+    OrderBusy *busy = provide(std::make_unique<OrderBusy>());
+    TakeawayCart *cart = provide(std::make_unique<TakeawayCart>(*busy, nullptr));
+    OrderViewModel *order = provide(std::make_unique<OrderViewModel>(*busy, *cart, nullptr));
+    QObject::connect(cart, &TakeawayCart::editFlowEnded, order, &OrderViewModel::completeEdit);
+    QObject::connect(cart, &TakeawayCart::productLineTaken, products, &ProductViewModel::clearProduct);
+    QObject::connect(cart, &TakeawayCart::openOrderTaken, payment, &PaymentViewModel::clearPayment);
     build<OrderSettingsViewModel>();
     AuthViewModel *auth = build<AuthViewModel>();
     build<ReceiptsViewModel>();
     connectSharedLayer(app, auth);
+    connectDineIn(session, app, tables, order);
 }
 
 void StoreRegistry::resetForTesting()

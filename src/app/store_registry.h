@@ -1,7 +1,8 @@
 #pragma once
-// The composition root of the stores: builds the nine stores once, in the order start-up needs
-// them, hands them to the Locator, and connects what the shared layer learns from them (the
-// request function's session and failure reports, the router's login check, the theme's flag).
+// The composition root of the stores: builds the open table's session and the nine stores once,
+// in the order start-up needs them, hands them to the Locator, and connects what the shared layer
+// learns from them (the request function's session and failure reports, the router's login check,
+// the theme's flag) and what one store learns of another's change.
 
 namespace StoreRegistry {
 

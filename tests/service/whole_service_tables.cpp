@@ -75,11 +75,8 @@ void WholeService::step4_moveMergeAndSplit()
                  return isFree(tableIn(now, "t-4")) && unitsOf(openOrderOf(now, "v-4")) == ownUnits + mergedUnits;
              }, 10000),
              holding(backend, {"v-4", "t-4"}).constData());
-    // On a phone the merge sheet stays open with its choices: its X closes it.
-    if (phone) {
-        QVERIFY(screen.tap(QStringLiteral("sheetClose")));
-        QVERIFY(screen.waitUntil([&] { return !screen.find(QStringLiteral("actionMerge")); }));
-    }
+    // MERGE closes the merge sheet, on a phone too.
+    QVERIFY(screen.waitUntil([&] { return !screen.find(QStringLiteral("actionMerge")); }));
     // The actions sheet stays beneath, now for the joined table: its X closes it.
     QVERIFY(screen.tap(QStringLiteral("actionsClose")));
     QVERIFY(screen.waitUntil([&] { return !screen.find(QStringLiteral("orderSettingsMobileView")); }));

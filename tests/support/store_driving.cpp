@@ -4,6 +4,7 @@
 #include "core/network/network_access.h"
 #include "features/app/service/app_service.h"
 #include "features/app/viewmodel/app_viewmodel.h"
+#include "features/product_categories/viewmodel/product_category_viewmodel.h"
 #include "features/table_categories/service/table_categories_service.h"
 #include "features/table_categories/viewmodel/table_category_viewmodel.h"
 
@@ -24,6 +25,15 @@ bool logIn(const QString &baseUrl, const QString &pin)
     // A fresh login: no session is left ended.
     app.write_sessionEnded(false);
     app.write_isAuth(true);
+    return true;
+}
+
+bool logInWithCatalogue(const QString &baseUrl, const QString &pin)
+{
+    if (!logIn(baseUrl, pin))
+        return false;
+    Locator::get<AppViewModel>().write_initialData(QCoro::waitFor(AppService().getInitialData()));
+    QCoro::waitFor(Locator::get<ProductCategoryViewModel>().getProductCategories());
     return true;
 }
 

@@ -26,6 +26,10 @@ bool driveToEnd(QCoro::Task<T> &task, TestClock &clock, int seconds = 15)
 // login failed.
 bool logIn(const QString &baseUrl, const QString &pin = QStringLiteral("1111"));
 
+// logIn, then the branch's data and the catalogue read as the start path reads them; false when
+// the login failed.
+bool logInWithCatalogue(const QString &baseUrl, const QString &pin = QStringLiteral("1111"));
+
 // Table `tableId` chosen, as the table plan leaves it; false when it has no open order.
 bool selectTable(const QString &tableId);
 

@@ -13,6 +13,7 @@
 #include "features/product_categories/viewmodel/product_category_viewmodel.h"
 #include "features/receipts/viewmodel/receipts_viewmodel.h"
 #include "features/table_categories/viewmodel/table_category_viewmodel.h"
+#include "features/takeaway/viewmodel/takeaway_cart.h"
 
 #include <chrono>
 
@@ -107,7 +108,7 @@ bool StorePeer::settle()
         return Locator::get<AppViewModel>().runningActions().isEmpty() && Locator::get<TableCategoryViewModel>().runningActions().isEmpty()
             && Locator::get<ProductCategoryViewModel>().runningActions().isEmpty()
             && Locator::get<ProductViewModel>().runningActions().isEmpty() && Locator::get<PaymentViewModel>().runningActions().isEmpty()
-            && Locator::get<OrderViewModel>().runningActions().isEmpty()
+            && Locator::get<OrderViewModel>().runningActions().isEmpty() && Locator::get<TakeawayCart>().runningActions().isEmpty()
             && Locator::get<OrderSettingsViewModel>().runningActions().isEmpty()
             && Locator::get<AuthViewModel>().runningActions().isEmpty() && Locator::get<ReceiptsViewModel>().runningActions().isEmpty();
     };

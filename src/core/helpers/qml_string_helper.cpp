@@ -7,10 +7,12 @@
 #include "core/helpers/settings.h"
 #include "core/helpers/string_helper.h"
 #include "core/helpers/widget_constants.h"
+#include "core/localization/lang_qml_support.h"
 #include "core/models/payment/payment_history_model.h"
 #include "core/models/product_categories/catalogue_product_model.h"
 
 #include <QDateTime>
+#include <QJSEngine>
 #include <QVariantList>
 
 namespace {
@@ -44,13 +46,40 @@ std::optional<QString> optionalText(const QVariant &value)
 
 } // namespace
 
-QmlStringHelper::QmlStringHelper(QObject *parent) : QObject(parent) {}
+QmlStringHelper::QmlStringHelper(QObject *parent) : QObject(parent)
+{
+    lang_qml::forwardLanguageChanges(this, &QmlStringHelper::languageChanged);
+}
 
 QString QmlStringHelper::formatNumber(double value) const { return string_helper::formatNumber(value); }
-QString QmlStringHelper::formatCurrency(double amount) const { return string_helper::formatCurrency(amount); }
-QString QmlStringHelper::formatCurrencyNoDecimals(double amount) const
+QString QmlStringHelper::currencyText(double amount) const { return string_helper::formatCurrency(amount); }
+QString QmlStringHelper::currencyTextNoDecimals(double amount) const
 {
     return string_helper::formatCurrencyNoDecimals(amount);
+}
+
+QJSValue QmlStringHelper::functionCalling(const QString &method, QJSValue &held)
+{
+    // Made on first read: the engine that owns this singleton is known only once it holds it.
+    if (held.isCallable())
+        return held;
+    QJSEngine *engine = qjsEngine(this);
+    if (!engine)
+        return {};
+    const QJSValue factory = engine->evaluate(QStringLiteral(
+        "(function (helper, method) { return function (amount) { return helper[method](amount) } })"));
+    held = factory.call({engine->newQObject(this), method});
+    return held;
+}
+
+QJSValue QmlStringHelper::formatCurrencyFunction()
+{
+    return functionCalling(QStringLiteral("currencyText"), m_formatCurrency);
+}
+
+QJSValue QmlStringHelper::formatCurrencyNoDecimalsFunction()
+{
+    return functionCalling(QStringLiteral("currencyTextNoDecimals"), m_formatCurrencyNoDecimals);
 }
 QString QmlStringHelper::makePercentage(const QString &text) const { return string_helper::makePercentage(text); }
 

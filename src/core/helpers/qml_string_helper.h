@@ -3,6 +3,7 @@
 // Records arrive as their QML value types (or lists of them); absent values as undefined.
 #include <QColor>
 #include <QDateTime>
+#include <QJSValue>
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -13,13 +14,20 @@ class QmlStringHelper : public QObject {
     QML_NAMED_ELEMENT(StringHelper)
     QML_SINGLETON
     Q_PROPERTY(double gridSpacing READ gridSpacing CONSTANT)
+    // `StringHelper.formatCurrency(x)` in a binding: a function held by a property that notifies on
+    // every change of language, so the amount takes the new language's form without being rebuilt.
+    Q_PROPERTY(QJSValue formatCurrency READ formatCurrencyFunction NOTIFY languageChanged)
+    Q_PROPERTY(QJSValue formatCurrencyNoDecimals READ formatCurrencyNoDecimalsFunction NOTIFY languageChanged)
 
 public:
     explicit QmlStringHelper(QObject *parent = nullptr);
 
     Q_INVOKABLE QString formatNumber(double value) const;
-    Q_INVOKABLE QString formatCurrency(double amount) const;
-    Q_INVOKABLE QString formatCurrencyNoDecimals(double amount) const;
+    // What the two functions above call.
+    Q_INVOKABLE QString currencyText(double amount) const;
+    Q_INVOKABLE QString currencyTextNoDecimals(double amount) const;
+    QJSValue formatCurrencyFunction();
+    QJSValue formatCurrencyNoDecimalsFunction();
     Q_INVOKABLE QString makePercentage(const QString &text) const;
     // A keypad's amount text in cents, as currency units: "01250" gives 12.5, exact to the cent.
     // A text with a decimal point (after the exact-total key) is read as a number: "250.05" gives
@@ -66,4 +74,13 @@ public:
     Q_INVOKABLE int gridColumns(double width, double maxExtent) const;
     Q_INVOKABLE double gridTileExtent(double width, double maxExtent) const;
     double gridSpacing() const;
+
+signals:
+    void languageChanged();
+
+private:
+    QJSValue functionCalling(const QString &method, QJSValue &held);
+
+    QJSValue m_formatCurrency;
+    QJSValue m_formatCurrencyNoDecimals;
 };

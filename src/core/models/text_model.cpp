@@ -37,7 +37,15 @@ struct RecentLists {
     Place &of(std::string_view signature) { return at[std::hash<std::string_view>{}(signature) % places]; }
 };
 
-thread_local RecentLists recent;
+// On the heap, made on a thread's first read: as a thread_local object its 192 kB would be
+// reserved and cleared in every thread the program starts, most of which never read a list.
+RecentLists &recentLists()
+{
+    thread_local std::unique_ptr<RecentLists> recent;
+    if (!recent)
+        recent = std::make_unique<RecentLists>();
+    return *recent;
+}
 
 } // namespace
 
@@ -49,7 +57,7 @@ TextList::TextList(Entries entries)
 
 std::optional<TextList> TextList::readBefore(std::string_view signature)
 {
-    const RecentLists::Place &place = recent.of(signature);
+    const RecentLists::Place &place = recentLists().of(signature);
     if (!place.entries || place.signature != signature)
         return std::nullopt;
     TextList list;
@@ -61,7 +69,7 @@ TextList TextList::remember(std::string_view signature, Entries entries)
 {
     TextList list(std::move(entries));
     if (list.m_entries) {
-        RecentLists::Place &place = recent.of(signature);
+        RecentLists::Place &place = recentLists().of(signature);
         place.signature.assign(signature);
         place.entries = list.m_entries;
     }

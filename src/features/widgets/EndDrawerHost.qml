@@ -38,5 +38,11 @@ Drawer {
         function onCloseRequested() {
             drawer.close()
         }
+        function onCloseAtOnceRequested() {
+            const slide = drawer.exit
+            drawer.exit = null
+            drawer.close()
+            drawer.exit = slide
+        }
     }
 }

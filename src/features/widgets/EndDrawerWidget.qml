@@ -32,6 +32,8 @@ Rectangle {
     }
 
     signal closeRequested()
+    // As closeRequested, without the closing slide.
+    signal closeAtOnceRequested()
 
     // The language's own name from the built-in list, matched without regard to case; "" for an
     // absent, empty or unknown code.
@@ -77,7 +79,9 @@ Rectangle {
     }
 
     function logOut() {
-        closeRequested()
+        // The start screen comes at once: a drawer still sliding out over its PIN pad would take
+        // the next user's first taps.
+        closeAtOnceRequested()
         AppViewModel.requestLogOut()
     }
 

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Shapes
 import Pellory
 
 // The busy indicator shown in place of content while a store loads: a spinning arc in the
@@ -15,43 +14,17 @@ Item {
     implicitWidth: diameter
     implicitHeight: diameter
 
-    Shape {
+    BusyArcFace {
         id: ring
 
         width: loader.diameter
         height: loader.diameter
         anchors.centerIn: parent
+        color: Theme.primary
+        trackColor: loader.trackColor
+        strokeWidth: loader.strokeWidth
 
-        ShapePath {
-            strokeColor: loader.trackColor
-            strokeWidth: loader.strokeWidth
-            fillColor: "transparent"
-            PathAngleArc {
-                centerX: loader.diameter / 2
-                centerY: loader.diameter / 2
-                radiusX: (loader.diameter - loader.strokeWidth) / 2
-                radiusY: radiusX
-                startAngle: 0
-                sweepAngle: 360
-            }
-        }
-
-        ShapePath {
-            strokeColor: Theme.primary
-            strokeWidth: loader.strokeWidth
-            fillColor: "transparent"
-            capStyle: ShapePath.FlatCap
-            PathAngleArc {
-                centerX: loader.diameter / 2
-                centerY: loader.diameter / 2
-                radiusX: (loader.diameter - loader.strokeWidth) / 2
-                radiusY: radiusX
-                startAngle: -90
-                sweepAngle: 100
-            }
-        }
-
-        RotationAnimator on rotation {
+        NumberAnimation on angle {
             from: 0
             to: 360
             duration: 1100

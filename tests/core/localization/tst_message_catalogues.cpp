@@ -30,9 +30,9 @@ private slots:
         QTest::addColumn<int>("plural");
         QTest::addColumn<QStringList>("lacks");
 
-        QTest::newRow("en") << "en" << 343 << 6 << QStringList();
-        QTest::newRow("es") << "es" << 342 << 6 << QStringList{"action_save"};
-        QTest::newRow("el") << "el" << 342 << 6 << QStringList{"customer_address_bell"};
+        QTest::newRow("en") << "en" << 346 << 6 << QStringList();
+        QTest::newRow("es") << "es" << 345 << 6 << QStringList{"action_save"};
+        QTest::newRow("el") << "el" << 345 << 6 << QStringList{"customer_address_bell"};
     }
 
     void catalogueSizesAndGaps()

@@ -17,6 +17,7 @@
 #include "features/product/viewmodel/product_viewmodel.h"
 #include "features/product_categories/viewmodel/product_category_viewmodel.h"
 #include "features/table_categories/viewmodel/table_category_viewmodel.h"
+#include "features/takeaway/viewmodel/takeaway_cart.h"
 #include "features/widgets/dialog_host.h"
 #include "support/scripted_server.h"
 #include "support/store_driving.h"
@@ -151,6 +152,7 @@ private slots:
                 && Locator::get<ProductCategoryViewModel>().runningActions().isEmpty()
                 && Locator::get<ProductViewModel>().runningActions().isEmpty()
                 && Locator::get<OrderViewModel>().runningActions().isEmpty()
+                && Locator::get<TakeawayCart>().runningActions().isEmpty()
                 && Locator::get<TableCategoryViewModel>().runningActions().isEmpty();
         };
         QTRY_VERIFY_WITH_TIMEOUT(idle(), 5000);

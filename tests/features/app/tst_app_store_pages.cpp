@@ -15,6 +15,7 @@
 #include "features/order/viewmodel/order_viewmodel.h"
 #include "features/product_categories/viewmodel/product_category_viewmodel.h"
 #include "features/table_categories/viewmodel/table_category_viewmodel.h"
+#include "features/takeaway/viewmodel/takeaway_cart.h"
 #include "features/widgets/dialog_host.h"
 #include "support/sample_backend.h"
 #include "support/store_driving.h"
@@ -86,6 +87,7 @@ class TestAppStorePages : public QObject {
     {
         QVERIFY(store_driving::quiesceNetwork());
         QTRY_VERIFY_WITH_TIMEOUT(app().runningActions().isEmpty() && orders().runningActions().isEmpty()
+                                     && Locator::get<TakeawayCart>().runningActions().isEmpty()
                                      && tables().runningActions().isEmpty(),
                                  15000);
     }

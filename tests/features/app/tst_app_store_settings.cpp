@@ -11,6 +11,7 @@
 #include "core/localization/lang.h"
 #include "features/app/viewmodel/app_viewmodel.h"
 #include "features/order/viewmodel/order_viewmodel.h"
+#include "features/takeaway/viewmodel/takeaway_cart.h"
 #include "features/widgets/dialog_host.h"
 #include "support/test_environment.h"
 
@@ -56,7 +57,9 @@ private slots:
     void cleanup()
     {
         // Let the detached log-out steps finish before the next test resets the stores.
-        QTRY_VERIFY_WITH_TIMEOUT(app().runningActions().isEmpty() && orders().runningActions().isEmpty(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(app().runningActions().isEmpty() && orders().runningActions().isEmpty()
+                                     && Locator::get<TakeawayCart>().runningActions().isEmpty(),
+                                 15000);
         Lang::load(LangLocale{QStringLiteral("en")});
     }
 

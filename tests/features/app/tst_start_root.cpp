@@ -13,6 +13,8 @@
 #include "features/product/viewmodel/product_viewmodel.h"
 #include "features/product_categories/viewmodel/product_category_viewmodel.h"
 #include "features/table_categories/viewmodel/table_category_viewmodel.h"
+#include "features/takeaway/viewmodel/takeaway_cart.h"
+#include "features/widgets/dialog_host.h"
 #include "support/sample_backend.h"
 #include "support/test_clock.h"
 #include "support/test_environment.h"
@@ -52,6 +54,7 @@ bool storesIdle()
         && Locator::get<ProductCategoryViewModel>().runningActions().isEmpty()
         && Locator::get<ProductViewModel>().runningActions().isEmpty()
         && Locator::get<OrderViewModel>().runningActions().isEmpty()
+        && Locator::get<TakeawayCart>().runningActions().isEmpty()
         && Locator::get<TableCategoryViewModel>().runningActions().isEmpty();
 }
 
@@ -129,6 +132,16 @@ class TestStartRoot : public QObject {
     {
         QQuickItem *stack = findItem(window()->contentItem(), QStringLiteral("routes"));
         return stack && stack->property("busy").toBool();
+    }
+
+    // From a fresh start to the main screen of `backend`, as the waiter.
+    void logInAt(const SampleBackend &backend)
+    {
+        demo_certificate::setDemoAddress(backend.tlsBaseUrl());
+        loadRoot();
+        QVERIFY(waitUntil([this] { return item(QStringLiteral("validateApiUrl")) != nullptr; }));
+        click(QStringLiteral("validateApiUrl"));
+        typeWaiterPin();
     }
 
     void loadRoot()
@@ -257,11 +270,7 @@ private slots:
     {
         SampleBackend backend;
         QVERIFY2(backend.start(), qPrintable(backend.startError()));
-        demo_certificate::setDemoAddress(backend.tlsBaseUrl());
-        loadRoot();
-        QVERIFY(waitUntil([this] { return item(QStringLiteral("validateApiUrl")) != nullptr; }));
-        click(QStringLiteral("validateApiUrl"));
-        typeWaiterPin();
+        logInAt(backend);
 
         auto &app = Locator::get<AppViewModel>();
         QSignalSpy steps(&app, &AppViewModel::stepChanged);
@@ -290,6 +299,45 @@ private slots:
         QVERIFY(!showing(first));
         QTest::qWait(500);  // the push transition
         save(QStringLiteral("root_after_second_login"));
+        demo_certificate::setDemoAddress(QStringLiteral(PELLORY_DEMO_API_URL));
+    }
+    // Found at 1280x800: after a log-out or an end of shift the next waiter's PIN, typed at once,
+    // was lost. The start screen came back with "Initialize app" for the start path's second and
+    // a half, then slid the keypad in under the finger. The keypad is there, taking taps, as
+    // soon as the start screen shows; the stores' clock does not move here.
+    void thePinTakesTapsAtOnceAfterALogOut_data()
+    {
+        QTest::addColumn<QStringList>("taps");
+        QTest::newRow("log-out") << QStringList{"settingsButton", "logOutEntry"};
+        QTest::newRow("end of shift") << QStringList{"nav_9", "tool_endOfShift", "endOfShiftYes"};
+    }
+
+    void thePinTakesTapsAtOnceAfterALogOut()
+    {
+        QFETCH(QStringList, taps);
+        SampleBackend backend;
+        QVERIFY2(backend.start(), qPrintable(backend.startError()));
+        logInAt(backend);
+        QVERIFY(waitUntil(storesIdle));
+        QTest::qWait(500);  // the main screen's own push transition
+
+        for (const QString &tap : taps) {
+            QTRY_VERIFY2(item(tap) && !routesBusy(), qPrintable(tap));
+            QTest::qWait(300);  // a drawer or menu opening
+            click(tap);
+        }
+        // The log-out's own short pause passes; the start screen's do not.
+        QVERIFY(waitUntil([this] { return topScreen() == u"initView"; }));
+        QVERIFY2(item(QStringLiteral("key1")), "the keypad shows with the start screen");
+        QVERIFY(!routesBusy());
+        QVERIFY(!item(QStringLiteral("initializingStep")));
+        // The end-of-shift confirmation fades out over it (150 ms, on the wall clock; the stores'
+        // clock stands still meanwhile, so the keypad is as it was when it showed).
+        QTRY_COMPARE(DialogHost::instance().openCount(), 0);
+        save(QStringLiteral("start_pin_after_") + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_'));
+        for (int i = 0; i < 4; ++i)
+            click(QStringLiteral("key1"));
+        QVERIFY2(waitUntil([this] { return topScreen() == u"appView"; }), qPrintable(topScreen()));
         demo_certificate::setDemoAddress(QStringLiteral(PELLORY_DEMO_API_URL));
     }
 };

@@ -45,9 +45,7 @@ class TestDineInOrder : public QObject {
 
     void logIn(const QString &pin = QStringLiteral("1111"))
     {
-        QVERIFY(store_driving::logIn(backend.baseUrl(), pin));
-        app().write_initialData(QCoro::waitFor(AppService().getInitialData()));
-        QCoro::waitFor(Locator::get<ProductCategoryViewModel>().getProductCategories());
+        QVERIFY(store_driving::logInWithCatalogue(backend.baseUrl(), pin));
         QVERIFY(Locator::get<ProductCategoryViewModel>().productList());
     }
 
@@ -297,6 +295,11 @@ private slots:
             logIn(QStringLiteral("2222"));  // a waiter without the right
         openTable(QStringLiteral("t-1"));
         const OrderProductModel sent = firstSentLine();
+        // The item counter follows what the back end holds once the cancel is through: it stayed
+        // at the old count after a supervisor's delete until the page changed.
+        const int items = orders().totalTableItems();
+        const int cancelled = sent.quantity.value_or(0);
+        QVERIFY(cancelled > 0);
         orders().write_selectedCartItems({*sent.cartId});
         if (answer == "400")
             QVERIFY(backend.force(Json{{"Path", "DineIn/Order"}, {"Status", 400}, {"Body", {{"ErrorCode", "Invalid"}}}}));
@@ -311,8 +314,10 @@ private slots:
         if (answer == "200") {
             QVERIFY(!orders().needAccess() && !orders().pendingOrder());
             QVERIFY(backEndLine(QStringLiteral("t-1"), *sent.cartId)["Quantity"] == 0);
+            QCOMPARE(orders().totalTableItems(), items - cancelled);
         } else if (answer == "400") {
             QVERIFY(!orders().needAccess() && !orders().pendingOrder());
+            QCOMPARE(orders().totalTableItems(), items);
             QCOMPARE(app().snackMessage()->message, Lang::current().error_action());
             QCOMPARE(app().snackMessage()->duration, 4000);
         } else {
@@ -329,6 +334,7 @@ private slots:
             QVERIFY(!orders().tempToken() && !app().permissionToken());
             QVERIFY(!orders().needAccess() && !orders().pendingOrder());
             QVERIFY(backEndLine(QStringLiteral("t-1"), *sent.cartId)["Quantity"] == 0);
+            QCOMPARE(orders().totalTableItems(), items - cancelled);
             // The next placement goes out under the waiter's own token.
             QCoro::waitFor(orders().quickAddToCart(QStringLiteral("p-bread"), std::nullopt, std::nullopt));
             QVERIFY(backend.clearRequests());

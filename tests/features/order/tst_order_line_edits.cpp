@@ -120,9 +120,7 @@ private slots:
         QVERIFY(backend.reset());
         StoreRegistry::resetForTesting();
         network_access::setTransferTimeoutMs(60'000);
-        QVERIFY(store_driving::logIn(backend.baseUrl()));
-        app().write_initialData(QCoro::waitFor(AppService().getInitialData()));
-        QCoro::waitFor(Locator::get<ProductCategoryViewModel>().getProductCategories());
+        QVERIFY(store_driving::logInWithCatalogue(backend.baseUrl()));
     }
 
     void cleanup() { settle(); }
@@ -470,9 +468,14 @@ private slots:
         const OrderProductModel sent = serverLines().front();
         QVERIFY(backend.clearRequests());
         app().write_userRights({});
+        app().setSnackMessage(std::nullopt);
         QVERIFY(!orders().swipeLine(QVariant::fromValue(sent), false, false));
         settle();
         QVERIFY(bodiesTo(QStringLiteral("DineIn/Order")).empty());
+        // The row springs back with the reason and the way a supervisor deletes it, not in silence.
+        QVERIFY(app().snackMessage());
+        QCOMPARE(app().snackMessage()->message, Lang::current().delete_sent_needs_supervisor());
+        QCOMPARE(app().snackMessage()->type, QStringLiteral("error"));
 
         app().write_userRights({QStringLiteral("AllowToDeleteSentProducts")});
         QVERIFY(orders().swipeLine(QVariant::fromValue(sent), false, false));

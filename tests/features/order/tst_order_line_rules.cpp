@@ -164,7 +164,7 @@ private slots:
         QTest::newRow("table 0 delete") << false << 0 << false << "dineIn" << false << Call::RemoveUnsent << true;
         QTest::newRow("table 3 repeat: a copy") << false << 3 << true << "dineIn" << false << Call::CopySentLine << false;
         QTest::newRow("table 3 delete with the right") << false << 3 << false << "dineIn" << true << Call::RemoveSent << true;
-        QTest::newRow("table 3 delete without it") << false << 3 << false << "dineIn" << false << Call::Nothing << false;
+        QTest::newRow("table 3 delete without it: told why") << false << 3 << false << "dineIn" << false << Call::TellSentNeedsRight << false;
         QTest::newRow("table 1 repeat in Takeaway") << false << 1 << true << "Takeaway" << false << Call::OneMoreOfCartLine << false;
         QTest::newRow("table 1 delete in Takeaway") << false << 1 << false << "Takeaway" << false << Call::RemoveUnsent << false;
         QTest::newRow("table 1 repeat on a table") << false << 1 << true << "dineIn" << false << Call::Nothing << false;

@@ -84,7 +84,7 @@ private slots:
         QVERIFY(text.contains(QStringLiteral(",\ncurrentOrders: [],\n")));
         QVERIFY(text.contains(QStringLiteral(",\ngroupType: -,\npendingOrder: null,\n")));
         QVERIFY(text.endsWith(QStringLiteral(",\nshowOnHold: false,\nloadItemPrice: null\n    ")));
-        QCOMPARE(text.count(QStringLiteral(",\n")), 28);  // 29 fields
+        QCOMPARE(text.count(QStringLiteral(",\n")), 29);  // 30 fields
 
         orders().setTmpToken(QStringLiteral("one-call-token"));
         QVERIFY(orders().toString().contains(QStringLiteral(",\ntempToken: ***,\n")));

@@ -159,7 +159,7 @@ private slots:
         QCoro::waitFor(tables().getTableCategories());
         QCoro::waitFor(std::move(choice));
         QTest::qWait(500);
-        QCOMPARE(requestedTargets(), (QStringList{"/TableCategory/GetById/terrace", "/TableCategory/GetAll?lng=1"}));
+        QCOMPARE(requestedTargets(), (QStringList{"/TableCategory/GetById/terrace?lng=1", "/TableCategory/GetAll?lng=1"}));
         QCOMPARE(tables().selectedTableCategory(), QStringLiteral("terrace"));
         QCOMPARE(ids(tables().selectedTableCategoryTables()), (QStringList{"v1", "v2"}));
     }

@@ -114,6 +114,27 @@ private slots:
         QCOMPARE(role(model, 0, "elapsed").toString(), QStringLiteral("01:20"));
     }
 
+    // Found at 1280x800: T1 read 01:02 five minutes apart, its row unchanged by a move or a
+    // payment elsewhere; a table opened five minutes before read 00:00. Every card's time is read
+    // again as the application clock passes a whole minute.
+    void theTimesAreRedrawnAsTheMinutePasses()
+    {
+        TestClock clock;
+        TableListModel model;
+        model.setTables(std::vector<TableModel>{
+            table(Json::parse(R"({"Id":"t-1","TableStatus":2,"DTStampOrderCreated":"2025-03-13T10:58:00"})")),
+            table(Json::parse(R"({"Id":"t-2","TableStatus":2,"DTStampOrderCreated":"2025-03-13T12:00:00"})"))});
+        QSignalSpy redrawn(&model, &QAbstractItemModel::dataChanged);
+        clock.advance(std::chrono::minutes(5));
+        QTRY_VERIFY(!redrawn.isEmpty());
+        const QList<QVariant> change = redrawn.takeLast();
+        QCOMPARE(change.at(0).toModelIndex().row(), 0);
+        QCOMPARE(change.at(1).toModelIndex().row(), 1);
+        QVERIFY(change.at(2).value<QList<int>>().contains(model.roleNames().key("elapsed")));
+        QCOMPARE(role(model, 0, "elapsed").toString(), QStringLiteral("01:07"));
+        QCOMPARE(role(model, 1, "elapsed").toString(), QStringLiteral("00:05"));
+    }
+
     void aCategoryTileCountsItsFreeTables()
     {
         Json tables = Json::array();
@@ -128,7 +149,7 @@ private slots:
         QCOMPARE(role(model, 0, "name").toString(), QStringLiteral("Hall"));
         QCOMPARE(role(model, 0, "freeCount").toInt(), 3);
         QCOMPARE(role(model, 0, "tableCount").toInt(), 8);
-        QCOMPARE(role(model, 0, "isDark").toBool(), string_helper::isDark(QStringLiteral("#3d76da")));
+        QCOMPARE(role(model, 0, "isDark").toBool(), false);  // black reads 4.8:1 on #3d76da, white 4.4:1
         QCOMPARE(role(model, 1, "name").toString(), QString());
         QCOMPARE(role(model, 1, "tableCount").toInt(), 0);
     }

@@ -212,6 +212,9 @@ Item {
             mouseClick(all(page, "modifierButton")[0])
             tryVerify(() => !ProductViewModel.isLoading)
             tryCompare(findChild(all(page, "modifierChip")[1], "chipCount"), "text", "2")
+            // The chips are made anew for the new list and the Flow places them on its next
+            // polish; until then they overlap and a tap lands on the wrong one.
+            tryVerify(() => !isPolishScheduled(all(page, "modifierChip")[0].parent))
             // A tap on a chip takes one away; a qualified one goes at once.
             mouseClick(all(page, "modifierChip")[0])
             tryVerify(() => !ProductViewModel.isLoading)

@@ -46,29 +46,21 @@ Item {
             compare(findChild(footer, "user").text, " Maria K.")
         }
 
-        function test_clockTicksEveryMinute() {
-            const footer = createTemporaryObject(footerComponent, root)
-            const tick = findChild(footer, "clockTick")
-            compare(tick.interval, 60000)
-            verify(tick.running && tick.repeat)
-            verify(findChild(footer, "clock").text !== "")
-        }
-
-        // The period is counted from the last redraw: a redraw in between puts the next tick a
-        // whole period after it, not after the one before.
-        function test_clockPeriodRestartsAtEveryRedraw() {
+        // Found at 1280x800: the clock lagged up to a minute behind, its tick counted from its
+        // last redraw. It shows the application clock's minute as that minute begins, whatever
+        // was redrawn in between.
+        function test_clockTurnsWithTheMinute() {
+            ClockControl.useTestClock()  // 12:00:00
             const footer = createTemporaryObject(footerComponent, root)
             const clock = findChild(footer, "clock")
-            clock.period = 400
-            clock.render()
-            wait(250)
-            AppStoreControl.set("branchName", "Branch " + Date.now())
-            const redrawnAt = clock.renderedAt.getTime()
-            wait(250)
-            // 500 ms after the first render, but only 250 after the redraw: no tick yet.
-            compare(clock.renderedAt.getTime(), redrawnAt)
-            tryVerify(() => clock.renderedAt.getTime() !== redrawnAt, 1000)
-            verify(clock.renderedAt.getTime() - redrawnAt >= 390)
+            verify(clock.text.indexOf("12:00") >= 0, clock.text)
+            ClockControl.advance(40000)
+            AppStoreControl.set("branchName", "Branch " + Date.now())  // a redraw at 12:00:40
+            ClockControl.advance(20000)
+            tryVerify(() => clock.text.indexOf("12:01") >= 0, 3000, clock.text)
+            ClockControl.advance(60000)
+            tryVerify(() => clock.text.indexOf("12:02") >= 0, 3000, clock.text)
+            ClockControl.useSystemClock()
         }
 
         function test_clockFollowsTheLanguage() {
@@ -80,6 +72,29 @@ Item {
             AppStoreControl.set("defaultLanguage", { code: "el", id: "2" })
             compare(clock.lang, "el")
             verify(clock.text !== english, clock.text)
+        }
+
+        // The clock at 1280 and at 850 (the narrowest wide screen), light and dark, in English
+        // and Greek.
+        function test_clockScreenshots_data() {
+            return [
+                { tag: "1280 light en", w: 1280, dark: false, lang: "en" },
+                { tag: "1280 dark el", w: 1280, dark: true, lang: "el" },
+                { tag: "850 light el", w: 850, dark: false, lang: "el" },
+                { tag: "850 dark en", w: 850, dark: true, lang: "en" },
+            ]
+        }
+
+        function test_clockScreenshots(data) {
+            AppStoreControl.set("isDark", data.dark)
+            AppStoreControl.set("branchName", "Syntagma")
+            AppStoreControl.set("fullName", "Μαρία Κωνσταντίνου")
+            AppStoreControl.set("defaultLanguage", data.lang === "el" ? { code: "el", id: "2" } : { code: "en", id: "1" })
+            const footer = createTemporaryObject(footerComponent, root, { width: data.w })
+            verify(findChild(footer, "clock").text !== "")
+            waitForRendering(footer)
+            grabImage(footer).save("screenshots/footer_clock_" + data.w + (data.dark ? "_dark_" : "_light_") + data.lang + ".png")
+            AppStoreControl.set("isDark", false)
         }
 
         function test_saveScreenshots() {

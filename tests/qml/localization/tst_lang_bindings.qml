@@ -17,6 +17,8 @@ Item {
         Label { id: save; text: Lang.action_save }
         Label { id: results; text: Lang.results_text(root.count) }
         Label { id: amount; text: Number(1234.5).toLocaleString(Qt.locale(Lang.localeName), "f", 2) }
+        Label { id: money; text: StringHelper.formatCurrency(1234.5) }
+        Label { id: roundMoney; text: StringHelper.formatCurrencyNoDecimals(1234.5) }
     }
 
     TestCase {
@@ -67,6 +69,20 @@ Item {
             compare(amount.text, "1,234.50")
             LangTestControl.load("el")
             compare(amount.text, "1.234,50")
+        }
+
+        // An amount already on screen takes the new language's form, as a fresh one would.
+        function test_moneyFollowsALanguageSwitch() {
+            const english = money.text
+            const englishRound = roundMoney.text
+            verify(english.indexOf("1,234.50") >= 0, english)
+            LangTestControl.load("el")
+            verify(money.text.indexOf("1.234,50") >= 0, money.text)
+            compare(money.text, StringHelper.formatCurrency(1234.5))
+            verify(roundMoney.text !== englishRound, roundMoney.text)
+            LangTestControl.load("en")
+            compare(money.text, english)
+            compare(roundMoney.text, englishRound)
         }
     }
 }

@@ -187,6 +187,29 @@ DialogTestCase {
         OrderSettingsTestControl.loadLanguage("en")
     }
 
+    // V2 merged into V1: the merge sheet has closed over the actions of the joined table, light
+    // and dark, in each of `languages`.
+    function shootMerged(languages) {
+        for (const dark of [false, true]) {
+            for (const code of languages) {
+                AppStoreControl.set("isDark", dark)
+                atWork("1111", "v-2")
+                OrderSettingsTestControl.loadLanguage(code)
+                tapTile(openActions(), "merge")
+                const sheet = overlayItem("actionMerge")
+                chooseTarget("tc-terrace", "v-1")
+                press(find(sheet, "mergeButton"))
+                gone("actionMerge")
+                tryVerify(() => OrderSettingsTestControl.count("POST", "DineIn/MergeTable") === 1, 5000)
+                tryCompare(TableCategoryViewModel, "selectedTable", "v-1", 5000)
+                shoot("actions_merged_" + code)
+                closeAll()
+            }
+        }
+        OrderSettingsTestControl.loadLanguage("en")
+        AppStoreControl.set("isDark", false)
+    }
+
     // Every sheet and dialog of the actions, light and dark, at the window's size.
     function shootEveryAction() {
         for (const dark of [false, true]) {

@@ -102,6 +102,25 @@ TestCase {
             keyClick(ch === "\n" ? Qt.Key_Return : ch)
     }
 
+    // The persons dialog refusing "abc", light and dark, in each of `languages`.
+    function shootPersonsRefused(languages) {
+        for (const dark of [false, true]) {
+            for (const code of languages) {
+                AppStoreControl.set("isDark", dark)
+                atWork("1111", "t-1")
+                OrderSettingsTestControl.loadLanguage(code)
+                OrderSettingsDialogs.persons(4)
+                typeInto(overlayItem("personsField"), "abc")
+                mouseClick(overlayItem("dialogUpdate"))
+                overlayItem("personsError")
+                shoot("persons_refused_" + code)
+                closeAll()
+            }
+        }
+        OrderSettingsTestControl.loadLanguage("en")
+        AppStoreControl.set("isDark", false)
+    }
+
     // Every dialog, the discount list, the no-rights text and a refused discount's notice.
     function shootEveryDialog() {
         for (const dark of [false, true]) {
@@ -111,6 +130,10 @@ TestCase {
             OrderSettingsDialogs.persons(4)
             overlayItem("personsField")
             shoot("persons")
+            typeInto(overlayItem("personsField"), "abc")
+            mouseClick(overlayItem("dialogUpdate"))
+            overlayItem("personsError")
+            shoot("persons_refused")
             closeAll()
 
             OrderSettingsDialogs.tableName("Window, by the plane tree")

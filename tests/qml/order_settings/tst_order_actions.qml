@@ -328,6 +328,10 @@ Item {
                 compare(unit.quantity, 1)
         }
 
+        function test_mergedScreenshots() {
+            shootMerged(["en", "el"])
+        }
+
         function test_wideScreenshots() {
             shootEveryAction()
         }

@@ -6,7 +6,7 @@ import PelloryTest
 import PelloryTestSupport
 
 // The order actions on a phone against the sample back end: three columns, page 3 surviving the
-// move and the split that close the sheet they were opened from, and the merge sheet that stays.
+// move and the split that close the sheet they were opened from, and the merge that closes its own.
 Item {
     id: root
     width: 400
@@ -75,19 +75,18 @@ Item {
             verify(find(frame, "orderSettingsView").visible)
         }
 
-        // A phone keeps the merge sheet with its choices after MERGE.
-        function test_mergeOnAPhoneKeepsTheSheet() {
+        // Found at 400x800: after MERGE the sheet stayed open with MERGE still offered and the
+        // picker's counts of before. It closes as on wider screens; the actions sheet beneath
+        // stays, now for the joined table.
+        function test_mergeOnAPhoneClosesTheSheet() {
             atWork("1111", "v-2")
             tapTile(openActions(), "merge")
             const sheet = overlayItem("actionMerge")
             chooseTarget("tc-terrace", "v-1")
             press(find(sheet, "mergeButton"))
-            tryVerify(() => OrderSettingsTestControl.count("POST", "DineIn/MergeTable") === 1, 5000)
-            wait(300)
-            verify(shown("actionMerge"))
-            verify(find(sheet, "mergeButton").visible)
-            press(find(sheet, "sheetClose"))
             gone("actionMerge")
+            tryVerify(() => OrderSettingsTestControl.count("POST", "DineIn/MergeTable") === 1, 5000)
+            tryCompare(TableCategoryViewModel, "selectedTable", "v-1", 5000)
             verify(shown("orderSettingsMobileView"))
         }
 
@@ -104,6 +103,10 @@ Item {
             overlayItem("splitError")
             shoot("actions_split_refused_el", 150)
             OrderSettingsTestControl.loadLanguage("en")
+        }
+
+        function test_mergedScreenshots() {
+            shootMerged(["en", "el"])
         }
 
         function test_phoneScreenshots() {

@@ -67,6 +67,11 @@ Item {
             OrderSettingsTestControl.loadLanguage("en")
         }
 
+        function test_mergedAndPersonsScreenshots() {
+            shootMerged(["en", "el"])
+            shootPersonsRefused(["en", "el"])
+        }
+
         function test_greekScreenshots() {
             atWork("1111", "t-4")
             OrderSettingsTestControl.loadLanguage("el")

@@ -65,8 +65,17 @@ Item {
                 wait(300)
                 verify(shown("personsAlert"), "stays open to be corrected")
                 compare(OrderSettingsTestControl.requestCount(), 0)
+                // It says why, until the field is edited.
+                const error = overlayItem("personsError")
+                compare(error.text, Lang.order_persons_invalid)
+                if (data.tag === "letters")
+                    shoot("persons_refused")
+                mouseClick(field)
+                keyClick(data.text === "" ? Qt.Key_5 : Qt.Key_Backspace)
+                verify(!shown("personsError"))
                 return
             }
+            verify(!shown("personsError"))
             gone("personsAlert")
             tryVerify(() => OrderSettingsTestControl.count("POST", "DineIn/UpdateNumberOfCustomersInTable") === 1, 5000)
             compare(OrderSettingsTestControl.bodies("POST", "DineIn/UpdateNumberOfCustomersInTable")[0],
@@ -257,6 +266,11 @@ Item {
 
         function test_wideScreenshots() {
             shootEveryDialog()
+        }
+
+        // The persons dialog's refusal in Greek, the longest texts.
+        function test_personsRefusedGreekScreenshots() {
+            shootPersonsRefused(["el"])
         }
     }
 }

@@ -32,5 +32,10 @@ Item {
         function test_screenshots() {
             shootEveryDialog()
         }
+
+        // The persons dialog's refusal in Greek, the longest texts.
+        function test_personsRefusedGreekScreenshots() {
+            shootPersonsRefused(["el"])
+        }
     }
 }

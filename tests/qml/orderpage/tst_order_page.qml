@@ -159,6 +159,32 @@ Item {
             tryVerify(() => !PaymentScreen.isOpen)
         }
 
+        // Found at 400x800: a notice lay over PLACE ITEMS, then PAYMENT, for its four seconds and
+        // took their taps. The notice stands above the page's main action, which takes the tap.
+        function test_aNoticeLeavesTheMainActionTappable_data() {
+            return [{ tag: "phone", w: 400, h: 800 }, { tag: "wide", w: 1280, h: 800 }]
+        }
+
+        function test_aNoticeLeavesTheMainActionTappable(data) {
+            verify(OrderPageTestControl.openTable("t-1"))
+            open(data.w, data.h)
+            OrderViewModel.quickAddToCartAsync("p-water")
+            settle()
+            const bar = frame.snackBars.bar
+            AppViewModel.setSnackMessage({ message: Lang.delete_sent_needs_supervisor, type: "error", duration: 60000 })
+            tryVerify(() => bar.visible && bar.height > 0)
+            verify(OrderPageTestControl.clearRequests())
+            mouseClick(one("placeItemsButton"))
+            tryVerify(() => OrderPageTestControl.requestCount("DineIn/Order") === 1, 5000)
+            settle()
+            tryVerify(() => one("paymentButton") !== null)
+            verify(bar.visible)
+            mouseClick(one("paymentButton"))
+            tryVerify(() => PaymentScreen.isOpen)
+            PaymentScreen.close()
+            tryVerify(() => !PaymentScreen.isOpen)
+        }
+
         // A second press while the order is on its way sends nothing.
         function test_placeItemsTwiceSendsOnce() {
             verify(OrderPageTestControl.openTable("t-1"))

@@ -60,6 +60,34 @@ Item {
             return data.w + "x" + data.h + (data.dark ? "_dark" : "") + "_" + data.lang
         }
 
+        // A delete swipe on a placed line by a waiter without the right, with a line waiting to be
+        // placed: the notice that says why stands above PLACE ITEMS, clear of it and of the app
+        // bar.
+        function test_notice_data() { return scenes_data() }
+
+        function test_notice(data) {
+            const name = prepare(data, "2222")
+            open(data.w, data.h)
+            OrderViewModel.quickAddToCartAsync("p-water")
+            settle()
+            const bar = frame.snackBars.bar
+            const row = shown("listProduct").filter(r => r.item.orderProductStatus !== 0)[0]
+            verify(row)
+            mouseDrag(row, row.width * 0.9, row.height / 2, -row.width * 0.8, 0, Qt.LeftButton, Qt.NoModifier, 10)
+            tryVerify(() => bar.visible && bar.height > 0 && findChild(bar, "snackText").text === Lang.delete_sent_needs_supervisor,
+                      5000)
+            shoot("order_notice_" + name + ".png")
+            const b = bar.mapToItem(null, 0, 0, bar.width, bar.height)
+            for (const name of ["placeItemsButton", "leadingButton"]) {
+                const item = one(name)
+                if (!item)
+                    continue
+                const a = item.mapToItem(null, 0, 0, item.width, item.height)
+                verify(b.y + b.height <= a.y || b.y >= a.y + a.height, name)
+            }
+            frame.snackBars.dismiss()
+        }
+
         function test_page_data() { return scenes_data() }
 
         function test_page(data) {

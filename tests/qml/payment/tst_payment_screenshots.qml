@@ -27,6 +27,14 @@ Item {
 
     DialogLayer { anchors.fill: parent; z: 10 }
 
+    // The main screen's notices, as they show over the payment screen.
+    SnackBarQueue {
+        id: notices
+
+        anchors.fill: parent
+        fullWidth: root.width < 850
+    }
+
     PaymentTestCase {
         name: "PaymentScreenshots"
         when: windowShown
@@ -164,6 +172,29 @@ Item {
             const view = open(data.wide, PaymentScreen.TableOrder)
             data.act(view, findChild(view, "panelLoader").item.panel)
             shoot(view, data.tag)
+        }
+
+        // A notice over the payment screen stands above the pay button, clear of it and of the
+        // close button.
+        function test_notice_data() {
+            return variants().map(variant => Object.assign({ tag: "notice_" + variant.suffix }, variant))
+        }
+
+        function test_notice(data) {
+            setUp(data.wide, data.dark, data.language, data.narrow)
+            const view = open(data.wide, PaymentScreen.TableOrder)
+            findChild(view, "panelLoader").item.panel.setPaymentMethod("pt-cash")
+            notices.enqueue(Lang.delete_sent_needs_supervisor, "error", 60000)
+            tryVerify(() => notices.bar.visible && notices.bar.height > 0)
+            shoot(view, data.tag)
+            const b = notices.bar.mapToItem(null, 0, 0, notices.bar.width, notices.bar.height)
+            for (const control of [item(view, "payButton"), child(view, "paymentClose")]) {
+                if (!control.visible)
+                    continue
+                const a = control.mapToItem(null, 0, 0, control.width, control.height)
+                verify(b.y + b.height <= a.y || b.y >= a.y + a.height || b.x + b.width <= a.x || b.x >= a.x + a.width, control.objectName)
+            }
+            notices.dismiss()
         }
 
         function test_partial_data() {

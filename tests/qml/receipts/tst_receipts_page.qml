@@ -280,6 +280,30 @@ Item {
             }
         }
 
+        // Found at 1280x800: a reprint that went out said nothing, so the cashier could not tell
+        // it from a missed tap. Both outcomes are told, and the panel stays open.
+        function test_aReprintIsTold_data() {
+            return [
+                { tag: "sent", rule: "", told: Lang.receipts_reprint_done },
+                { tag: "refused", rule: '{"Path":"Payment/RePrintReceiptById","Status":500,"Times":1}', told: Lang.receipts_reprint_failed },
+            ]
+        }
+
+        function test_aReprintIsTold(data) {
+            open(1280)
+            if (data.rule !== "")
+                verify(ReceiptsTestControl.force(data.rule))
+            openDetails(card(c => c.tone === ReceiptCardsModel.Retail && c.tableText === ""))
+            tap("receiptReprint")
+            answer("receiptAlertOk")
+            let told = null
+            tryVerify(() => (told = findChild(frame, "snackText")) !== null && told.visible && told.text === data.told, 10000,
+                      told ? told.text : "")
+            verify(findChild(frame, "receiptInfo") !== null)
+            if (data.tag === "sent")
+                ReceiptsTestControl.saveWindow(frame, "receipts_reprint_told_1280x800.png")
+        }
+
         // The back end keeps the receipt of an order still open (T2 is partly paid): the cashier
         // is told so, and the card keeps its colour.
         function test_aRefusedCancelIsTold() {

@@ -85,6 +85,14 @@ Item {
             confirm("receiptReprint", name + "_confirm_reprint.png")
             confirm("receiptAlter", name + "_confirm_alter.png")
             confirm("receiptCancel", name + "_confirm_cancel.png")
+            // A reprint that went out says so.
+            tap("receiptReprint")
+            answer("receiptAlertOk")
+            tryVerify(() => frame.snackBars.current !== null && frame.snackBars.bar.visible, 10000)
+            // Grabbed as it is: waiting for a new frame could outlast the notice.
+            wait(300)
+            verify(ReceiptsTestControl.saveWindow(frame, name + "_reprint_told.png"))
+            frame.snackBars.dismiss()
 
             showDetails(ReceiptCardsModel.Invoice)
             shoot(name + "_invoice_details.png")

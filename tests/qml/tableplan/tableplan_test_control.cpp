@@ -122,6 +122,14 @@ public:
     // Whether no request of the stores is on the wire.
     Q_INVOKABLE bool idle() const { return network_access::shared().findChildren<QNetworkReply *>().isEmpty(); }
 
+    // The back end's next answers of `path` as `rule` says ({DelayMs, Times, ...}).
+    Q_INVOKABLE bool force(const QString &path, const QVariantMap &rule)
+    {
+        Json json = Json::parse(QJsonDocument::fromVariant(rule).toJson().toStdString());
+        json["Path"] = path.toStdString();
+        return m_backend.force(json);
+    }
+
     // The paths asked of the back end since the last reset (or clear), in order.
     Q_INVOKABLE QStringList requestPaths()
     {

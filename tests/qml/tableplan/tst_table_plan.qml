@@ -123,6 +123,8 @@ Item {
             verify(named.hasTempName)
             compare(named.nameBold, false)
             verify(named.nameRunsOn)
+            // The card makes the Text as it lays itself out for the next frame.
+            tryVerify(() => findChild(named, "tableName") !== null, 5000)
             const runOn = findChild(named, "tableName")
             verify(runOn.visible && runOn.truncated)
             compare(runOn.font.bold, false)
@@ -213,6 +215,35 @@ Item {
             mouseDrag(grid, 100, 20, 0, 200, Qt.LeftButton, Qt.NoModifier, 20)
             tryVerify(() => card("Garden") !== undefined, 5000)
             verify(TablePlanTestControl.requestPaths().indexOf("TableCategory/GetAll") >= 0)
+        }
+
+        // Found at 1280x800 with a table plan that took 8 s: "Dine in" left the catalogue on
+        // screen, without a busy indicator and already in dine-in mode, so that a product tapped
+        // meanwhile said "Choose a table first".
+        function test_aSlowPlanShowsAtOnceWithItsBusyState() {
+            open(1280, 800)
+            AppViewModel.navigateAsync(MainPage.Catalogue, "Takeaway")
+            tryVerify(() => AppViewModel.selectedIndex === MainPage.Catalogue && !AppViewModel.isLoading, 5000)
+            verify(TablePlanTestControl.force("TableCategory/GetAll", { DelayMs: 3000, Times: 2 }))
+
+            mouseClick(findChild(frame, "nav_0"))
+            // At once, before the plan's answer: its page, showing that it is loading.
+            compare(AppViewModel.selectedIndex, MainPage.TablePlan)
+            compare(findChild(frame, "pages").currentIndex, MainPage.TablePlan)
+            verify(onScreen(findChild(findChild(frame, "tableCategoriesView"), "tablePlanBusy")))
+            tryVerify(() => shown(frame, "categoryTile").length === 2, 10000)
+            compare(AppViewModel.selectedIndex, MainPage.TablePlan)
+
+            // A page chosen while the plan loads (the menu drawer offers its items meanwhile)
+            // stays: the plan's late answer does not bring the plan back over it.
+            AppViewModel.navigateAsync(MainPage.TablePlan, "dineIn")
+            compare(AppViewModel.selectedIndex, MainPage.TablePlan)
+            AppViewModel.navigateAsync(MainPage.Catalogue, "Takeaway")
+            tryVerify(() => AppViewModel.selectedIndex === MainPage.Catalogue && !AppViewModel.isLoading, 5000)
+            tryVerify(() => !TableCategoryViewModel.isServiceRequestLoading && !TableCategoryViewModel.loadingTables, 10000)
+            wait(50)
+            compare(AppViewModel.selectedIndex, MainPage.Catalogue)
+            compare(AppViewModel.mode, "Takeaway")
         }
 
         function test_busyShowsOnlyTheIndicator() {

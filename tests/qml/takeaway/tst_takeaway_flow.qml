@@ -186,5 +186,37 @@ Item {
             settled()
             compare(OrderViewModel.currentTakeawayOrders.length, 0)
         }
+
+        // Found at 1280x800: a failed on-hold list read "ON HOLD (0)" beside its error, as if no
+        // order waited. Its counts read "?" until a load succeeds.
+        function test_aFailedOnHoldListCountsNothing() {
+            root.window.width = 1280
+            root.window.height = 800
+            root.width = 1280
+            root.height = 800
+            AppStoreControl.set("isMobile", false)
+            AppStoreControl.set("mode", "Takeaway")
+            AppStoreControl.set("selectedIndex", MainPage.Catalogue)
+            const frame = createTemporaryObject(frameComponent, root)
+            settled()
+            verify(TakeawayTestControl.force("Takeaway/GetAllOnHoldTakeAwayOrders", { Status: 500, Times: 1 }, 15000))
+            const tabTexts = list => {
+                const bar = findChild(list, "onHoldTabs")
+                return [bar.itemAt(0).text, bar.itemAt(1).text]
+            }
+            tap(frame, "onHoldTile")
+            let list = shown(overlay, "onholdList")
+            settled()
+            compare(tabTexts(list), [" " + Lang.navbar_order_onhold + " (?)", " " + Lang.onhold_pending + " (?)"])
+            wait(400)  // the sheet slides in
+            TakeawayTestControl.saveWindow(frame, "onhold_failed_1280x800.png")
+
+            tryVerify(() => { DialogHost.closeTop(); return DialogHost.openCount === 0 }, 5000)
+            tap(frame, "onHoldTile")
+            list = shown(overlay, "onholdList")
+            settled()
+            const texts = tabTexts(list)
+            verify(/ \(\d+\)$/.test(texts[0]) && / \(\d+\)$/.test(texts[1]), texts.join(" | "))
+        }
     }
 }

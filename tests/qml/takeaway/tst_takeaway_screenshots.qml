@@ -78,6 +78,48 @@ Item {
             ]
         }
 
+        // A failed on-hold list: its counts read "?" beside the error, once the sheet (wide) or
+        // the page (phone, tablet) has settled.
+        function test_onHoldFailed_data() {
+            return [
+                { tag: "phone", w: 400, h: 800, dark: false, lang: "en" },
+                { tag: "phone dark greek", w: 400, h: 800, dark: true, lang: "el" },
+                { tag: "tablet greek", w: 800, h: 1280, dark: false, lang: "el" },
+                { tag: "tablet dark", w: 800, h: 1280, dark: true, lang: "en" },
+                { tag: "desktop greek", w: 1280, h: 800, dark: false, lang: "el" },
+                { tag: "desktop dark", w: 1280, h: 800, dark: true, lang: "en" },
+            ]
+        }
+
+        function test_onHoldFailed(data) {
+            const mobile = data.w < 850
+            root.window.width = data.w
+            root.window.height = data.h
+            root.width = data.w
+            root.height = data.h
+            AppStoreControl.set("isMobile", mobile)
+            AppStoreControl.set("isDark", data.dark)
+            if (data.lang === "el")
+                TakeawayTestControl.setLanguage("el")
+            AppStoreControl.set("mode", "Takeaway")
+            AppStoreControl.set("selectedIndex", mobile ? MainPage.OnHoldList : MainPage.Catalogue)
+            const frame = createTemporaryObject(frameComponent, root)
+            verify(frame)
+            tryVerify(() => TakeawayTestControl.idle(), 15000)
+            verify(TakeawayTestControl.force("Takeaway/GetAllOnHoldTakeAwayOrders", { Status: 500, Times: 1 }, 15000))
+            let list = null
+            if (mobile) {
+                OrderViewModel.getOnHoldTakeAwayOrdersAsync()
+                list = shown(frame, "onholdList")
+            } else {
+                tap(frame, "onHoldTile")
+                list = shown(overlay, "onholdList")
+            }
+            tryVerify(() => OrderViewModel.onHoldLoadFailed && !OrderViewModel.isLoading, 15000)
+            tryVerify(() => findChild(list, "onHoldTabs").itemAt(0).text.endsWith("(?)"))
+            shoot("takeaway_onhold_failed_" + data.w + "x" + data.h + (data.dark ? "_dark" : "") + "_" + data.lang + ".png")
+        }
+
         function test_shots_data() {
             return [
                 { tag: "phone", w: 400, h: 800, dark: false, lang: "en" },

@@ -29,11 +29,14 @@ Item {
         name: "SharedWidgets"
         when: windowShown
 
+        // White or black, whichever reads better on the tile's colour (white read 3.4:1 on coral).
         function test_tileContentFollowsTheHexText_data() {
             return [
                 { tag: "light grey", hex: "#dddddd", white: false },
-                { tag: "coral", hex: "#EA5455", white: true },
-                { tag: "steel blue", hex: "#3E96B6", white: true }
+                { tag: "coral", hex: "#EA5455", white: false },
+                { tag: "steel blue", hex: "#3E96B6", white: false },
+                { tag: "plum", hex: "#91127f", white: true },
+                { tag: "slate", hex: "#697289", white: true }
             ]
         }
 
@@ -41,10 +44,7 @@ Item {
             const tile = createTemporaryObject(tileComponent, root, { hexColor: data.hex, label: "MOVE", icon: "swap_horiz" })
             const label = root.findText(tile, "MOVE")
             verify(label)
-            if (data.white)
-                compare(label.color, Qt.color("white"))
-            else
-                verify(Math.abs(label.color.a - 0.54) < 0.01)
+            compare(label.color, Qt.color(data.white ? "white" : "black"))
         }
 
         function test_tileWithColourAndWidget() {

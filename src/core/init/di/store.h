@@ -123,3 +123,30 @@ private:                                                                        
                                                                                         \
 private:                                                                                \
     Type m_##name{__VA_ARGS__};
+
+// A field another object holds, shown as this store's own: the same reader, writer and signal
+// (the store connects `source`'s signal to its own). `source` is a member naming that object.
+#define PELLORY_FORWARDED_ACCESS_(Stored, name, source)                                 \
+public:                                                                                 \
+    const Stored &name() const { return source.name(); }                                \
+    void write_##name(const Stored &value) { source.write_##name(value); }              \
+    void write_##name(Stored &&value) { source.write_##name(std::move(value)); }        \
+    Q_SIGNAL void name##Changed();                                                      \
+                                                                                        \
+private:
+
+#define PELLORY_FORWARDED_STATE(Type, name, source)                                     \
+    Q_PROPERTY(Type name READ name NOTIFY name##Changed)                                \
+    PELLORY_FORWARDED_ACCESS_(Type, name, source)
+
+#define PELLORY_FORWARDED_OPTIONAL_STATE(Type, name, source)                            \
+    Q_PROPERTY(QVariant name READ qml_##name NOTIFY name##Changed)                      \
+public:                                                                                 \
+    QVariant qml_##name() const { return source.qml_##name(); }                        \
+    PELLORY_FORWARDED_ACCESS_(std::optional<Type>, name, source)
+
+#define PELLORY_FORWARDED_VALUE_STATE(Type, name, source)                               \
+    Q_PROPERTY(QVariant name READ qml_##name NOTIFY name##Changed)                      \
+public:                                                                                 \
+    QVariant qml_##name() const { return source.qml_##name(); }                        \
+    PELLORY_FORWARDED_ACCESS_(Type, name, source)

@@ -45,6 +45,7 @@ const QStringList &all()
             QStringLiteral("NotAvailable"),
             QStringLiteral("OnholdList"),
             QStringLiteral("OrderCommentsAlert"),
+            QStringLiteral("OrderCustomerSheet"),
             QStringLiteral("OrderDiscount"),
             QStringLiteral("OrderSettingsMobileView"),
             QStringLiteral("OrderTypeAlert"),

@@ -302,7 +302,7 @@ Item {
         }
     }
 
-    // Floating over the page, above the footer or the bottom bar.
+    // Floating over the page, above the footer or the bottom bar and the page's main action.
     SnackBarQueue {
         id: snackBars
 
@@ -316,6 +316,7 @@ Item {
                               + (takeawayBarSlot.visible ? takeawayBarSlot.height : 0)
                               + (dineInBarSlot.visible ? dineInBarSlot.height : 0)
         fullWidth: frame.mobile
+        shown: frame.isTopFrame
     }
 
     // The PIN again, over everything, once the back end has ended the login.

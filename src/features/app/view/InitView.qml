@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Pellory
 
 // The start screen (route "/"): runs AppViewModel.initAuth once and shows what the start step
@@ -25,23 +24,49 @@ Page {
         color: screen.pageColor
     }
 
-    header: ToolBar {
-        height: 40
-        background: Rectangle {
-            color: screen.pageColor
-        }
+    // The header's settings button is a plain icon in the first frame; the tool button (its
+    // ripple and hover) is built in the background and takes its place, so the first frame does
+    // not wait for the style's button. The icon sits where the tool button shows it.
+    header: Rectangle {
+        implicitHeight: 40
+        color: screen.pageColor
 
-        ToolButton {
+        Item {
             objectName: "settingsButton"
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
+            width: settingsTool.item ? settingsTool.item.width : 48
             height: 40
-            contentItem: MaterialIcon {
+
+            MaterialIcon {
+                visible: !settingsTool.item
+                x: 6
+                y: 6
+                width: parent.width - 12
+                height: parent.height - 12
                 name: "settings"
                 color: Theme.onPrimary
             }
-            onClicked: if (endDrawer.item) endDrawer.item.toggle()
+
+            TapHandler {
+                enabled: !settingsTool.item
+                onTapped: screen.toggleSettings()
+            }
+
+            Loader {
+                id: settingsTool
+
+                asynchronous: true
+                // By address, so that the tool button is not compiled with the screen.
+                source: "qrc:/Pellory/StartSettingsButton.qml"
+                onLoaded: item.clicked.connect(screen.toggleSettings)
+            }
         }
+    }
+
+    function toggleSettings() {
+        if (endDrawer.item)
+            endDrawer.item.toggle()
     }
 
     // Tapping anywhere takes the keyboard focus away from a field.
@@ -67,27 +92,33 @@ Page {
         height: Math.min(650, screen.height - 16)
         color: screen.pageColor
 
-        ColumnLayout {
+        // Positioners rather than layouts: the start screen's first frame does not wait for the
+        // layouts' plugin. Hidden children take no room, as in a layout.
+        Column {
+            id: column
+
             anchors.fill: parent
+            topPadding: 8
             spacing: 10
 
             SplashLogo {
+                id: logo
+
                 objectName: "logo"
-                Layout.alignment: Qt.AlignHCenter
-                Layout.topMargin: 8
+                anchors.horizontalCenter: parent.horizontalCenter
                 color: Theme.onPrimary
                 size: screen.showsPin ? 72 : 96
             }
 
-            ColumnLayout {
+            Column {
                 objectName: "initializingStep"
                 visible: screen.step === "apiUrl"
-                Layout.fillWidth: true
+                width: parent.width
                 spacing: 0
 
                 Text {
                     objectName: "appName"
-                    Layout.fillWidth: true
+                    width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     text: AppViewModel.isMobile ? "PELLORY MOBILE" : "PELLORY"
                     color: "white"
@@ -99,8 +130,8 @@ Page {
                 }
 
                 Text {
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: font.pixelSize * 5
+                    width: parent.width
+                    height: font.pixelSize * 5
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     text: Lang.app_init
@@ -110,7 +141,7 @@ Page {
                 }
 
                 LoaderWidget {
-                    Layout.alignment: Qt.AlignHCenter
+                    anchors.horizontalCenter: parent.horizontalCenter
                     trackColor: Theme.onPrimary
                 }
             }
@@ -119,9 +150,8 @@ Page {
                 objectName: "apiUrlForm"
                 active: screen.showsForm
                 visible: active
-                Layout.fillWidth: true
-                Layout.leftMargin: 16
-                Layout.rightMargin: 16
+                x: 16
+                width: parent.width - 32
                 // A new form each time: the demo option selected, the default new address. Both
                 // forms load by address so that neither is compiled before it is shown.
                 source: "qrc:/Pellory/ApiUrl.qml"
@@ -131,8 +161,9 @@ Page {
                 objectName: "pinEntry"
                 active: screen.showsPin
                 visible: active
-                Layout.fillWidth: true
-                Layout.fillHeight: true
+                width: parent.width
+                // The rest of the panel under the logo.
+                height: Math.max(0, column.height - column.topPadding - logo.height - column.spacing)
 
                 onLoaded: {
                     item.loginType = "login"
@@ -140,11 +171,6 @@ Page {
                     item.isDark = Qt.binding(() => AppViewModel.isDark)
                 }
                 source: "qrc:/Pellory/SetPinView.qml"
-            }
-
-            Item {
-                visible: !screen.showsPin
-                Layout.fillHeight: true
             }
         }
     }

@@ -165,6 +165,9 @@ private:
     // A good PIN after the back end ended the session: the new login takes the old one's place
     // and the user is back where they were (page, mode, table, lines and cart untouched).
     QCoro::Task<> resumeSession(AuthModel auth);
+    // A log-out has opened the start screen again: its start path asks for the PIN without its
+    // pauses (once).
+    bool m_backFromLogOut = false;
 
 public:
     // ---- end of the start path -----------------------------------------------------------------
@@ -242,6 +245,8 @@ private:
     QCoro::Task<> applyActiveNav(int id, QList<int> stored);
     // Shows ConfirmNavigate for a move to `page` in `mode`; true when the user chose CONTINUE.
     QCoro::Task<bool> confirmLeavingOrder(int page, QString mode);
+    // Counts the page switches started, so that a slow one can tell that another came after it.
+    quint64 m_pageSwitches = 0;
 
 public:
     // --- end of pages, modes and navigation items ---

@@ -9,9 +9,11 @@
 #include "core/init/utils/auth_utils.h"
 #include "core/init/utils/secure_storage.h"
 #include "core/models/order/order_lines.h"
+#include "features/dine_in/dine_in_session.h"
 #include "features/order/viewmodel/order_viewmodel.h"
 #include "features/product_categories/viewmodel/product_category_viewmodel.h"
 #include "features/table_categories/viewmodel/table_category_viewmodel.h"
+#include "features/takeaway/viewmodel/takeaway_cart.h"
 #include "features/widgets/dialog_host.h"
 
 #include <QPointer>
@@ -31,7 +33,7 @@ using app_mode::takeaway;
 template <class Orders>
 auto chosenTableOrder(Orders &orders) -> decltype(&orders.front())
 {
-    const std::optional<QString> &table = Locator::get<TableCategoryViewModel>().selectedTable();
+    const std::optional<QString> &table = Locator::get<DineInSession>().selectedTable();
     return table ? order_lines::localOrderOf(orders, *table) : nullptr;
 }
 
@@ -42,6 +44,7 @@ bool holdsUnsentLines(const OrderModel *order) { return order && order_lines::ho
 QCoro::Task<> AppViewModel::setSelectedIndex(int index)
 {
     ActionRun run(this, "setSelectedIndex");
+    ++m_pageSwitches;
     write_isLoading(true);
     write_shouldRefresh(true);
     write_showNotAvailable(false);
@@ -70,7 +73,14 @@ QCoro::Task<> AppViewModel::setSelectedIndex(int index)
         if (isMobile())
             tables.resetTableView(false);
         tables.resetSelectedTable();
+        // The plan shows at once with its busy indicator: a slow reload must not leave the
+        // previous page (a catalogue, now without a table to add to) in front of the waiter.
+        // Its end writes the page again only if no other page was chosen meanwhile.
+        write_selectedIndex(main_page::TablePlan);
+        const quint64 switchesBefore = m_pageSwitches;
         co_await tables.getTableCategories();
+        if (m_pageSwitches != switchesBefore)
+            co_return;
         break;
     }
     case main_page::Catalogue:
@@ -118,7 +128,7 @@ QCoro::Task<> AppViewModel::setSelectedIndex(int index)
         titledPage(QStringLiteral("Dashboard"));
         break;
     case main_page::OnHoldList:
-        co_await Locator::get<OrderViewModel>().getOnHoldTakeAwayOrders();
+        co_await Locator::get<TakeawayCart>().getOnHoldTakeAwayOrders();
         write_breadcrumbs({QStringLiteral("On hold")});
         break;
     default:
@@ -281,6 +291,7 @@ QCoro::Task<> AppViewModel::logOut()
     write_permissionToken(std::nullopt);
     write_sessionEnded(false);
     co_await Locator::get<OrderViewModel>().setCurrentOrders({});
+    m_backFromLogOut = true;
     AppRouter::instance().pushPath(QStringLiteral("/"));
 }
 
@@ -296,6 +307,7 @@ void AppViewModel::deleteStorage()
     write_sessionEnded(false);
     write_proceedToApp(false);
     write_authError(std::nullopt);
+    m_backFromLogOut = false;
     auth_utils::clearStorage();
     AppRouter::instance().pushPath(QStringLiteral("/"));
     write_step(AuthSteps::setApiUrl);

@@ -9,9 +9,14 @@
 #include "core/init/di/locator.h"
 #include "core/models/order/order_lines.h"
 #include "features/order/viewmodel/order_viewmodel.h"
+#include "features/takeaway/viewmodel/takeaway_cart.h"
 #include "features/widgets/dialog_host.h"
 
 #include <algorithm>
+
+namespace {
+TakeawayCart &takeawayCart() { return Locator::get<TakeawayCart>(); }
+} // namespace
 
 namespace {
 
@@ -73,7 +78,7 @@ bool AppViewModel::logOutNeedsConfirmation()
     if (mode() == app_mode::dineIn)
         return false;
     if (mode() == app_mode::takeaway)
-        return !orders.currentTakeawayOrders().empty();
+        return !takeawayCart().currentTakeawayOrders().empty();
     // Delivery and the titled pages (receipts, order list, ...) always ask.
     return true;
 }

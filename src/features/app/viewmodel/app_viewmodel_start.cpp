@@ -14,6 +14,7 @@
 #include "core/localization/lang.h"
 #include "features/app/service/app_service.h"
 #include "features/app/viewmodel/start_path_rules.h"
+#include "features/dine_in/dine_in_session.h"
 #include "features/order/viewmodel/order_viewmodel.h"
 #include "features/product/viewmodel/product_viewmodel.h"
 #include "features/product_categories/viewmodel/product_category_viewmodel.h"
@@ -27,6 +28,7 @@
 
 #include <chrono>
 #include <functional>
+#include <utility>
 
 using namespace std::chrono_literals;
 
@@ -106,7 +108,11 @@ QCoro::Task<> AppViewModel::initAuth()
     write_appSettings(SecureStorage().getAppSettings());
     const std::optional<QString> storedApiUrl = auth_utils::getApiUrl();
 
-    co_await app_clock::delay(1s);
+    // Back from a log-out or an end of shift, the next user's PIN is awaited at once: the start
+    // path's pauses would leave taps on the keypad's place unanswered.
+    const bool backFromLogOut = std::exchange(m_backFromLogOut, false) && storedApiUrl;
+    if (!backFromLogOut)
+        co_await app_clock::delay(1s);
     if (!storedApiUrl) {
         write_apiUrl(std::nullopt);
         write_step(AuthSteps::setApiUrl);
@@ -116,7 +122,8 @@ QCoro::Task<> AppViewModel::initAuth()
     write_apiUrl(storedApiUrl);
     write_stepMessage(AuthMessages::apiUrlValid);
 
-    co_await app_clock::delay(500ms);
+    if (!backFromLogOut)
+        co_await app_clock::delay(500ms);
     write_step(AuthSteps::login);
 }
 
@@ -242,7 +249,7 @@ QCoro::Task<> AppViewModel::resumeSession(AuthModel auth)
     // What the back end refused to show while the session was gone comes back: the chosen
     // table's record and lines (its unsent lines stay as they are). The branch data, the page and
     // everything else the stores hold stay as they were.
-    if (Locator::get<TableCategoryViewModel>().selectedTable())
+    if (Locator::get<DineInSession>().selectedTable())
         startDetached(Locator::get<OrderViewModel>().getOrder());
     // Another user may have taken the terminal up: the shift tools follow who logged in.
     if (const std::optional<CapabilitiesModel> capabilities = co_await appService().getUserCapabilities()) {

@@ -34,11 +34,9 @@ Item {
 
     // The table's order beside the catalogue: it keeps the table, so nothing is at stake.
     function tableTapped() {
-        const tableId = tableData.id
-        AppViewModel.navigateAsync(MainPage.Catalogue)
+        DineInSession.openTable(tableData.id)
         if (!ProductCategoryViewModel.hasProductCategories)
             ProductCategoryViewModel.resetCatalogueAsync()
-        TableCategoryViewModel.setSelectedTable(tableId)
     }
 
     function openOrderActions() {

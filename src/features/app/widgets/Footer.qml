@@ -20,7 +20,7 @@ Item {
         return StringHelper.languageLabel(language.code)
     }
 
-    // Any change of what the footer shows redraws it, and so restarts the clock's period.
+    // Any change of what the footer shows redraws it, the clock with it.
     function redraw() { clock.render() }
 
     // The strip itself is as high as its tallest pieces (separators and status box, 26); the

@@ -10,6 +10,9 @@ Item {
 
     // Mobile bars take the whole width; others are 400 wide.
     property bool fullWidth: false
+    // False while the frame is covered by a newer one: its notices then keep their time but do
+    // not show over a screen they do not belong to.
+    property bool shown: true
 
     // The notice on screen ({message, type, duration}) and how many wait behind it.
     readonly property var current: internal.current
@@ -67,6 +70,57 @@ Item {
 
     // What the queue leaves free below it in its frame (the footer, the bottom bar).
     readonly property real bottomInset: parent ? parent.height - y - height : 0
+    // The space between the bar and what it stands above.
+    readonly property real gap: fullWidth ? 0 : 10
+
+    // An item's rectangle in the window, summed up its parents so that a binding reading it
+    // follows every move of the item and of what holds it (a popup's item sits in the overlay
+    // at the window's origin).
+    function windowRect(item) {
+        let x = 0
+        let y = 0
+        for (let at = item; at; at = at.parent) {
+            x += at.x
+            y += at.y
+        }
+        return Qt.rect(x, y, item.width, item.height)
+    }
+
+    function inOverlay(item) {
+        for (let at = item; at; at = at.parent)
+            if (at === barPopup.parent)
+                return true
+        return false
+    }
+
+    // Where the bar's foot goes: at the foot of the queue's area unless a main action on screen
+    // (MainActions) lies there, then just above it, so that the action still takes the tap. An
+    // action of the page under an open dialog or sheet is out of reach and does not count.
+    function barBottom(areaBottom, barLeft, barWidth, barHeight) {
+        const actions = MainActions.items
+        const covered = DialogHost.openCount > 0
+        let bottom = areaBottom
+        // Lifted above one action, the bar may meet another higher up.
+        for (let pass = 0; pass <= actions.length; ++pass) {
+            let lifted = false
+            for (const action of actions) {
+                if (!action.visible || action.width <= 0 || action.height <= 0)
+                    continue
+                if (covered && !inOverlay(action))
+                    continue
+                const r = windowRect(action)
+                const besides = r.x + r.width <= barLeft || r.x >= barLeft + barWidth
+                const clear = r.y >= bottom || r.y + r.height <= bottom - barHeight
+                if (besides || clear)
+                    continue
+                bottom = r.y - gap
+                lifted = true
+            }
+            if (!lifted)
+                break
+        }
+        return Math.max(barHeight, bottom)
+    }
 
     // A popup of its own in the window's overlay, so that the notice shows over the dialogs,
     // sheets and pages that stand over the main screen (a payment screen among them) rather than
@@ -76,14 +130,15 @@ Item {
 
         parent: queue.Overlay.overlay
         x: parent ? (parent.width - width) / 2 : 0
-        y: (parent ? parent.height : queue.height) - queue.bottomInset - height - (queue.fullWidth ? 0 : 10) + bar.dragOffset
+        y: queue.barBottom((parent ? parent.height : queue.height) - queue.bottomInset - queue.gap, x, width, height)
+           - height + bar.dragOffset
         z: 1000
         padding: 0
         modal: false
         dim: false
         focus: false
         closePolicy: Popup.NoAutoClose
-        visible: internal.current !== null
+        visible: internal.current !== null && queue.shown
         enter: null
         exit: null
         width: queue.fullWidth ? queue.width : Math.min(400, queue.width)

@@ -1,25 +1,23 @@
 import QtQuick
 import Pellory
 
-// The footer's clock: the day name, day/month and time in the given language, redrawn every
-// 60 s counted from its last redraw (not aligned to whole minutes).
+// The footer's clock: the day name, day/month and time in the given language, on the application
+// clock, redrawn as it passes each whole minute (a tick counted from the last redraw let the
+// clock lag up to a minute behind the time).
 Text {
     id: clock
 
     property string lang: ""
-    // The tick, counted from the last redraw.
-    property int period: 60000
     // When the time shown was taken.
     property date renderedAt
 
     function render() {
-        const now = new Date()
+        const now = StringHelper.now()
         renderedAt = now
         const pad = (n) => (n < 10 ? "0" : "") + n
         const local = now.getFullYear() + "-" + pad(now.getMonth() + 1) + "-" + pad(now.getDate()) + "T"
                       + pad(now.getHours()) + ":" + pad(now.getMinutes()) + ":" + pad(now.getSeconds())
         text = StringHelper.formatDate(local, "dayNameMonthTime", lang)
-        tick.restart()
     }
 
     // On the footer's black band.
@@ -30,12 +28,9 @@ Text {
     onLangChanged: render()
     Component.onCompleted: render()
 
-    Timer {
-        id: tick
-
+    Connections {
         objectName: "clockTick"
-        interval: clock.period
-        repeat: true
-        onTriggered: clock.render()
+        target: MinuteClock
+        function onMinuteChanged() { clock.render() }
     }
 }

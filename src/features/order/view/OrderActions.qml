@@ -14,6 +14,9 @@ Item {
 
     implicitHeight: barAction === "" ? 0 : 56
     visible: barAction !== ""
+    // A notice shows above this bar, never over it.
+    Component.onCompleted: MainActions.register(bar)
+    Component.onDestruction: MainActions.unregister(bar)
 
     FilledActionButton {
         objectName: "placeItemsButton"

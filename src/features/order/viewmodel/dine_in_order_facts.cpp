@@ -10,7 +10,7 @@
 #include "features/order/viewmodel/order_page_rules.h"
 #include "features/order/viewmodel/order_viewmodel.h"
 #include "features/payment/viewmodel/payment_viewmodel.h"
-#include "features/table_categories/viewmodel/table_category_viewmodel.h"
+#include "features/dine_in/dine_in_session.h"
 
 #include <algorithm>
 
@@ -19,7 +19,7 @@ namespace {
 AppViewModel &app() { return Locator::get<AppViewModel>(); }
 OrderViewModel &orders() { return Locator::get<OrderViewModel>(); }
 PaymentViewModel &payments() { return Locator::get<PaymentViewModel>(); }
-TableCategoryViewModel &tables() { return Locator::get<TableCategoryViewModel>(); }
+DineInSession &session() { return Locator::get<DineInSession>(); }
 
 QString numberOrDash(const std::optional<int> &number) { return number ? QString::number(*number) : QStringLiteral("-"); }
 
@@ -44,7 +44,7 @@ bool givesPercentage(const std::optional<QString> &text)
 DineInOrderFacts::DineInOrderFacts(QObject *parent) : QObject(parent)
 {
     const auto redraw = [this] { Q_EMIT changed(); };
-    connect(&tables(), &TableCategoryViewModel::selectedTableDataChanged, this, redraw);
+    connect(&session(), &DineInSession::selectedTableDataChanged, this, redraw);
     connect(&app(), &AppViewModel::modeChanged, this, redraw);
     for (const auto signal : {&OrderViewModel::currentOrdersChanged, &OrderViewModel::orderProductsChanged})
         connect(&orders(), signal, this, redraw);
@@ -72,7 +72,7 @@ void DineInOrderFacts::settle()
 
 const TableModel *DineInOrderFacts::table() const
 {
-    const std::optional<TableModel> &table = tables().selectedTableData();
+    const std::optional<TableModel> &table = session().selectedTableData();
     return table ? &*table : nullptr;
 }
 

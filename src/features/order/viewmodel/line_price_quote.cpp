@@ -2,7 +2,7 @@
 
 #include "core/helpers/async.h"
 #include "core/init/di/locator.h"
-#include "features/order/viewmodel/order_viewmodel.h"
+#include "features/takeaway/viewmodel/takeaway_cart.h"
 
 #include <QPointer>
 
@@ -27,7 +27,7 @@ QCoro::Task<> LinePriceQuote::ask(OrderProductModel line)
     QPointer<LinePriceQuote> self(this);
     // Through the cart store's book: a line the store priced already, or another tile asked for,
     // is not asked again.
-    const std::optional<double> price = co_await Locator::get<OrderViewModel>().linePrices().price(line);
+    const std::optional<double> price = co_await Locator::get<TakeawayCart>().linePrices().price(line);
     if (!self || !price || *price == m_price)
         co_return;
     m_price = *price;

@@ -29,7 +29,8 @@ Outcome tableRule(Direction direction, const OrderProductModel &line, const Situ
     case order_product_status::sent:
         if (repeat)
             return springBack(Call::CopySentLine);
-        return situation.mayDeleteSent ? leave(Call::RemoveSent) : springBack();
+        // A row that only springs back reads as a missed swipe: the waiter is told instead.
+        return situation.mayDeleteSent ? leave(Call::RemoveSent) : springBack(Call::TellSentNeedsRight);
     case order_product_status::toBeSent:
         if (!takeaway(situation))
             return springBack();

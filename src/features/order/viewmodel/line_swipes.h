@@ -6,7 +6,9 @@
 //
 //     table   state 0   repeat: one more of this line           delete: remove it, row leaves
 //             state 3   repeat: an unsent copy                   delete: with the right, cancel it
-//                                                                        on the back end, row leaves
+//                                                                        on the back end, row leaves;
+//                                                                        without it, say why and how
+//                                                                        a supervisor can
 //             state 1   in "Takeaway" as the cart's state 1; otherwise nothing
 //     cart    state 0   repeat: one more of this line           delete: remove it, row leaves;
 //                                                                 refused with a notice when the
@@ -39,6 +41,7 @@ enum class Call {
     RemoveSent,          // the sent line is cancelled on the back end (started, not awaited)
     RemoveSentAwaited,   // the same, and the row springs back once it has ended
     Refuse,              // nothing runs; "This action cannot be completed" shows
+    TellSentNeedsRight,  // nothing runs; the user learns that a supervisor deletes a placed line
 };
 
 struct Outcome {

@@ -5,17 +5,26 @@
 #include "core/localization/lang.h"
 #include "core/models/order/order_lines.h"
 #include "features/app/viewmodel/app_viewmodel.h"
-#include "features/table_categories/viewmodel/table_category_viewmodel.h"
+#include "features/dine_in/dine_in_session.h"
+#include "features/order/viewmodel/action_notices.h"
+
+#include <QPointer>
 
 #include <chrono>
 
-OrderViewModel::OrderViewModel(QObject *parent) : Store(QStringLiteral("_OrderViewModelBase"), parent)
+OrderViewModel::OrderViewModel(OrderBusy &busy, TakeawayCart &cart, QObject *parent)
+    : Store(QStringLiteral("_OrderViewModelBase"), parent), m_busy(busy), m_cart(cart)
 {
-    // The prices of an emptied cart's lines serve no one.
-    connect(this, &OrderViewModel::currentTakeawayOrdersChanged, this, [this] {
-        if (currentTakeawayOrders().empty())
-            m_linePrices.forget();
-    });
+    // The flags and the cart's fields shown here are theirs: their changes are this store's too.
+    connect(&busy, &OrderBusy::isLoadingChanged, this, &OrderViewModel::isLoadingChanged);
+    connect(&busy, &OrderBusy::isCalculatingChanged, this, &OrderViewModel::isCalculatingChanged);
+    connect(&busy, &OrderBusy::loadingOrderChanged, this, &OrderViewModel::loadingOrderChanged);
+    connect(&cart, &TakeawayCart::currentTakeawayOrdersChanged, this, &OrderViewModel::currentTakeawayOrdersChanged);
+    connect(&cart, &TakeawayCart::onHoldOrdersChanged, this, &OrderViewModel::onHoldOrdersChanged);
+    connect(&cart, &TakeawayCart::onHoldLoadFailedChanged, this, &OrderViewModel::onHoldLoadFailedChanged);
+    connect(&cart, &TakeawayCart::totalTakeawayItemsChanged, this, &OrderViewModel::totalTakeawayItemsChanged);
+    connect(&cart, &TakeawayCart::showOnHoldChanged, this, &OrderViewModel::showOnHoldChanged);
+    connect(&cart, &TakeawayCart::loadItemPriceChanged, this, &OrderViewModel::loadItemPriceChanged);
     // A line that has left the local orders (placed, removed, or gone with a log-out) is no
     // longer unconfirmed.
     connect(this, &OrderViewModel::currentOrdersChanged, this, &OrderViewModel::forgetLinesGone);
@@ -64,6 +73,7 @@ QCoro::Task<> OrderViewModel::resetOrders()
     ActionRun run(this, "resetOrders");
     write_currentTakeawayOrders({});
     write_onHoldOrders({});
+    write_onHoldLoadFailed(false);
     write_orderProducts({});
     write_selectedCartItems({});
     write_partialPaymentProducts({});
@@ -138,7 +148,7 @@ void OrderViewModel::tellNoTableChosen()
         SnackMessageModel{Lang::current().select_table_first(), QStringLiteral("info"), 4000});
 }
 
-std::optional<QString> OrderViewModel::selectedTableId() const { return Locator::get<TableCategoryViewModel>().selectedTable(); }
+std::optional<QString> OrderViewModel::selectedTableId() const { return Locator::get<DineInSession>().selectedTable(); }
 
 void OrderViewModel::appendToLocalOrder(const QString &tableId, const OrderProductModel &line)
 {
@@ -183,11 +193,22 @@ void OrderViewModel::quotePrice(const QString &tableId, const OrderProductModel 
     updateLine(tableId, *priced.cartId, [&](OrderProductModel &held) { held.tmpPrice = price; });
 }
 
-void OrderViewModel::showActionError()
+void OrderViewModel::showActionError() { action_notices::showActionError(); }
+
+QCoro::Task<std::optional<CustomerOrderModel>> OrderViewModel::getOrderCustomer(QString customerId)
 {
-    SnackMessageModel notice;
-    notice.message = Lang::current().error_action();
-    notice.type = QStringLiteral("error");
-    notice.duration = 4000;
-    Locator::get<AppViewModel>().setSnackMessage(notice);
+    ActionRun run(this, "getOrderCustomer");
+    QPointer<OrderViewModel> self(this);
+    write_isLoadingCustomer(true);
+    std::optional<CustomerOrderModel> customer = co_await m_service.getOrderCustomer(customerId);
+    if (self)
+        write_isLoadingCustomer(false);
+    co_return customer;
+}
+
+QCoro::QmlTask OrderViewModel::getOrderCustomerAsync(const QString &customerId)
+{
+    return [](OrderViewModel *store, QString id) -> QCoro::Task<QVariant> {
+        co_return qml::value(co_await store->getOrderCustomer(std::move(id)));
+    }(this, customerId);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Order taking: the local order of each table, the takeaway cart, on-hold orders, line selection
-// and the state of a permission request.
+// Order taking: the local order of each table, line selection and the state of a permission
+// request. The takeaway cart is its own store (TakeawayCart); the members of it that screens and
+// callers know on this store forward to it, and the busy flags are the order page's (OrderBusy).
 //
 // Lines are values: where one line is seen in several lists (the table's local order, the shown
 // lines), an action finds it by cart id in each and writes each list anew.
@@ -11,8 +12,9 @@
 #include "core/models/payment/partial_order_product_model.h"
 #include "features/order/service/order_service.h"
 #include "features/order/viewmodel/add_target.h"
-#include "features/order/viewmodel/line_price_book.h"
+#include "features/order/viewmodel/order_busy.h"
 #include "features/table_categories/service/table_categories_service.h"
+#include "features/takeaway/viewmodel/takeaway_cart.h"
 
 #include <QCoroQmlTask>
 #include <QCoroTask>
@@ -31,18 +33,20 @@ class OrderViewModel : public Store {
     QML_ELEMENT
     QML_SINGLETON
 
-    PELLORY_STATE(bool, isLoading, false)
+    PELLORY_FORWARDED_STATE(bool, isLoading, m_busy)
     PELLORY_STATE(bool, isAddingProduct, false)
     PELLORY_STATE(bool, isLoadingCustomer, false)
-    PELLORY_STATE(bool, isCalculating, false)
+    PELLORY_FORWARDED_STATE(bool, isCalculating, m_busy)
     PELLORY_VALUE_STATE(std::vector<OrderModel>, currentOrders)
-    PELLORY_VALUE_STATE(std::vector<OrderModel>, currentTakeawayOrders)
-    PELLORY_VALUE_STATE(std::vector<OrderModel>, onHoldOrders)
+    PELLORY_FORWARDED_VALUE_STATE(std::vector<OrderModel>, currentTakeawayOrders, m_cart)
+    PELLORY_FORWARDED_VALUE_STATE(std::vector<OrderModel>, onHoldOrders, m_cart)
+    // The last load of the on-hold orders failed: onHoldOrders is empty but their count unknown.
+    PELLORY_FORWARDED_STATE(bool, onHoldLoadFailed, m_cart)
     PELLORY_VALUE_STATE(std::vector<OrderProductModel>, orderProducts)
     PELLORY_STATE(QStringList, selectedCartItems, QStringList())
     PELLORY_VALUE_STATE(std::vector<PartialOrderProductModel>, partialPaymentProducts)
     PELLORY_STATE(int, totalTableItems, 0)
-    PELLORY_STATE(int, totalTakeawayItems, 0)
+    PELLORY_FORWARDED_STATE(int, totalTakeawayItems, m_cart)
     PELLORY_STATE(bool, isSelectMode, false)
     PELLORY_STATE(QString, groupType, QStringLiteral("-"))
     PELLORY_OPTIONAL_STATE(OrderModel, pendingOrder)
@@ -51,15 +55,15 @@ class OrderViewModel : public Store {
     PELLORY_OPTIONAL_STATE(QString, productToCopy)
     PELLORY_OPTIONAL_STATE(QString, cartIdToCopy)
     PELLORY_OPTIONAL_STATE(QString, tempToken)
-    PELLORY_STATE(bool, loadingOrder, false)
+    PELLORY_FORWARDED_STATE(bool, loadingOrder, m_busy)
     PELLORY_OPTIONAL_STATE(QString, accessType)
     PELLORY_OPTIONAL_STATE(bool, isNavigate)
     PELLORY_STATE(QStringList, cartIdsToHide, QStringList())
     PELLORY_OPTIONAL_STATE(int, newPlateOrder)
     PELLORY_OPTIONAL_STATE(QString, newOrderType)
     PELLORY_OPTIONAL_STATE(QString, newTag)
-    PELLORY_STATE(bool, showOnHold, false)
-    PELLORY_OPTIONAL_STATE(QString, loadItemPrice)
+    PELLORY_FORWARDED_STATE(bool, showOnHold, m_cart)
+    PELLORY_FORWARDED_OPTIONAL_STATE(QString, loadItemPrice, m_cart)
     // Whether lines are shown for the selected table, for views that need no more of the list
     // (reading orderProducts in QML copies every line).
     Q_PROPERTY(bool hasOrderProducts READ hasOrderProducts NOTIFY orderProductsChanged STORED false)
@@ -71,7 +75,7 @@ class OrderViewModel : public Store {
 
 public:
     // Not default-constructible, so that QML takes the registry's instance through create().
-    explicit OrderViewModel(QObject *parent);
+    OrderViewModel(OrderBusy &busy, TakeawayCart &cart, QObject *parent);
     static OrderViewModel *create(QQmlEngine *, QJSEngine *);
 
     bool hasOrderProducts() const { return !orderProducts().empty(); }
@@ -103,6 +107,9 @@ public:
     // The item count of the selected table: its back-end lines not hidden, plus the local lines
     // that the back end does not hold yet.
     Q_INVOKABLE void calculateTableItems();
+    // totalTableItems afresh from the table store's record and the local order, no busy flag
+    // touched: for a record that changed under a load of someone else's.
+    void recountTableItems();
     // The priced total of the selected table's new unsent lines (a line without a price counts 0;
     // a sent line made unsent again by a bulk edit counts in the back end's total, and here only
     // by what its new price differs from the old one, which may be less).
@@ -222,97 +229,60 @@ public:
     QCoro::Task<> deleteSelectedLines(QStringList cartIds);
     Q_INVOKABLE QCoro::QmlTask deleteSelectedLinesAsync(const QStringList &cartIds);
 
-    // ---- Takeaway cart (order_viewmodel_takeaway.cpp) -------------------------------------------
-    // One more of a product in the cart: a line of the same product, size and weight without
-    // extras, comments or tag takes it (weight 0 or none never matches a weighed line), else a new
-    // line of the origin's default order type. An empty cart becomes a new takeaway order. The
-    // line is priced, then the order, then the line again.
+    // ---- The takeaway cart's members, forwarded to it (TakeawayCart holds what they do) ---------
     QCoro::Task<> quickAddToTakeawayCart(QString productId, std::optional<QString> productSizeId = std::nullopt,
-                                         std::optional<double> weight = std::nullopt);
+                                         std::optional<double> weight = std::nullopt)
+    {
+        return m_cart.quickAddToTakeawayCart(std::move(productId), std::move(productSizeId), weight);
+    }
     Q_INVOKABLE QCoro::QmlTask quickAddToTakeawayCartAsync(const QString &productId, const QVariant &productSizeId = QVariant(),
-                                                           const QVariant &weight = QVariant());
-    // Adds the line configured on the product screen (ProductViewModel.cartProduct) under a new
-    // cart id, never merged; the busy flags clear 100 ms after the action ends.
+                                                           const QVariant &weight = QVariant())
+    {
+        return m_cart.quickAddToTakeawayCartAsync(productId, productSizeId, weight);
+    }
+    // The line configured on the product screen (ProductViewModel.cartProduct) goes into the cart
+    // (order_viewmodel_takeaway.cpp).
     QCoro::Task<> addEditedProductToTakeawayCart();
     Q_INVOKABLE QCoro::QmlTask addEditedProductToTakeawayCartAsync();
-    // Saves the line opened for editing: it takes the place of the cart's line with its cart id
-    // (else joins under a new one) as an unsent line.
+    // The line edited on the product screen takes its place in the cart.
     Q_INVOKABLE void updateEditedTakeawayProduct();
-    // One more of the cart's line `cartId` (the line swiped, whatever other lines of its product).
-    Q_INVOKABLE void copyTakeawayProduct(const QString &cartId);
-    // Prices `line` with the back end and stores the price on the cart's line with its cart id
-    // (nothing is stored for a line outside the cart; nothing is asked with an empty cart).
-    QCoro::Task<> calculatePrice(OrderProductModel line);
-    // The takeaway lines' prices as the back end gave them; the cart's tiles ask here too.
-    LinePriceBook &linePrices() { return m_linePrices; }
-    // Gives every line of the cart `orderTypeId` and the order that type's payment type, then
-    // prices each line and the order.
-    QCoro::Task<> updateTakeawayOrderType(QString orderTypeId);
-    Q_INVOKABLE QCoro::QmlTask updateTakeawayOrderTypeAsync(const QString &orderTypeId);
-    // Empties the takeaway cart.
-    QCoro::Task<> resetCurrentTakeawayOrders();
-    Q_INVOKABLE QCoro::QmlTask resetCurrentTakeawayOrdersAsync();
-    // The item count of the takeaway cart, the sum of its lines' quantities; kept as it is while
-    // an order is loading or the cart holds no line.
-    Q_INVOKABLE void calculateTakeawayItems();
+    Q_INVOKABLE void copyTakeawayProduct(const QString &cartId) { m_cart.copyTakeawayProduct(cartId); }
+    QCoro::Task<> calculatePrice(OrderProductModel line) { return m_cart.calculatePrice(std::move(line)); }
+    QCoro::Task<> updateTakeawayOrderType(QString orderTypeId) { return m_cart.updateTakeawayOrderType(std::move(orderTypeId)); }
+    Q_INVOKABLE QCoro::QmlTask updateTakeawayOrderTypeAsync(const QString &orderTypeId) { return m_cart.updateTakeawayOrderTypeAsync(orderTypeId); }
+    QCoro::Task<> resetCurrentTakeawayOrders() { return m_cart.resetCurrentTakeawayOrders(); }
+    Q_INVOKABLE QCoro::QmlTask resetCurrentTakeawayOrdersAsync() { return m_cart.resetCurrentTakeawayOrdersAsync(); }
+    Q_INVOKABLE void calculateTakeawayItems() { m_cart.calculateTakeawayItems(); }
+    QCoro::Task<> reCaclulateTakeawayOrder() { return m_cart.reCaclulateTakeawayOrder(); }
+    QCoro::Task<> caclulateTakeawayOrder(OrderModel order) { return m_cart.caclulateTakeawayOrder(std::move(order)); }
+    QCoro::Task<> setCurrentTakeawayOrder(OrderModel order) { return m_cart.setCurrentTakeawayOrder(std::move(order)); }
+    QCoro::Task<> setCurrentTakeawayOrders(std::vector<OrderModel> orders) { return m_cart.setCurrentTakeawayOrders(std::move(orders)); }
+    QCoro::Task<> setOrderOnHold(QString callName) { return m_cart.setOrderOnHold(std::move(callName)); }
+    Q_INVOKABLE QCoro::QmlTask setOrderOnHoldAsync(const QString &callName) { return m_cart.setOrderOnHoldAsync(callName); }
+    QCoro::Task<> updateOrderOnHold() { return m_cart.updateOrderOnHold(); }
+    Q_INVOKABLE QCoro::QmlTask updateOrderOnHoldAsync() { return m_cart.updateOrderOnHoldAsync(); }
+    QCoro::Task<> holdTakeawayOrder() { return m_cart.holdTakeawayOrder(); }
+    Q_INVOKABLE QCoro::QmlTask holdTakeawayOrderAsync() { return m_cart.holdTakeawayOrderAsync(); }
+    QCoro::Task<> getOnHoldTakeAwayOrders() { return m_cart.getOnHoldTakeAwayOrders(); }
+    Q_INVOKABLE QCoro::QmlTask getOnHoldTakeAwayOrdersAsync() { return m_cart.getOnHoldTakeAwayOrdersAsync(); }
+    QCoro::Task<bool> resumeOnHoldOrder(OrderModel order) { return m_cart.resumeOnHoldOrder(std::move(order)); }
+    Q_INVOKABLE QCoro::QmlTask resumeOnHoldOrderAsync(const QVariant &order) { return m_cart.resumeOnHoldOrderAsync(order); }
+    QCoro::Task<> destroyTakeawayOrder() { return m_cart.destroyTakeawayOrder(); }
+    Q_INVOKABLE QCoro::QmlTask destroyTakeawayOrderAsync() { return m_cart.destroyTakeawayOrderAsync(); }
+    QCoro::Task<> abandonTakeawayOrder() { return m_cart.abandonTakeawayOrder(); }
+    Q_INVOKABLE QCoro::QmlTask abandonTakeawayOrderAsync() { return m_cart.abandonTakeawayOrderAsync(); }
+    QCoro::Task<> reloadTakeawayOrders() { return m_cart.reloadTakeawayOrders(); }
+    Q_INVOKABLE QCoro::QmlTask reloadTakeawayOrdersAsync() { return m_cart.reloadTakeawayOrdersAsync(); }
+    QCoro::Task<> setShowOnHold(bool show) { return m_cart.setShowOnHold(show); }
+    Q_INVOKABLE QCoro::QmlTask setShowOnHoldAsync(bool show) { return m_cart.setShowOnHoldAsync(show); }
+    bool takeawayHoldsAgain() const { return m_cart.takeawayHoldsAgain(); }
+    bool takeawayCartUnsaved() const { return m_cart.takeawayCartUnsaved(); }
+    QCoro::Task<> getTakeawayOrder() { return m_cart.getTakeawayOrder(); }
+    Q_INVOKABLE QCoro::QmlTask getTakeawayOrderAsync() { return m_cart.getTakeawayOrderAsync(); }
 
-    // Takeaway pricing and the cart's order (order_viewmodel_takeaway_pricing.cpp).
-    // Prices the cart order again, silently: a failure keeps its prices. Asked again for the same
-    // cart while one is on its way, it waits for that answer; an answer for a cart that has
-    // changed since, or older than one already taken, is dropped.
-    QCoro::Task<> reCaclulateTakeawayOrder();
-    // Prices `order` and makes it the cart; a failure tells so, takes the order's discount off
-    // and prices it again without.
-    QCoro::Task<> caclulateTakeawayOrder(OrderModel order);
-    // Makes an order from the back end the cart when it is still open (status 1), else empties
-    // the cart.
-    QCoro::Task<> setCurrentTakeawayOrder(OrderModel order);
-    // 100 ms later the cart becomes `orders`; nothing is priced.
-    QCoro::Task<> setCurrentTakeawayOrders(std::vector<OrderModel> orders);
-
-    // On-hold takeaway orders (order_viewmodel_takeaway_on_hold.cpp). A failure of the back end
-    // shows the action error and leaves the cart and the page as they were. While one of the
-    // requests that store or drop the cart's order is on the way, another sends nothing.
-    // Holds the cart order under `callName` (any text, "" too); the cart empties once stored. A
-    // hold without an answer is looked for on the on-hold list at once, and again before the next
-    // hold of that cart: the order is held exactly once.
-    QCoro::Task<> setOrderOnHold(QString callName);
-    Q_INVOKABLE QCoro::QmlTask setOrderOnHoldAsync(const QString &callName);
-    // Sends the cart order (held before under its name) again; the cart empties once stored. One
-    // the back end never gave an id (its hold got no answer) is held as a new one, exactly once.
-    QCoro::Task<> updateOrderOnHold();
-    Q_INVOKABLE QCoro::QmlTask updateOrderOnHoldAsync();
-    // HOLD on the cart: held again under its name, else held under the linked customer's name,
-    // else the hold form asks for a name.
-    QCoro::Task<> holdTakeawayOrder();
-    Q_INVOKABLE QCoro::QmlTask holdTakeawayOrderAsync();
-    // Loads the on-hold and pending orders; a failure leaves the list empty.
-    QCoro::Task<> getOnHoldTakeAwayOrders();
-    Q_INVOKABLE QCoro::QmlTask getOnHoldTakeAwayOrdersAsync();
-    // Takes up `order` of the on-hold list as the cart. When the cart holds lines the back end
-    // does not have, the user is asked first; false when they keep the cart.
-    QCoro::Task<bool> resumeOnHoldOrder(OrderModel order);
-    Q_INVOKABLE QCoro::QmlTask resumeOnHoldOrderAsync(const QVariant &order);
-    // Deletes the cart order for good (DESTROY ORDER), then shows the catalogue.
-    QCoro::Task<> destroyTakeawayOrder();
-    Q_INVOKABLE QCoro::QmlTask destroyTakeawayOrderAsync();
-    // Cancels the stored cart order (ABANDON ORDER), then shows the catalogue; an order never
-    // stored is only dropped from the cart.
-    QCoro::Task<> abandonTakeawayOrder();
-    Q_INVOKABLE QCoro::QmlTask abandonTakeawayOrderAsync();
-    // A 50 ms busy pulse, so the cart page reads the cart afresh when first shown.
-    QCoro::Task<> reloadTakeawayOrders();
-    Q_INVOKABLE QCoro::QmlTask reloadTakeawayOrdersAsync();
-    // Shows (true) or hides the hold form in place of the cart's lines.
-    QCoro::Task<> setShowOnHold(bool show);
-    Q_INVOKABLE QCoro::QmlTask setShowOnHoldAsync(bool show);
     // The order statistics of customer `customerId`; none when they cannot be loaded.
     QCoro::Task<std::optional<CustomerOrderModel>> getOrderCustomer(QString customerId);
     Q_INVOKABLE QCoro::QmlTask getOrderCustomerAsync(const QString &customerId);
-    // Whether HOLD would send the cart order again under its name.
-    bool takeawayHoldsAgain() const;
-    // Whether replacing the cart's order would lose lines the back end does not hold.
-    bool takeawayCartUnsaved() const;
 
     // --- What the payment store drives (order_viewmodel_payment.cpp) ---
     // Forgets the units chosen for a partial payment.
@@ -323,10 +293,6 @@ public:
     void setPartialPaymentProducts(std::vector<PartialOrderProductModel> units, bool asDialog);
     // The same from QML: [{orderProductId, quantity}].
     Q_INVOKABLE void setPartialPaymentProducts(const QVariantList &units, bool asDialog);
-    // Sends the cart order again and takes the back end's answer as the cart; always ends on the
-    // catalogue page.
-    QCoro::Task<> getTakeawayOrder();
-    Q_INVOKABLE QCoro::QmlTask getTakeawayOrderAsync();
 
 protected:
     QStringList secretFields() const override { return {QStringLiteral("tempToken")}; }
@@ -381,24 +347,10 @@ private:
     // The one-call token is spent (or dropped): gone here and in the shell.
     void forgetToken();
     void showActionError();
-    // Changes the cart order's line `cartId`, when the cart holds it, and writes the cart anew.
-    bool updateCartLine(const QString &cartId, const std::function<void(OrderProductModel &)> &change);
-    // Holds `sent`, a cart order the back end has given no id yet, exactly once (holdOnce): the cart
-    // keeps only the lines added meanwhile, and a notice tells how it went.
-    QCoro::Task<> holdNewOrder(OrderModel sent);
-    // Sends one hold of `sent` unless an earlier hold without an answer stored it; none when the
-    // order is held, else the notice to show (an empty one for an ended session, which the PIN
-    // entry tells).
-    QCoro::Task<std::optional<SnackMessageModel>> holdOnce(OrderModel sent);
-    struct HeldLookup {
-        bool asked = false;                // the on-hold list could be read
-        std::optional<OrderModel> order;   // the held order with one of the lines
-    };
-    QCoro::Task<HeldLookup> findHeldOrder(QStringList cartIds);
-    // Destroying and abandoning the cart's order differ only in what they ask of the back end.
-    enum class CartOrderEnd { Destroy, Abandon };
-    QCoro::Task<> endCartOrder(CartOrderEnd end);
 
+    // The order page's busy flags, shared with the cart.
+    OrderBusy &m_busy;
+    TakeawayCart &m_cart;
     OrderService m_service;
     TableCategoriesService m_tableService;
     // Table fetches of getOrder still waiting for their answer.
@@ -407,24 +359,18 @@ private:
     bool m_placing = false;
     bool m_removing = false;
     bool m_sendingWithToken = false;
-    // A request that stores or drops the takeaway cart's order (hold, destroy, abandon) is on
-    // the way.
-    bool m_storingCart = false;
     // The table the one-call token was given for.
     std::optional<QString> m_tokenTable;
-    // The takeaway cart's pricing: its lines' prices, the order pricings on their way by the cart
-    // they price, and the order of the pricings asked and of the last one taken.
-    LinePriceBook m_linePrices;
-    SharedRequests<std::string, std::optional<OrderPriceResponseModel>> m_cartPricings;
-    quint64 m_cartPricingsAsked = 0;
-    quint64 m_cartPricingTaken = 0;
     // Per table, the unsent lines whose placement got no answer (unconfirmedCartIds).
     QHash<QString, QStringList> m_unconfirmed;
-    // The cart ids of a hold that got no answer: HOLD looks for them on the on-hold list first.
-    std::optional<QStringList> m_unconfirmedHold;
     // The new lines of the placement on its way: a quick add does not merge one more into them.
     QStringList m_inFlight;
 
 signals:
     void unconfirmedCartIdsChanged();
+    // The open table's record is to be read again (the table store's reload, which also keeps its
+    // quick tags and busy flag), after lines were placed or removed.
+    void tableReloadWanted();
+    // A placement sends the waiter back to the table plan: the plan forgets the table and its category.
+    void tablePlanAsked();
 };

@@ -11,7 +11,7 @@
 #include "features/app/viewmodel/app_viewmodel.h"
 #include "features/product/viewmodel/product_viewmodel.h"
 #include "features/product_categories/viewmodel/product_category_viewmodel.h"
-#include "features/table_categories/viewmodel/table_category_viewmodel.h"
+#include "features/dine_in/dine_in_session.h"
 
 #include <algorithm>
 
@@ -32,7 +32,7 @@ std::optional<QString> quickAddOrderType()
         }
         return std::nullopt;
     }
-    const auto &table = Locator::get<TableCategoryViewModel>().selectedTableData();
+    const auto &table = Locator::get<DineInSession>().selectedTableData();
     if (table && table->orderTypeIds && !table->orderTypeIds->isEmpty())
         return table->orderTypeIds->front();
     return std::nullopt;
@@ -60,8 +60,8 @@ QCoro::Task<> OrderViewModel::getOrder(std::vector<OrderProductModel> firstLines
     write_loadingOrder(true);
     write_isLoading(true);
     write_orderProducts({});
-    auto &tables = Locator::get<TableCategoryViewModel>();
-    const std::optional<QString> tableId = tables.selectedTable();
+    auto &session = Locator::get<DineInSession>();
+    const std::optional<QString> tableId = session.selectedTable();
     // A one-call token was given for another table: the flow that asked for it is over.
     if (tempToken() && m_tokenTable != tableId)
         completeEdit();
@@ -71,18 +71,18 @@ QCoro::Task<> OrderViewModel::getOrder(std::vector<OrderProductModel> firstLines
         co_return;
     }
     ++m_orderLoads;
-    // Through the table store: its own reload of the table, when on its way, serves both.
-    const TableCategoryViewModel::TableRecord fetched = co_await tables.fetchTable(*tableId);
+    // Through the session: a reload of the table on its way (the table store's) serves both.
+    const DineInSession::TableRecord fetched = co_await session.fetchTable(*tableId);
     std::optional<TableModel> table = fetched.record;
     --m_orderLoads;
     // A reload that gets no answer shows the table as last read, rather than as if its sent lines
     // were gone (a waiter would type them again).
-    if (!table && tables.selectedTableData() && tables.selectedTableData()->id == tableId)
-        table = tables.selectedTableData();
+    if (!table && session.selectedTableData() && session.selectedTableData()->id == tableId)
+        table = session.selectedTableData();
     // Another table was chosen while this one loaded (or the answer is of another table): its
     // lines must not take the place of the chosen table's. The load of the chosen table shows
     // them; the busy flags are left to it unless no load is running any more.
-    if (tables.selectedTable() != tableId || (table && table->id && *table->id != *tableId)) {
+    if (session.selectedTable() != tableId || (table && table->id && *table->id != *tableId)) {
         if (m_orderLoads == 0) {
             write_loadingOrder(false);
             write_isLoading(false);
@@ -119,7 +119,7 @@ QCoro::Task<> OrderViewModel::getOrder(std::vector<OrderProductModel> firstLines
     write_orderProducts(shown);
     calculateTableItems();
     // The record just fetched is the table's record too: it is not fetched a second time.
-    tables.takeTableRecord(*tableId, fetched);
+    session.takeTableRecord(*tableId, fetched);
     write_loadingOrder(false);
     write_isLoading(false);
 }
@@ -130,10 +130,17 @@ void OrderViewModel::calculateTableItems()
 {
     ActionRun run(this, "calculateTableItems");
     write_isCalculating(true);
-    const auto &tables = Locator::get<TableCategoryViewModel>();
+    recountTableItems();
+    write_isCalculating(false);
+    write_isLoading(false);
+}
+
+void OrderViewModel::recountTableItems()
+{
+    const auto &session = Locator::get<DineInSession>();
     int total = 0;
     QStringList counted;
-    if (const auto &table = tables.selectedTableData(); table && table->dineInOrder && table->dineInOrder->orderProducts) {
+    if (const auto &table = session.selectedTableData(); table && table->dineInOrder && table->dineInOrder->orderProducts) {
         for (const auto &line : *table->dineInOrder->orderProducts) {
             if (line.cartId && cartIdsToHide().contains(*line.cartId))
                 continue;
@@ -142,8 +149,8 @@ void OrderViewModel::calculateTableItems()
             total += line.quantity.value_or(0);
         }
     }
-    if (tables.selectedTable()) {
-        if (const OrderModel *local = currentOrderOf(*tables.selectedTable()); local && local->orderProducts) {
+    if (session.selectedTable()) {
+        if (const OrderModel *local = currentOrderOf(*session.selectedTable()); local && local->orderProducts) {
             for (const auto &line : *local->orderProducts) {
                 if (!line.cartId || !counted.contains(*line.cartId))
                     total += line.quantity.value_or(1);
@@ -151,8 +158,6 @@ void OrderViewModel::calculateTableItems()
         }
     }
     write_totalTableItems(total);
-    write_isCalculating(false);
-    write_isLoading(false);
 }
 
 double OrderViewModel::calculateDineInOrder() const
@@ -161,7 +166,7 @@ double OrderViewModel::calculateDineInOrder() const
     const OrderModel *local = tableId ? currentOrderOf(*tableId) : nullptr;
     if (!local || !local->orderProducts)
         return 0;
-    const auto &table = Locator::get<TableCategoryViewModel>().selectedTableData();
+    const auto &table = Locator::get<DineInSession>().selectedTableData();
     const std::optional<OrderModel> backEnd = table && table->id == tableId ? table->dineInOrder : std::nullopt;
     Money total;
     for (const auto &line : *local->orderProducts) {
@@ -315,7 +320,7 @@ QCoro::Task<> OrderViewModel::updateEditedProductDineIn()
     if (!local) {
         // The table's back-end order becomes its local order, so that placing it cancels the
         // edited sent line; a table without one gets a new local order.
-        const auto &table = Locator::get<TableCategoryViewModel>().selectedTableData();
+        const auto &table = Locator::get<DineInSession>().selectedTableData();
         orders.push_back(table && table->dineInOrder && table->id == tableId ? *table->dineInOrder : newLocalOrder(*tableId));
         local = &orders.back();
         if (!local->dineInData)
@@ -354,7 +359,7 @@ QCoro::Task<> OrderViewModel::copyExistingProduct(QString cartId)
     write_loadingOrder(true);
     write_isLoading(true);
     const std::optional<QString> tableId = selectedTableId();
-    const auto &table = Locator::get<TableCategoryViewModel>().selectedTableData();
+    const auto &table = Locator::get<DineInSession>().selectedTableData();
     const OrderProductModel *source =
         table && table->dineInOrder ? order_lines::lineWithCartId(table->dineInOrder->orderProducts, cartId) : nullptr;
     if (source && tableId) {
@@ -419,20 +424,20 @@ QCoro::Task<> OrderViewModel::removeFromCart(QString cartId, bool fromLocalOrder
             }
         }
     } else if (const std::optional<QString> tableId = selectedTableId()) {
-        auto &tables = Locator::get<TableCategoryViewModel>();
+        auto &session = Locator::get<DineInSession>();
         if (fromLocalOrder && currentOrderOf(*tableId)) {
             std::vector<OrderModel> orders = currentOrders();
             OrderModel *local = order_lines::localOrderOf(orders, *tableId);
             if (local->orderProducts)
                 std::erase_if(*local->orderProducts, [&](const OrderProductModel &line) { return line.cartId == cartId; });
             write_currentOrders(orders);
-            const auto &record = tables.selectedTableData();
+            const auto &record = session.selectedTableData();
             const bool sentLines = record && record->dineInOrder && record->dineInOrder->orderProducts;
             // The last line of a table the back end holds nothing for: back to the table plan.
             if ((!local->orderProducts || local->orderProducts->empty()) && !sentLines)
                 startDetached(Locator::get<AppViewModel>().setSelectedIndex(0));
         }
-        startDetached(tables.loadSelectedTableData());
+        Q_EMIT tableReloadWanted();
         calculateTableItems();
     }
     if (repriceCart)
@@ -463,9 +468,9 @@ QCoro::Task<> OrderViewModel::removeSelectedFromCart(QStringList cartIds)
         qCInfo(lcPellory) << "a removal of sent lines is on the way; nothing sent";
         co_return;
     }
-    auto &tables = Locator::get<TableCategoryViewModel>();
+    auto &session = Locator::get<DineInSession>();
     auto &app = Locator::get<AppViewModel>();
-    const std::optional<TableModel> record = tables.selectedTableData();
+    const std::optional<TableModel> record = session.selectedTableData();
     const std::optional<OrderModel> backEnd = record ? record->dineInOrder : std::nullopt;
     QStringList noted;
     for (const QString &cartId : cartIds) {
@@ -519,7 +524,7 @@ QCoro::Task<> OrderViewModel::removeSelectedFromCart(QStringList cartIds)
     }
     write_selectedCartItems({});
     calculateTableItems();
-    startDetached(tables.loadSelectedTableData());
+    Q_EMIT tableReloadWanted();
     startDetached(getOrder());
 }
 

@@ -7,7 +7,7 @@
 #include "core/models/order/order_lines.h"
 #include "features/app/viewmodel/app_viewmodel.h"
 #include "features/product/viewmodel/product_viewmodel.h"
-#include "features/table_categories/viewmodel/table_category_viewmodel.h"
+#include "features/dine_in/dine_in_session.h"
 
 #include <algorithm>
 
@@ -20,7 +20,7 @@ const QString removeSentRight = QStringLiteral("AllowToDeleteSentProducts");
 // The sent lines among `cartIds` of the selected table's back-end order.
 QStringList sentAmong(const QStringList &cartIds)
 {
-    const std::optional<TableModel> &table = Locator::get<TableCategoryViewModel>().selectedTableData();
+    const std::optional<TableModel> &table = Locator::get<DineInSession>().selectedTableData();
     QStringList sent;
     if (!table || !table->dineInOrder)
         return sent;
@@ -80,7 +80,7 @@ QCoro::Task<> OrderViewModel::deleteSelectedLines(QStringList cartIds)
         if (!sent.contains(cartId))
             startDetached(removeFromCart(cartId, true));
     }
-    const std::optional<TableModel> &table = Locator::get<TableCategoryViewModel>().selectedTableData();
+    const std::optional<TableModel> &table = Locator::get<DineInSession>().selectedTableData();
     write_pendingOrder(cancellationOf(*table->dineInOrder, sent));
     forgetToken();
     write_accessType(QStringLiteral("removeItem"));

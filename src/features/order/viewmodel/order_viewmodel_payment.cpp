@@ -1,6 +1,6 @@
-// The order store's side of a payment: the units chosen for a partial payment, and the cart saved
-// again once the payment screen closes. (The cart follows a paid order through
-// setCurrentTakeawayOrder, with the takeaway pricing.)
+// The order store's side of a payment: the units chosen for a partial payment. (The takeaway
+// cart saves its order again once the payment screen closes, and follows a paid order through
+// setCurrentTakeawayOrder.)
 #include "features/order/viewmodel/order_viewmodel.h"
 
 #include "core/constants/app/main_pages.h"
@@ -41,26 +41,3 @@ void OrderViewModel::setPartialPaymentProducts(const QVariantList &units, bool a
     }
     setPartialPaymentProducts(std::move(chosen), asDialog);
 }
-
-QCoro::Task<> OrderViewModel::getTakeawayOrder()
-{
-    ActionRun run(this, "getTakeawayOrder");
-    QPointer<OrderViewModel> self(this);
-    write_isLoading(true);
-    write_isCalculating(true);
-    write_loadingOrder(true);
-    if (!currentTakeawayOrders().empty()) {
-        const std::optional<OrderModel> held = co_await m_service.updateOnHoldTakeAwayOrder(currentTakeawayOrders().front());
-        if (!self)
-            co_return;
-        if (held)
-            write_currentTakeawayOrders({*held});
-    }
-    write_isLoading(false);
-    write_isCalculating(false);
-    write_loadingOrder(false);
-    calculateTakeawayItems();
-    co_await Locator::get<AppViewModel>().navigate(main_page::Catalogue);
-}
-
-QCoro::QmlTask OrderViewModel::getTakeawayOrderAsync() { return getTakeawayOrder(); }

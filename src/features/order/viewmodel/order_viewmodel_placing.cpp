@@ -8,8 +8,9 @@
 #include "core/models/order/order_lines.h"
 #include "core/network/wire_failure.h"
 #include "features/app/viewmodel/app_viewmodel.h"
+#include "features/order/viewmodel/action_notices.h"
 #include "features/product/viewmodel/product_viewmodel.h"
-#include "features/table_categories/viewmodel/table_category_viewmodel.h"
+#include "features/dine_in/dine_in_session.h"
 
 #include <algorithm>
 
@@ -30,10 +31,10 @@ QCoro::Task<> OrderViewModel::placeOrder()
     write_isLoading(true);
     write_loadingOrder(true);
     write_isCalculating(true);
-    auto &tables = Locator::get<TableCategoryViewModel>();
+    auto &session = Locator::get<DineInSession>();
     auto &app = Locator::get<AppViewModel>();
-    const std::optional<QString> tableId = tables.selectedTable();
-    const std::optional<TableModel> record = tables.selectedTableData();
+    const std::optional<QString> tableId = session.selectedTable();
+    const std::optional<TableModel> record = session.selectedTableData();
     bool placed = false;
     bool askPin = false;
     bool reload = false;
@@ -126,12 +127,12 @@ QCoro::Task<> OrderViewModel::placeOrder()
         }
         m_placing = false;
         calculateTableItems();
-        startDetached(tables.loadSelectedTableData());
+        Q_EMIT tableReloadWanted();
         // Lines added while the round was on its way would be left behind by the table plan.
         const bool unsentLeft = currentOrderOf(*tableId) && order_lines::holdsUnsentLine(*currentOrderOf(*tableId));
         const bool redirect = placed && !unsentLeft && app.appSettings().placeOrderRedirectToCategories.value_or(false);
         if (redirect) {
-            tables.resetTableCategory();
+            Q_EMIT tablePlanAsked();
             startDetached(app.setSelectedIndex(0));
         }
         reload = !(redirect && app.isMobile());
@@ -360,10 +361,7 @@ QStringList OrderViewModel::unconfirmedCartIds() const
     return all;
 }
 
-SnackMessageModel OrderViewModel::errorNotice(const QString &message)
-{
-    return SnackMessageModel{message, QStringLiteral("error"), 4000};
-}
+SnackMessageModel OrderViewModel::errorNotice(const QString &message) { return action_notices::error(message); }
 
 QStringList OrderViewModel::cartIdsOf(const OrderModel &order, const std::function<bool(const OrderProductModel &)> &which)
 {

@@ -13,7 +13,7 @@
 #include "core/localization/lang.h"
 #include "core/models/order/order_lines.h"
 #include "features/app/viewmodel/app_viewmodel.h"
-#include "features/table_categories/viewmodel/table_category_viewmodel.h"
+#include "features/dine_in/dine_in_session.h"
 
 #include <QPointer>
 
@@ -106,7 +106,7 @@ OrderModel &OrderViewModel::localOrderFor(std::vector<OrderModel> &orders, const
     if (OrderModel *local = order_lines::localOrderOf(orders, tableId))
         return *local;
     OrderModel fresh = newLocalOrder(tableId);
-    const auto &table = Locator::get<TableCategoryViewModel>().selectedTableData();
+    const auto &table = Locator::get<DineInSession>().selectedTableData();
     if (table && table->id == tableId) {
         // Placed into the table's open order on the back end.
         if (table->dineInOrder)
@@ -120,7 +120,7 @@ OrderModel &OrderViewModel::localOrderFor(std::vector<OrderModel> &orders, const
 OrderViewModel::BulkEdit OrderViewModel::editSelectedLines(const std::function<bool(OrderProductModel &)> &edit, bool restamp)
 {
     const std::optional<QString> tableId = selectedTableId();
-    const auto &table = Locator::get<TableCategoryViewModel>().selectedTableData();
+    const auto &table = Locator::get<DineInSession>().selectedTableData();
     const bool serverOrder = table && table->id == tableId && table->dineInOrder;
     if (!tableId || (!currentOrderOf(*tableId) && !serverOrder))
         return BulkEdit::NoOrder;
@@ -302,7 +302,7 @@ QCoro::Task<> OrderViewModel::updateDineInOrderType(QString orderTypeId)
     write_isLoading(true);
     write_loadingOrder(true);
     const std::optional<QString> tableId = selectedTableId();
-    const auto &table = Locator::get<TableCategoryViewModel>().selectedTableData();
+    const auto &table = Locator::get<DineInSession>().selectedTableData();
 
     // The lines to price, in the order they are asked for: the back end's (as the local order
     // holds them when it does), then the local order's own new lines.

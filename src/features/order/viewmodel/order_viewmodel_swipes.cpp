@@ -4,6 +4,7 @@
 
 #include "core/helpers/async.h"
 #include "core/init/di/locator.h"
+#include "core/localization/lang.h"
 #include "core/models/order/order_lines.h"
 #include "features/app/viewmodel/app_viewmodel.h"
 #include "features/order/viewmodel/line_swipes.h"
@@ -74,6 +75,9 @@ bool OrderViewModel::swipeLine(const QVariant &value, bool cartList, bool repeat
         break;
     case Call::Refuse:
         showActionError();
+        break;
+    case Call::TellSentNeedsRight:
+        app.setSnackMessage(errorNotice(Lang::current().delete_sent_needs_supervisor()));
         break;
     }
     return outcome.confirmed;

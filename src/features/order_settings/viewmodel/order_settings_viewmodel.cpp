@@ -7,14 +7,18 @@
 #include "core/init/di/locator.h"
 #include "core/localization/lang.h"
 #include "features/app/viewmodel/app_viewmodel.h"
-#include "features/order/viewmodel/order_viewmodel.h"
 #include "features/order_settings/viewmodel/order_settings_shared.h"
 #include "features/table_categories/viewmodel/table_category_viewmodel.h"
+#include "features/takeaway/viewmodel/takeaway_cart.h"
 
 #include <QRegularExpression>
 
 #include <chrono>
 #include <exception>
+
+namespace {
+TakeawayCart &takeawayCart() { return Locator::get<TakeawayCart>(); }
+} // namespace
 
 using namespace std::chrono_literals;
 using namespace order_settings_shared;
@@ -135,11 +139,10 @@ QCoro::Task<> OrderSettingsViewModel::updateOrderComments(QString comments)
         }
     }
     if (mode == service_mode::takeaway) {
-        auto &orders = Locator::get<OrderViewModel>();
-        std::vector<OrderModel> cart = orders.currentTakeawayOrders();
+        std::vector<OrderModel> cart = takeawayCart().currentTakeawayOrders();
         if (!cart.empty()) {
             cart.front().comments = comments;
-            startDetached(orders.setCurrentTakeawayOrders(std::move(cart)));
+            startDetached(takeawayCart().setCurrentTakeawayOrders(std::move(cart)));
         }
     }
     write_isLoading(false);

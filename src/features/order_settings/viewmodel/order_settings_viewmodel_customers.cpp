@@ -12,10 +12,15 @@
 #include "features/product_categories/viewmodel/product_category_viewmodel.h"
 #include "features/receipts/viewmodel/receipts_viewmodel.h"
 #include "features/table_categories/viewmodel/table_category_viewmodel.h"
+#include "features/takeaway/viewmodel/takeaway_cart.h"
 
 #include <algorithm>
 #include <chrono>
 #include <utility>
+
+namespace {
+TakeawayCart &takeawayCart() { return Locator::get<TakeawayCart>(); }
+} // namespace
 
 using namespace std::chrono_literals;
 using namespace order_settings_shared;
@@ -267,18 +272,17 @@ QCoro::Task<bool> OrderSettingsViewModel::createCustomer(QVariantMap values, QSt
         qCWarning(lcPellory) << "customer saved without an id in the answer";
 
     auto &app = Locator::get<AppViewModel>();
-    auto &orders = Locator::get<OrderViewModel>();
     auto &tables = Locator::get<TableCategoryViewModel>();
     app.setOrderSettingAction();
     write_actionMessage(update ? customerUpdated : customerCreated);
     const QString mode = app.mode();
-    if (mode == service_mode::takeaway && !orders.currentTakeawayOrders().empty() && customerId) {
+    if (mode == service_mode::takeaway && !takeawayCart().currentTakeawayOrders().empty() && customerId) {
         qCDebug(lcPellory) << "customer saved:" << *customerId;
-        OrderModel cartOrder = orders.currentTakeawayOrders().front();
+        OrderModel cartOrder = takeawayCart().currentTakeawayOrders().front();
         customer.id = customerId;
         cartOrder.customerId = customerId;
         cartOrder.customer = customer;
-        startDetached(orders.setCurrentTakeawayOrder(std::move(cartOrder)));
+        startDetached(takeawayCart().setCurrentTakeawayOrder(std::move(cartOrder)));
     }
     if (mode == service_mode::dineIn) {
         co_await tables.loadSelectedTableData();
@@ -323,15 +327,15 @@ QCoro::Task<> OrderSettingsViewModel::assignCustomer(CustomerModel customer, std
         // The order as the back end now holds it, linked or not.
         reloadTable();
     }
-    if (mode == service_mode::takeaway && !orders.currentTakeawayOrders().empty()) {
-        OrderModel cartOrder = orders.currentTakeawayOrders().front();
+    if (mode == service_mode::takeaway && !takeawayCart().currentTakeawayOrders().empty()) {
+        OrderModel cartOrder = takeawayCart().currentTakeawayOrders().front();
         cartOrder.customerId = customer.id;
         cartOrder.customer = customer;
         if (!cartOrder.takeAwayData)
             cartOrder.takeAwayData = TakeAwayDataModel{};
         cartOrder.takeAwayData->callName = callNameOf(customer);
         orders.setIsLoadingOrder(true);
-        startDetached(orders.setCurrentTakeawayOrder(std::move(cartOrder)));
+        startDetached(takeawayCart().setCurrentTakeawayOrder(std::move(cartOrder)));
         startDetached([](OrderViewModel *store) -> QCoro::Task<> {
             co_await app_clock::delay(100ms);
             store->setIsLoadingOrder(false);
@@ -362,13 +366,12 @@ QCoro::Task<> OrderSettingsViewModel::unlinkCustomer()
             reloadTable();
         }
     }
-    auto &orders = Locator::get<OrderViewModel>();
-    if (mode == service_mode::takeaway && !orders.currentTakeawayOrders().empty()) {
-        std::vector<OrderModel> cart = orders.currentTakeawayOrders();
+    if (mode == service_mode::takeaway && !takeawayCart().currentTakeawayOrders().empty()) {
+        std::vector<OrderModel> cart = takeawayCart().currentTakeawayOrders();
         // The call name stays: the order is still called by it.
         cart.front().customerId = std::nullopt;
         cart.front().customer = std::nullopt;
-        startDetached(orders.setCurrentTakeawayOrders(std::move(cart)));
+        startDetached(takeawayCart().setCurrentTakeawayOrders(std::move(cart)));
     }
     write_isLoading(false);
     write_isServiceRequestLoading(false);
@@ -444,29 +447,29 @@ QCoro::Task<> OrderSettingsViewModel::setOrderDiscount(QString discountType, std
 
     if (mode == service_mode::takeaway) {
         orders.setIsLoadingOrder(true);
-        if (!orders.currentTakeawayOrders().empty()) {
+        if (!takeawayCart().currentTakeawayOrders().empty()) {
             if (!selectedDiscount) {
                 co_await app_clock::delay(50ms);
-                if (!orders.currentTakeawayOrders().empty()) {
-                    OrderModel cartOrder = orders.currentTakeawayOrders().front();
+                if (!takeawayCart().currentTakeawayOrders().empty()) {
+                    OrderModel cartOrder = takeawayCart().currentTakeawayOrders().front();
                     cartOrder.hasTotalOrderDiscount = false;
                     cartOrder.isPercentageDiscount = false;
                     cartOrder.totalDiscountAmount = 0.0;
                     cartOrder.totalDiscountPercentage = QString();
-                    startDetached(orders.caclulateTakeawayOrder(std::move(cartOrder)));
+                    startDetached(takeawayCart().caclulateTakeawayOrder(std::move(cartOrder)));
                 }
             } else {
                 const bool isPercentage = selectedDiscount->type == discount_type::percentage;
-                OrderModel cartOrder = orders.currentTakeawayOrders().front();
+                OrderModel cartOrder = takeawayCart().currentTakeawayOrders().front();
                 cartOrder.hasTotalOrderDiscount = true;
                 cartOrder.isPercentageDiscount = isPercentage;
                 cartOrder.totalDiscountAmount = selectedDiscount->type == discount_type::sum ? selectedDiscount->amount : 0.0;
                 cartOrder.totalDiscountPercentage = isPercentage ? order_settings::discountFractionText(*selectedDiscount) : QString();
-                co_await orders.caclulateTakeawayOrder(std::move(cartOrder));
+                co_await takeawayCart().caclulateTakeawayOrder(std::move(cartOrder));
             }
         }
-        orders.calculateTakeawayItems();
-        startDetached(orders.reCaclulateTakeawayOrder());
+        takeawayCart().calculateTakeawayItems();
+        startDetached(takeawayCart().reCaclulateTakeawayOrder());
         orders.setIsLoadingOrder(false);
         orderFlagHandled = true;
     }

@@ -4,9 +4,10 @@ import QtQuick.Layouts
 import Pellory
 
 // Merges the current table (A) with another table (B). The current table is marked on its tile
-// and cannot be chosen, so MERGE always joins two tables. On a phone the sheet stays open after
-// MERGE with its choices; on wider screens MERGE closes it. The actions sheet beneath stays open
-// either way; the X closes this sheet alone.
+// and cannot be chosen, so MERGE always joins two tables. MERGE closes the sheet at every width:
+// left open on a phone it offered MERGE again over counts of tables that no longer held, and the
+// waiter could not tell that the merge had gone out. The actions sheet beneath stays open, now for
+// the joined table; the X closes this sheet alone.
 Item {
     id: sheet
 
@@ -15,8 +16,7 @@ Item {
     function merge() {
         const tableA = picker.currentTableId
         const tableB = picker.targetId
-        if (!StringHelper.isMobile(Window.width))
-            sheet.closeRequested()
+        sheet.closeRequested()
         OrderSettingsViewModel.mergeTableAsync(tableA, tableB)
     }
 

@@ -669,6 +669,9 @@ Item {
                     objectName: "payButton"
                     Layout.fillWidth: true
                     padding: 14
+                    // A notice shows above the pay button, never over it.
+                    Component.onCompleted: MainActions.register(payButton)
+                    Component.onDestruction: MainActions.unregister(payButton)
                     onClicked: view.isPartialPayment ? panelState.payPartial() : panelState.pay()
 
                     background: Rectangle {

@@ -12,6 +12,7 @@
 #include "features/payment/viewmodel/payment_viewmodel.h"
 #include "features/product_categories/viewmodel/product_category_viewmodel.h"
 #include "features/table_categories/viewmodel/table_category_viewmodel.h"
+#include "features/takeaway/viewmodel/takeaway_cart.h"
 
 #include <QVariantMap>
 
@@ -20,6 +21,7 @@ namespace {
 AppViewModel &app() { return Locator::get<AppViewModel>(); }
 PaymentViewModel &payments() { return Locator::get<PaymentViewModel>(); }
 OrderViewModel &orders() { return Locator::get<OrderViewModel>(); }
+TakeawayCart &takeawayCart() { return Locator::get<TakeawayCart>(); }
 TableCategoryViewModel &tables() { return Locator::get<TableCategoryViewModel>(); }
 
 bool isRealTerminal(const PosModel &pos) { return pos.id.value_or(QString()) != QString(); }
@@ -334,7 +336,7 @@ void PaymentPanelState::start()
     const std::vector<PaymentTypeModel> types = branchPaymentTypes();
     if (!types.empty()) {
         // The cart's saved payment type comes first; the flags follow the type chosen, whichever.
-        const std::vector<OrderModel> cart = orders().currentTakeawayOrders();
+        const std::vector<OrderModel> cart = takeawayCart().currentTakeawayOrders();
         const std::optional<QString> saved = cart.empty() ? std::nullopt : cart.front().paymentTypeID;
         const PaymentTypeModel *chosen = saved ? paymentType(*saved) : nullptr;
         if (!chosen)
@@ -397,13 +399,13 @@ QCoro::Task<> PaymentPanelState::calculatePrice()
             write_totalAmount(QString::number(m_partialSum.toDouble()));
             Q_EMIT changed();
         }
-    } else if (!orders().currentTakeawayOrders().empty()) {
+    } else if (!takeawayCart().currentTakeawayOrders().empty()) {
         const quint64 request = ++m_priceRequests;
-        const OrderModel cartOrder = orders().currentTakeawayOrders().front();
+        const OrderModel cartOrder = takeawayCart().currentTakeawayOrders().front();
         const std::optional<OrderPriceResponseModel> price = co_await m_service.calculateTakeawayPrice(cartOrder);
         if (!self || request != m_priceRequests)
             co_return;
-        startDetached(orders().reCaclulateTakeawayOrder());
+        startDetached(takeawayCart().reCaclulateTakeawayOrder());
         const bool answered = price && !price->error && price->remainingPrice && *price->remainingPrice != 0;
         write_totalPrice(answered ? Money::fromDouble(*price->remainingPrice).toDouble() : m_dueTotal.toDouble());
     }

@@ -8,6 +8,7 @@
 #include "features/app/viewmodel/app_viewmodel.h"
 #include "features/order/viewmodel/order_viewmodel.h"
 #include "features/payment/viewmodel/payment_viewmodel.h"
+#include "features/takeaway/viewmodel/takeaway_cart.h"
 #include "features/widgets/dialog_host.h"
 
 #include <QJSEngine>
@@ -175,7 +176,7 @@ QCoro::Task<> PaymentScreen::closeButton()
         co_await Locator::get<PaymentViewModel>().cancelPaymentAction();
         if (!self)
             co_return;
-        co_await Locator::get<OrderViewModel>().getTakeawayOrder();
+        co_await Locator::get<::TakeawayCart>().getTakeawayOrder();
         if (!self)
             co_return;
     }

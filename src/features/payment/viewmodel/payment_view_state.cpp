@@ -11,12 +11,14 @@
 #include "features/payment/viewmodel/payment_screen.h"
 #include "features/payment/viewmodel/payment_viewmodel.h"
 #include "features/table_categories/viewmodel/table_category_viewmodel.h"
+#include "features/takeaway/viewmodel/takeaway_cart.h"
 
 namespace {
 
 AppViewModel &app() { return Locator::get<AppViewModel>(); }
 PaymentViewModel &payments() { return Locator::get<PaymentViewModel>(); }
 OrderViewModel &orders() { return Locator::get<OrderViewModel>(); }
+TakeawayCart &takeawayCart() { return Locator::get<TakeawayCart>(); }
 TableCategoryViewModel &tables() { return Locator::get<TableCategoryViewModel>(); }
 
 // The order being paid: the selected table's in dine-in, else the takeaway cart's.
@@ -26,7 +28,7 @@ std::optional<OrderModel> paidOrder()
         const std::optional<TableModel> table = tables().selectedTableData();
         return table ? table->dineInOrder : std::nullopt;
     }
-    const std::vector<OrderModel> cart = orders().currentTakeawayOrders();
+    const std::vector<OrderModel> cart = takeawayCart().currentTakeawayOrders();
     return cart.empty() ? std::nullopt : std::optional(cart.front());
 }
 
@@ -67,7 +69,7 @@ void PaymentViewState::setOpener(int opener)
 
 double PaymentViewState::dueAmount() const
 {
-    return payment_amounts::amountDue(app().mode(), orders().currentTakeawayOrders(), tables().selectedTableData()).toDouble();
+    return payment_amounts::amountDue(app().mode(), takeawayCart().currentTakeawayOrders(), tables().selectedTableData()).toDouble();
 }
 
 QString PaymentViewState::headerLead() const { return Lang::current().payment_payment().toUpper() + QStringLiteral(" - "); }

@@ -12,6 +12,7 @@
 #include "features/payment/viewmodel/payment_amounts.h"
 #include "features/product_categories/viewmodel/product_category_viewmodel.h"
 #include "features/table_categories/viewmodel/table_category_viewmodel.h"
+#include "features/takeaway/viewmodel/takeaway_cart.h"
 
 #include <QMetaEnum>
 #include <QPointer>
@@ -103,6 +104,7 @@ OrderModel settledCopy(OrderModel order)
 
 AppViewModel &app() { return Locator::get<AppViewModel>(); }
 OrderViewModel &orders() { return Locator::get<OrderViewModel>(); }
+TakeawayCart &takeawayCart() { return Locator::get<TakeawayCart>(); }
 TableCategoryViewModel &tables() { return Locator::get<TableCategoryViewModel>(); }
 ProductCategoryViewModel &catalogue() { return Locator::get<ProductCategoryViewModel>(); }
 
@@ -332,10 +334,10 @@ QCoro::Task<> PaymentViewModel::takeawayOrderPayment(std::optional<QString> paym
 
     beginPayment(true);
 
-    if (orders().currentTakeawayOrders().empty()) {
+    if (takeawayCart().currentTakeawayOrders().empty()) {
         fail(Mode::takeaway, Lang::current().payment_error());
     } else {
-        const OrderModel cartOrder = orders().currentTakeawayOrders().front();
+        const OrderModel cartOrder = takeawayCart().currentTakeawayOrders().front();
         QStringList cartIds;
         for (const auto &line : cartOrder.orderProducts.value_or(std::vector<OrderProductModel>{}))
             if (line.cartId)
@@ -347,7 +349,7 @@ QCoro::Task<> PaymentViewModel::takeawayOrderPayment(std::optional<QString> paym
         if (!self)
             co_return;
         // The check may have made the back end's saved order the cart: that one is paid.
-        std::vector<OrderModel> cart = orders().currentTakeawayOrders();
+        std::vector<OrderModel> cart = takeawayCart().currentTakeawayOrders();
         if (post && cart.empty()) {
             fail(Mode::takeaway, Lang::current().payment_error());
         } else if (post) {
@@ -359,7 +361,7 @@ QCoro::Task<> PaymentViewModel::takeawayOrderPayment(std::optional<QString> paym
                 order.takeAwayData = pending;
             }
             order.totalDiscountPercentage = sentDiscountPercentage(order.totalDiscountPercentage);
-            orders().write_currentTakeawayOrders(cart);
+            takeawayCart().write_currentTakeawayOrders(cart);
             const OrderModel sent = order;
             attempt.orderId = sent.id;
             attempt.paymentsBefore = payment_check::livePayments(sent);
@@ -372,7 +374,7 @@ QCoro::Task<> PaymentViewModel::takeawayOrderPayment(std::optional<QString> paym
                 co_await settleLostPayment(attempt, Mode::takeaway, sent);
             } else {
                 if (answer && answer->order)
-                    startDetached(orders().setCurrentTakeawayOrder(*answer->order));
+                    startDetached(takeawayCart().setCurrentTakeawayOrder(*answer->order));
                 if (!answer || !answer->order || !answer->receipt) {
                     fail(Mode::takeaway, wire_failure::text(outcome.failure, Lang::current().payment_error()));
                 } else if (asksForFollowUp(answer->receipt->isCardPayment, answer->receipt->cardPaymentResponse)) {
@@ -482,10 +484,10 @@ void PaymentViewModel::paymentResponse(OrderModel order)
     orderStore.setIsLoading(true);
     orderStore.setIsLoadingOrder(true);
     if (takeaway) {
-        startDetached(orderStore.resetCurrentTakeawayOrders());
+        startDetached(takeawayCart().resetCurrentTakeawayOrders());
         orderStore.setIsLoadingOrder(true);
-        startDetached(orderStore.setCurrentTakeawayOrder(order));
-        startDetached(orderStore.reCaclulateTakeawayOrder());
+        startDetached(takeawayCart().setCurrentTakeawayOrder(order));
+        startDetached(takeawayCart().reCaclulateTakeawayOrder());
     }
     const std::vector<PaymentHistoryModel> histories = order.paymentTypeHistories.value_or(std::vector<PaymentHistoryModel>{});
     if (dineIn) {
@@ -500,13 +502,13 @@ void PaymentViewModel::paymentResponse(OrderModel order)
         });
         if (paid >= Money::fromDouble(*order.totalPrice)) {
             if (takeaway)
-                startDetached(orderStore.resetCurrentTakeawayOrders());
+                startDetached(takeawayCart().resetCurrentTakeawayOrders());
             write_paymentFinished(true);
         }
     } else {
-        startDetached(orderStore.reCaclulateTakeawayOrder());
+        startDetached(takeawayCart().reCaclulateTakeawayOrder());
         if (takeaway)
-            startDetached(orderStore.resetCurrentTakeawayOrders());
+            startDetached(takeawayCart().resetCurrentTakeawayOrders());
         else
             startDetached(orderStore.getOrder());
         write_paymentFinished(true);
@@ -537,7 +539,7 @@ QCoro::Task<bool> PaymentViewModel::actOnCheck(PaymentAttempt attempt, Mode mode
     case PaymentCheck::Result::notRecorded:
         // The lost request saved the cart's order: paying again pays that order, not a new one.
         if (mode == Mode::takeaway && check.order)
-            startDetached(orders().setCurrentTakeawayOrder(*check.order));
+            startDetached(takeawayCart().setCurrentTakeawayOrder(*check.order));
         if (retrying) {
             m_unconfirmed.reset();
             write_paymentUnconfirmed(false);

@@ -8,9 +8,14 @@
 #include "features/app/viewmodel/app_viewmodel.h"
 #include "features/order/viewmodel/order_viewmodel.h"
 #include "features/table_categories/viewmodel/table_category_viewmodel.h"
+#include "features/takeaway/viewmodel/takeaway_cart.h"
 #include "features/widgets/dialog_host.h"
 
 #include <QDateTime>
+
+namespace {
+TakeawayCart &takeawayCart() { return Locator::get<TakeawayCart>(); }
+} // namespace
 
 namespace {
 
@@ -79,8 +84,8 @@ QCoro::Task<bool> ProductViewModel::getProductById(QString mode, QString product
         }
     }
     if (openScreen) {
-        if (forTakeaway && edit && cartId && !orders.currentTakeawayOrders().empty()) {
-            if (auto line = lineWithCartId(orders.currentTakeawayOrders().front().orderProducts, *cartId))
+        if (forTakeaway && edit && cartId && !takeawayCart().currentTakeawayOrders().empty()) {
+            if (auto line = lineWithCartId(takeawayCart().currentTakeawayOrders().front().orderProducts, *cartId))
                 write_cartProduct(line);
         }
         openProductEditor(productId, cartId);
@@ -154,7 +159,7 @@ QCoro::Task<> ProductViewModel::updateWeight(double kg)
     changeLine([&](OrderProductModel &line) { line.weight = kg; });
     if (cartProduct()) {
         const OrderProductModel line = *cartProduct();
-        co_await Locator::get<OrderViewModel>().calculatePrice(line);
+        co_await Locator::get<TakeawayCart>().calculatePrice(line);
     }
     write_updatingProduct(false);
 }

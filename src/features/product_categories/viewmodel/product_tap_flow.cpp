@@ -8,6 +8,7 @@
 #include "features/order/viewmodel/order_viewmodel.h"
 #include "features/product/viewmodel/product_viewmodel.h"
 #include "features/product_categories/viewmodel/product_category_viewmodel.h"
+#include "features/takeaway/viewmodel/takeaway_cart.h"
 #include "features/widgets/dialog_host.h"
 
 #include <QJSEngine>
@@ -66,7 +67,7 @@ QCoro::Task<> ProductTapFlow::tapProduct(QString productId)
         co_return;
     case product_tap::Route::QuickAdd:
         if (order_add::toTakeawayCart(app.mode()))
-            co_await Locator::get<OrderViewModel>().quickAddToTakeawayCart(productId, std::nullopt, std::nullopt);
+            co_await Locator::get<TakeawayCart>().quickAddToTakeawayCart(productId, std::nullopt, std::nullopt);
         else
             co_await Locator::get<OrderViewModel>().quickAddToCart(productId);
         co_return;

@@ -7,6 +7,11 @@
 #include "features/order/viewmodel/add_target.h"
 #include "features/order/viewmodel/order_viewmodel.h"
 #include "features/product/viewmodel/product_viewmodel.h"
+#include "features/takeaway/viewmodel/takeaway_cart.h"
+
+namespace {
+TakeawayCart &takeawayCart() { return Locator::get<TakeawayCart>(); }
+} // namespace
 
 namespace weight_entry {
 
@@ -173,7 +178,7 @@ void WeightEntry::add(bool standalone, const QVariant &item, const QVariant &siz
     const QString productId = product.id.value_or(QString());
     auto &orders = Locator::get<OrderViewModel>();
     if (order_add::toTakeawayCart(Locator::get<AppViewModel>().mode()))
-        startDetached(orders.quickAddToTakeawayCart(productId, size, weight));
+        startDetached(takeawayCart().quickAddToTakeawayCart(productId, size, weight));
     else
         startDetached(orders.quickAddToCart(productId, size, weight));
 }

@@ -10,14 +10,17 @@
 namespace {
 
 // A refused action, told as an error snack: the cashier has left the panel that asked.
-void tellRefused(const QString &message)
+void tell(const QString &message, const QString &type)
 {
     SnackMessageModel notice;
     notice.message = message;
-    notice.type = QStringLiteral("error");
+    notice.type = type;
     notice.duration = 4000;
     Locator::get<AppViewModel>().setSnackMessage(notice);
 }
+
+void tellRefused(const QString &message) { tell(message, QStringLiteral("error")); }
+void tellDone(const QString &message) { tell(message, QStringLiteral("success")); }
 
 // The back end's refusal to cancel the receipt of an order that is not closed yet.
 constexpr QLatin1String orderStillOpen("OrderStillOpen");
@@ -120,7 +123,11 @@ QCoro::Task<> ReceiptsViewModel::reprintReceipt(QString receiptId)
     write_isLoading(true);
     const ReceiptActionAnswer answer = co_await m_service.reprintReceipt(receiptId);
     write_isLoading(false);
-    if (!answer.done)
+    // The printer may stand elsewhere: without a word the cashier cannot tell a reprint that went
+    // out from a tap that was missed.
+    if (answer.done)
+        tellDone(Lang::current().receipts_reprint_done());
+    else
         tellRefused(Lang::current().receipts_reprint_failed());
 }
 

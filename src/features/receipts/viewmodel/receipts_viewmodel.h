@@ -3,7 +3,8 @@
 // origins, receipt types and payment types), one receipt's details, reprint, cancel and the
 // change of a receipt into an invoice. A failed search or load shows as an empty or failed list or
 // an empty details panel; a refused reprint, cancel or change of type is told in a snack message,
-// since the panel that asked has closed by then (or, for a reprint, shows nothing of it).
+// since the panel that asked has closed by then (or, for a reprint, shows nothing of it), and so
+// is a reprint that went out.
 #include "core/init/di/store.h"
 #include "core/models/payment/past_receipts_model.h"
 #include "core/models/payment/receipt_details_model.h"

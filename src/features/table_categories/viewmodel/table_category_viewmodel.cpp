@@ -9,7 +9,6 @@
 #include "core/init/di/locator.h"
 #include "core/network/api_client.h"
 #include "features/app/viewmodel/app_viewmodel.h"
-#include "features/order/viewmodel/order_viewmodel.h"
 
 namespace {
 std::optional<QString> optionalText(const QVariant &value)
@@ -23,8 +22,14 @@ QString loadKey(const QString &what) { return what + u'|' + QString::number(apiC
 } // namespace
 
 TableCategoryViewModel::TableCategoryViewModel(QObject *parent)
-    : Store(QStringLiteral("_TableCategoryViewModelBase"), parent), m_categoryList(this), m_shownTables(this)
+    : Store(QStringLiteral("_TableCategoryViewModelBase"), parent), m_session(Locator::get<DineInSession>()), m_categoryList(this),
+      m_shownTables(this)
 {
+    connect(&m_session, &DineInSession::selectedTableChanged, this, &TableCategoryViewModel::selectedTableChanged);
+    connect(&m_session, &DineInSession::selectedTableDataChanged, this, &TableCategoryViewModel::selectedTableDataChanged);
+    connect(&m_session, &DineInSession::recordTaken, this, [this](const QString &tableId) {
+        rebuildTableTags(tableId, selectedTableData()->tagTexts);
+    });
     connect(this, &TableCategoryViewModel::tableCategoriesChanged, this, [this] { m_categoryList.setCategories(tableCategories()); });
     connect(this, &TableCategoryViewModel::isSearchingChanged, this, &TableCategoryViewModel::updateShownTables);
     connect(this, &TableCategoryViewModel::tableCategoriesChanged, this, &TableCategoryViewModel::selectedTableDataCategoryNameChanged);
@@ -125,7 +130,7 @@ QCoro::Task<> TableCategoryViewModel::getTableCategories()
         co_return;
     if (!categories.empty()) {
         write_tableCategories(std::move(categories));
-        Locator::get<OrderViewModel>().calculateTableItems();
+        Q_EMIT tableRecordsChanged();
         write_isServiceRequestLoading(false);
     }
     // The category chosen before, or the one asked for while the list was on its way (a table
@@ -174,7 +179,7 @@ QCoro::Task<> TableCategoryViewModel::showCategory(std::optional<QString> catego
                 write_selectedTableCategoryTables(fetched->tables);
                 const auto name = fetched->text ? string_helper::getText(*fetched->text) : std::nullopt;
                 write_selectedTableCategoryName(name ? name->text : std::nullopt);
-                Locator::get<OrderViewModel>().calculateTableItems();
+                Q_EMIT tableRecordsChanged();
                 write_isServiceRequestLoading(false);
             }
         }
@@ -189,34 +194,6 @@ QCoro::QmlTask TableCategoryViewModel::setSelectedTableCategoryAsync(const QVari
     return setSelectedTableCategory(optionalText(categoryId));
 }
 
-QCoro::Task<TableCategoryViewModel::TableRecord> TableCategoryViewModel::fetchTable(QString tableId)
-{
-    const quint64 load = ++m_tableLoadsStarted;
-    QCoro::Task<std::optional<TableModel>> loading = m_tableLoads.ask(loadKey(tableId), [this, tableId] {
-        return m_service.fetchTableById(tableId);
-    });
-    // Awaited on a statement of its own: g++ 12 ends the awaited answer too early when the await
-    // sits inside a braced initializer.
-    TableRecord fetched;
-    fetched.record = co_await std::move(loading);
-    fetched.load = load;
-    co_return fetched;
-}
-
-void TableCategoryViewModel::takeTableRecord(const QString &tableId, const TableRecord &fetched)
-{
-    // A waiter who chose another table meanwhile must not get this table's record (and order)
-    // under the new one; nor may an answer to a load older than the record shown (a slow reload
-    // from before a payment would bring the old amounts back).
-    const std::optional<TableModel> &record = fetched.record;
-    const bool stillChosen = selectedTable() == tableId && record && record->id.value_or(tableId) == tableId;
-    if (!stillChosen || fetched.load <= m_tableLoadShown)
-        return;
-    m_tableLoadShown = fetched.load;
-    write_selectedTableData(record);
-    rebuildTableTags(tableId, record->tagTexts);
-}
-
 QCoro::Task<> TableCategoryViewModel::loadSelectedTableData()
 {
     ActionRun run(this, "loadSelectedTableData");
@@ -225,11 +202,11 @@ QCoro::Task<> TableCategoryViewModel::loadSelectedTableData()
     write_isServiceRequestLoading(true);
     if (tableId) {
         ++m_tableLoadsRunning;
-        TableRecord fetched = co_await fetchTable(*tableId);
+        DineInSession::TableRecord fetched = co_await m_session.fetchTable(*tableId);
         if (!self)
             co_return;
         --m_tableLoadsRunning;
-        takeTableRecord(*tableId, fetched);
+        m_session.takeTableRecord(*tableId, fetched);
         if (m_tableLoadsRunning > 0)
             co_return;
     }
@@ -315,14 +292,18 @@ void TableCategoryViewModel::resetTableCategory()
 void TableCategoryViewModel::resetSelectedTable()
 {
     ActionRun run(this, "resetSelectedTable");
-    write_selectedTable(std::nullopt);
-    write_selectedTableData(std::nullopt);
+    m_session.closeTable();
 }
 
 void TableCategoryViewModel::setSelectedTable(const QString &tableId)
 {
     ActionRun run(this, "setSelectedTable");
     write_selectedTable(tableId);
+    takeChosenTable(tableId);
+}
+
+void TableCategoryViewModel::takeChosenTable(const QString &tableId)
+{
     const auto &shown = isSearching() && searchResults() && !searchResults()->empty() ? searchResults() : selectedTableCategoryTables();
     const TableModel *table = nullptr;
     if (shown) {
@@ -344,7 +325,7 @@ void TableCategoryViewModel::setSelectedTable(const QString &tableId)
         write_selectedTableData(*table);
         rebuildTableTags(tableId, table->tagTexts);
     }
-    Locator::get<OrderViewModel>().calculateTableItems();
+    Q_EMIT tableRecordsChanged();
 }
 
 void TableCategoryViewModel::setSelectedCategoryColor(const QVariant &color)

@@ -3,6 +3,7 @@
 #include "core/helpers/shared_requests.h"
 #include "core/init/di/store.h"
 #include "core/models/tables/table_category_model.h"
+#include "features/dine_in/dine_in_session.h"
 #include "features/table_categories/service/table_categories_service.h"
 #include "features/table_categories/viewmodel/table_plan_models.h"
 
@@ -26,9 +27,10 @@ class TableCategoryViewModel : public Store {
     PELLORY_STATE(bool, isServiceRequestLoading, false)
     PELLORY_OPTIONAL_STATE(QString, selectedTableCategory)
     PELLORY_OPTIONAL_STATE(QString, selectedTableCategoryName)
-    PELLORY_OPTIONAL_STATE(QString, selectedTable)
+    // The open table and its record are the session's; the store forwards them.
+    Q_PROPERTY(QVariant selectedTable READ qml_selectedTable NOTIFY selectedTableChanged)
     PELLORY_OPTIONAL_STATE(QStringList, tableTags)
-    PELLORY_OPTIONAL_STATE(TableModel, selectedTableData)
+    Q_PROPERTY(QVariant selectedTableData READ qml_selectedTableData NOTIFY selectedTableDataChanged)
     PELLORY_OPTIONAL_STATE(std::vector<TableModel>, selectedTableCategoryTables)
     PELLORY_STATE(bool, isSearching, false)
     PELLORY_STATE(bool, loadingTables, false)
@@ -66,18 +68,14 @@ public:
     // arrives once another table was chosen is dropped.
     QCoro::Task<> loadSelectedTableData();
     Q_INVOKABLE QCoro::QmlTask loadSelectedTableDataAsync();
-    // A table's record as fetched (none when it could not be had), with the number of its load.
-    struct TableRecord {
-        std::optional<TableModel> record;
-        quint64 load = 0;
-    };
-    // The back end's record of table `tableId`, shared with a fetch of it on its way; for the
-    // order store, which reads the table's order from it.
-    QCoro::Task<TableRecord> fetchTable(QString tableId);
-    // Takes `fetched`, from fetchTable, as what loadSelectedTableData would have fetched: the chosen
-    // table's record and quick tags, when `tableId` is still the chosen table and no later load
-    // has been shown.
-    void takeTableRecord(const QString &tableId, const TableRecord &fetched);
+
+    // The session's open table and record, read and written through the store.
+    const std::optional<QString> &selectedTable() const { return m_session.selectedTable(); }
+    const std::optional<TableModel> &selectedTableData() const { return m_session.selectedTableData(); }
+    void write_selectedTable(const std::optional<QString> &tableId) { m_session.setSelectedTable(tableId); }
+    void write_selectedTableData(const std::optional<TableModel> &record) { m_session.setSelectedTableData(record); }
+    QVariant qml_selectedTable() const { return ::qml::value(selectedTable()); }
+    QVariant qml_selectedTableData() const { return ::qml::value(selectedTableData()); }
 
     // Searches the tables of every category by name and temporary name.
     Q_INVOKABLE void tableSearch(const QString &text);
@@ -91,6 +89,9 @@ public:
     Q_INVOKABLE void resetTableCategory();
     Q_INVOKABLE void resetSelectedTable();
     Q_INVOKABLE void setSelectedTable(const QString &tableId);
+    // The plan's part of opening `tableId` once it is chosen: its record and category name as the
+    // plan holds them, and its quick tags.
+    void takeChosenTable(const QString &tableId);
     Q_INVOKABLE void setSelectedCategoryColor(const QVariant &color);
 
     // The category the plan shows, or is about to show once the loads on their way are in.
@@ -103,6 +104,11 @@ public:
 
 Q_SIGNALS:
     void selectedTableDataCategoryNameChanged();
+    void selectedTableChanged();
+    void selectedTableDataChanged();
+    // The plan's records changed under the chosen table (a reload, a category fetched, a table
+    // chosen): the order store counts the table's items again.
+    void tableRecordsChanged();
 
 public:
 
@@ -118,12 +124,12 @@ private:
     // Whether a record of `categoryId` came after `turn`, with nothing sent since.
     bool categoryArrivedAfter(const QString &categoryId, quint64 turn) const;
 
+    DineInSession &m_session;
     TableCategoriesService m_service;
     // The loads of the plan on their way, by what they load (and how many changes had been sent
     // when they were asked).
     SharedRequests<QString, std::vector<TableCategoryModel>> m_planLoads;
     SharedRequests<QString, std::optional<TableCategoryModel>> m_categoryLoads;
-    SharedRequests<QString, std::optional<TableModel>> m_tableLoads;
     // Counts the plan's reloads and the categories' records as they come, in order.
     quint64 m_turn = 0;
     struct Arrival {
@@ -136,11 +142,7 @@ private:
     TableCategoryListModel m_categoryList;
     TableListModel m_shownTables;
     bool m_shownTablesStale = false;
-    // The selected table's record loads, numbered as they start: an answer older than the one
-    // shown is dropped, so that a slow reload from before a payment never brings back the old
-    // amounts.
-    quint64 m_tableLoadsStarted = 0;
-    quint64 m_tableLoadShown = 0;
+    // The selected table's record loads on their way.
     int m_tableLoadsRunning = 0;
     std::optional<QString> m_tagsTable;
     QStringList m_ownTags;

@@ -1,8 +1,10 @@
 #include "features/table_categories/viewmodel/table_plan_models.h"
 
 #include "core/helpers/clock.h"
+#include "core/helpers/minute_clock.h"
 #include "core/helpers/settings.h"
 #include "core/helpers/string_helper.h"
+#include "core/theme/contrast.h"
 
 namespace {
 
@@ -12,6 +14,13 @@ QString displayName(const std::optional<TextList> &texts)
 {
     const auto text = texts ? string_helper::getText(*texts) : std::nullopt;
     return text ? text->text.value_or(QString()) : QString();
+}
+
+// White text where white reads better on the colour, else black: on the mid tones (a table green,
+// a steel blue) white read only 3 to 4.5:1.
+bool takesWhiteText(const QString &hex)
+{
+    return contrast::contentColorOn(string_helper::colorFromHex(hex)) == QColor(Qt::white);
 }
 
 } // namespace
@@ -24,7 +33,7 @@ TableCategoryListModel::Row TableCategoryListModel::rowOf(const TableCategoryMod
     row.categoryId = category.id.value_or(QString());
     row.name = displayName(category.text);
     row.color = category.color.value_or(QString());
-    row.isDark = string_helper::isDark(row.color);
+    row.isDark = takesWhiteText(row.color);
     if (category.tables) {
         row.tableCount = static_cast<int>(category.tables->size());
         row.freeCount = static_cast<int>(std::count_if(category.tables->begin(), category.tables->end(),
@@ -66,6 +75,16 @@ QHash<int, QByteArray> TableCategoryListModel::roleNames() const
 
 // --- tables -----------------------------------------------------------------------------------
 
+TableListModel::TableListModel(QObject *parent) : PlanListModel(parent)
+{
+    // The rows hold the opening time, not the figure: a row that does not change (a table left
+    // as it was by a move or a payment elsewhere) still shows the time as it passes.
+    connect(&MinuteClock::instance(), &MinuteClock::minuteChanged, this, [this] {
+        if (!m_rows.empty())
+            Q_EMIT dataChanged(index(0), index(count() - 1), {ElapsedRole});
+    });
+}
+
 TableListModel::Row TableListModel::rowOf(const TableModel &table)
 {
     Row row;
@@ -75,7 +94,7 @@ TableListModel::Row TableListModel::rowOf(const TableModel &table)
     row.name = row.hasTempName ? *table.tempText : displayName(table.text);
     row.isFree = table.isFree();
     row.color = table.color.value_or(QString());
-    row.isDark = string_helper::isDark(row.color);
+    row.isDark = takesWhiteText(row.color);
     if (row.isFree)
         return row;
     row.orderCreated = table.dtStampOrderCreated;

@@ -89,7 +89,8 @@ private:
 
 // One card per table: id, category, the name to show (the temporary name when set), free or in
 // use, colour, and for a table in use the time since its order was opened (read from the app
-// clock whenever a card reads it), the course reached and the amount due.
+// clock whenever a card reads it, and read again at every whole minute of that clock), the
+// course reached and the amount due.
 class TableListModel : public PlanListModel {
     Q_OBJECT
     QML_ELEMENT
@@ -123,7 +124,7 @@ public:
         bool operator==(const Row &) const = default;
     };
 
-    using PlanListModel::PlanListModel;
+    explicit TableListModel(QObject *parent = nullptr);
 
     // The tables shown; none shows nothing.
     void setTables(const std::optional<std::vector<TableModel>> &tables);

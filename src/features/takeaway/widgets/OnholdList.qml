@@ -14,6 +14,12 @@ Item {
     readonly property var pending: TakeawayRules.ordersOfTab(OrderViewModel.onHoldOrders, true)
     readonly property bool mobile: AppViewModel.isMobile
 
+    // After a failed load the lists are empty but nobody knows how many orders wait: "?" rather
+    // than a "0" that reads as none.
+    function countText(orders) {
+        return OrderViewModel.onHoldLoadFailed ? "?" : String(orders.length)
+    }
+
     // As a sheet's content.
     signal closeRequested()
 
@@ -58,8 +64,8 @@ Item {
 
             Repeater {
                 model: [
-                    { icon: "save", text: " " + Lang.navbar_order_onhold + " (" + list.onHold.length + ")" },
-                    { icon: "pause", text: " " + Lang.onhold_pending + " (" + list.pending.length + ")" }
+                    { icon: "save", text: " " + Lang.navbar_order_onhold + " (" + list.countText(list.onHold) + ")" },
+                    { icon: "pause", text: " " + Lang.onhold_pending + " (" + list.countText(list.pending) + ")" }
                 ]
 
                 TabButton {

@@ -103,9 +103,14 @@ Item {
         }
 
         RowLayout {
+            id: cartActions
+
             Layout.fillWidth: true
             Layout.margins: 6
             spacing: 6
+            // A notice shows above HOLD and PAYMENT, never over them.
+            Component.onCompleted: MainActions.register(cartActions)
+            Component.onDestruction: MainActions.unregister(cartActions)
 
             FilledActionButton {
                 objectName: "holdButton"

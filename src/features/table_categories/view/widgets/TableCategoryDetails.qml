@@ -16,14 +16,9 @@ Item {
     readonly property real maxExtent: mobile ? 150 : (AppViewModel.preferences.itemSize ?? 150)
     readonly property real fontSize: mobile ? 12 : (AppViewModel.preferences.itemFontSize ?? 13)
 
-    // The three calls of a tap, none awaited: the page switch first (it starts at once), then the
-    // table's category and the table itself, which are chosen before the switch completes.
-    // The table is chosen before the page changes: the catalogue page loads the chosen table's
-    // order as it opens, and would otherwise load none.
+    // The session opens the table: the table, its category, then its page.
     function open(tableId, categoryId) {
-        TableCategoryViewModel.setSelectedTable(tableId)
-        TableCategoryViewModel.setSelectedTableCategoryAsync(categoryId)
-        AppViewModel.setSelectedIndexAsync(1)
+        DineInSession.openTable(tableId, categoryId)
     }
 
     LoaderWidget {

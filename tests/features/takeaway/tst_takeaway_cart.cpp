@@ -94,9 +94,7 @@ private slots:
         QVERIFY(backend.reset());
         StoreRegistry::resetForTesting();
         network_access::setTransferTimeoutMs(60'000);
-        QVERIFY(store_driving::logIn(backend.baseUrl()));
-        app().write_initialData(QCoro::waitFor(AppService().getInitialData()));
-        QCoro::waitFor(Locator::get<ProductCategoryViewModel>().getProductCategories());
+        QVERIFY(store_driving::logInWithCatalogue(backend.baseUrl()));
         QVERIFY(Locator::get<ProductCategoryViewModel>().productList());
         app().write_mode(QStringLiteral("Takeaway"));
         QVERIFY(backend.clearRequests());

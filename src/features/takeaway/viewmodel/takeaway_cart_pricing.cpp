@@ -1,12 +1,13 @@
-// The order store's pricing of the takeaway cart's order, and the replacement of the cart. The
-// payment and order-settings stores drive these too: one copy of a pricing answer into an order.
-#include "features/order/viewmodel/order_viewmodel.h"
+// The pricing of the takeaway cart's order, and the replacement of the cart. The payment and
+// order-settings stores drive these too: one copy of a pricing answer into an order.
+#include "features/takeaway/viewmodel/takeaway_cart.h"
 
 #include "core/helpers/async.h"
 #include "core/helpers/clock.h"
 #include "core/helpers/json.h"
 #include "core/init/di/locator.h"
-#include "features/payment/viewmodel/payment_viewmodel.h"
+#include "core/constants/app/main_pages.h"
+#include "features/app/viewmodel/app_viewmodel.h"
 #include "features/takeaway/viewmodel/takeaway_rules.h"
 
 #include <QPointer>
@@ -56,12 +57,12 @@ std::string pricedState(const OrderModel &order)
 
 } // namespace
 
-QCoro::Task<> OrderViewModel::reCaclulateTakeawayOrder()
+QCoro::Task<> TakeawayCart::reCaclulateTakeawayOrder()
 {
     ActionRun run(this, "reCaclulateTakeawayOrder");
     if (currentTakeawayOrders().empty())
         co_return;
-    QPointer<OrderViewModel> self(this);
+    QPointer<TakeawayCart> self(this);
     const OrderModel asked = currentTakeawayOrders().front();
     const std::string state = pricedState(asked);
     const quint64 turn = ++m_cartPricingsAsked;
@@ -73,8 +74,8 @@ QCoro::Task<> OrderViewModel::reCaclulateTakeawayOrder()
     const std::optional<OrderPriceResponseModel> price = co_await std::move(pricing);
     if (!self)
         co_return;
-    write_loadingOrder(true);
-    write_isCalculating(true);
+    m_busy.write_loadingOrder(true);
+    m_busy.write_isCalculating(true);
     // Into the cart as it is now, when it is still the cart that was priced: the prices of a cart
     // changed since (or emptied, or replaced) are not its prices, and the answer to a later
     // pricing may have come first.
@@ -85,24 +86,24 @@ QCoro::Task<> OrderViewModel::reCaclulateTakeawayOrder()
         std::vector<OrderModel> cart = currentTakeawayOrders();
         takePrices(cart.front(), *price, true);
         write_currentTakeawayOrders(cart);
-        write_loadingOrder(false);
-        write_isCalculating(false);
+        m_busy.write_loadingOrder(false);
+        m_busy.write_isCalculating(false);
     }
     calculateTakeawayItems();
-    write_loadingOrder(false);
-    write_isCalculating(false);
+    m_busy.write_loadingOrder(false);
+    m_busy.write_isCalculating(false);
 }
 
-QCoro::Task<> OrderViewModel::caclulateTakeawayOrder(OrderModel order)
+QCoro::Task<> TakeawayCart::caclulateTakeawayOrder(OrderModel order)
 {
     ActionRun run(this, "caclulateTakeawayOrder");
-    QPointer<OrderViewModel> self(this);
+    QPointer<TakeawayCart> self(this);
     const quint64 turn = ++m_cartPricingsAsked;
     const std::optional<OrderPriceResponseModel> price = co_await m_service.calculateTakeawayPrice(order);
     if (!self)
         co_return;
-    write_loadingOrder(true);
-    write_isCalculating(true);
+    m_busy.write_loadingOrder(true);
+    m_busy.write_isCalculating(true);
     if (priced(price)) {
         // A re-pricing asked before this one must not put the order's earlier prices back.
         m_cartPricingTaken = std::max(m_cartPricingTaken, turn);
@@ -116,41 +117,64 @@ QCoro::Task<> OrderViewModel::caclulateTakeawayOrder(OrderModel order)
         write_currentTakeawayOrders({order});
         startDetached(reCaclulateTakeawayOrder());
     }
-    write_loadingOrder(false);
-    write_isCalculating(false);
+    m_busy.write_loadingOrder(false);
+    m_busy.write_isCalculating(false);
 }
 
-QCoro::Task<> OrderViewModel::setCurrentTakeawayOrder(OrderModel order)
+QCoro::Task<> TakeawayCart::setCurrentTakeawayOrder(OrderModel order)
 {
     ActionRun run(this, "setCurrentTakeawayOrder");
-    write_loadingOrder(true);
-    write_isLoading(true);
+    m_busy.write_loadingOrder(true);
+    m_busy.write_isLoading(true);
     const bool open = order.orderStatus == order_status::open;
     write_currentTakeawayOrders(open ? std::vector<OrderModel>{order} : std::vector<OrderModel>{});
     if (open) {
-        QPointer<OrderViewModel> self(this);
+        QPointer<TakeawayCart> self(this);
         co_await reCaclulateTakeawayOrder();
         if (!self)
             co_return;
-        Locator::get<PaymentViewModel>().clearPayment();
+        Q_EMIT openOrderTaken();
     }
-    write_loadingOrder(false);
-    write_isLoading(false);
+    m_busy.write_loadingOrder(false);
+    m_busy.write_isLoading(false);
     calculateTakeawayItems();
 }
 
-QCoro::Task<> OrderViewModel::setCurrentTakeawayOrders(std::vector<OrderModel> orders)
+QCoro::Task<> TakeawayCart::setCurrentTakeawayOrders(std::vector<OrderModel> orders)
 {
     ActionRun run(this, "setCurrentTakeawayOrders");
-    QPointer<OrderViewModel> self(this);
+    QPointer<TakeawayCart> self(this);
     write_currentTakeawayOrders({});
-    write_isLoading(true);
-    write_loadingOrder(true);
+    m_busy.write_isLoading(true);
+    m_busy.write_loadingOrder(true);
     co_await app_clock::delay(100ms);
     if (!self)
         co_return;
     write_currentTakeawayOrders(orders);
-    write_loadingOrder(false);
-    write_isLoading(false);
+    m_busy.write_loadingOrder(false);
+    m_busy.write_isLoading(false);
     calculateTakeawayItems();
 }
+
+QCoro::Task<> TakeawayCart::getTakeawayOrder()
+{
+    ActionRun run(this, "getTakeawayOrder");
+    QPointer<TakeawayCart> self(this);
+    m_busy.write_isLoading(true);
+    m_busy.write_isCalculating(true);
+    m_busy.write_loadingOrder(true);
+    if (!currentTakeawayOrders().empty()) {
+        const std::optional<OrderModel> held = co_await m_service.updateOnHoldTakeAwayOrder(currentTakeawayOrders().front());
+        if (!self)
+            co_return;
+        if (held)
+            write_currentTakeawayOrders({*held});
+    }
+    m_busy.write_isLoading(false);
+    m_busy.write_isCalculating(false);
+    m_busy.write_loadingOrder(false);
+    calculateTakeawayItems();
+    co_await Locator::get<AppViewModel>().navigate(main_page::Catalogue);
+}
+
+QCoro::QmlTask TakeawayCart::getTakeawayOrderAsync() { return getTakeawayOrder(); }

@@ -1,21 +1,23 @@
 // Takeaway orders parked on the back end: holding the cart's order, sending it again, listing the
-// parked orders and taking one up, destroying and abandoning the cart's order, the hold form's
-// flag and the customer statistics of the customer panel.
+// parked orders and taking one up, destroying and abandoning the cart's order, and the hold form's
+// flag.
 //
 // A refused request is told (the action error) and changes neither the cart nor the page. An
 // accepted one takes out of the cart the lines it stored; a line added while the answer was on
 // its way stays in the cart as a new order.
-#include "features/order/viewmodel/order_viewmodel.h"
+#include "features/takeaway/viewmodel/takeaway_cart.h"
 
 #include "core/constants/app/main_pages.h"
 #include "core/helpers/async.h"
 #include "core/helpers/clock.h"
+#include "core/helpers/either.h"
 #include "core/helpers/logger.h"
 #include "core/init/di/locator.h"
 #include "core/localization/lang.h"
 #include "core/models/order/order_lines.h"
 #include "core/network/wire_failure.h"
 #include "features/app/viewmodel/app_viewmodel.h"
+#include "features/order/viewmodel/action_notices.h"
 #include "features/takeaway/viewmodel/takeaway_rules.h"
 #include "features/widgets/dialog_host.h"
 
@@ -56,22 +58,22 @@ std::vector<OrderModel> cartWithout(const std::vector<OrderModel> &cart, const O
 
 } // namespace
 
-bool OrderViewModel::takeawayHoldsAgain() const
+bool TakeawayCart::takeawayHoldsAgain() const
 {
     return !currentTakeawayOrders().empty() && takeaway_rules::holdsAgain(currentTakeawayOrders().front());
 }
 
-bool OrderViewModel::takeawayCartUnsaved() const
+bool TakeawayCart::takeawayCartUnsaved() const
 {
     return !currentTakeawayOrders().empty() && takeaway_rules::hasUnsavedLines(currentTakeawayOrders().front());
 }
 
-QCoro::Task<> OrderViewModel::setOrderOnHold(QString callName)
+QCoro::Task<> TakeawayCart::setOrderOnHold(QString callName)
 {
     ActionRun run(this, "setOrderOnHold");
-    QPointer<OrderViewModel> self(this);
+    QPointer<TakeawayCart> self(this);
     write_showOnHold(false);
-    write_isLoading(true);
+    m_busy.write_isLoading(true);
     if (!currentTakeawayOrders().empty() && !m_storingCart) {
         std::vector<OrderModel> cart = currentTakeawayOrders();
         // A new takeaway part: earlier order numbers are the back end's to give again.
@@ -86,12 +88,12 @@ QCoro::Task<> OrderViewModel::setOrderOnHold(QString callName)
     } else if (m_storingCart) {
         qCInfo(lcPellory) << "the takeaway order is being stored; the hold sends nothing";
     }
-    write_isLoading(false);
+    m_busy.write_isLoading(false);
 }
 
-QCoro::Task<> OrderViewModel::holdNewOrder(OrderModel sent)
+QCoro::Task<> TakeawayCart::holdNewOrder(OrderModel sent)
 {
-    QPointer<OrderViewModel> self(this);
+    QPointer<TakeawayCart> self(this);
     m_storingCart = true;
     const std::optional<SnackMessageModel> failure = co_await holdOnce(sent);
     if (!self)
@@ -106,10 +108,14 @@ QCoro::Task<> OrderViewModel::holdNewOrder(OrderModel sent)
     }
 }
 
-QCoro::Task<std::optional<SnackMessageModel>> OrderViewModel::holdOnce(OrderModel sent)
+QCoro::Task<std::optional<SnackMessageModel>> TakeawayCart::holdOnce(OrderModel sent)
 {
-    QPointer<OrderViewModel> self(this);
-    const QStringList cartIds = cartIdsOf(sent, [](const OrderProductModel &) { return true; });
+    QPointer<TakeawayCart> self(this);
+    QStringList cartIds;
+    for (const auto &line : sent.orderProducts.value_or(std::vector<OrderProductModel>{})) {
+        if (line.cartId)
+            cartIds.append(*line.cartId);
+    }
     // An earlier hold of this cart got no answer: it may be held already, and is looked for
     // before another hold is sent.
     if (m_unconfirmedHold && order_lines::holdsAnyOf(sent, *m_unconfirmedHold)) {
@@ -117,7 +123,7 @@ QCoro::Task<std::optional<SnackMessageModel>> OrderViewModel::holdOnce(OrderMode
         if (!self)
             co_return std::nullopt;
         if (!earlier.asked)
-            co_return errorNotice(Lang::current().error_not_checked());
+            co_return action_notices::error(Lang::current().error_not_checked());
         m_unconfirmedHold.reset();
         if (earlier.order)
             co_return std::nullopt;
@@ -138,17 +144,17 @@ QCoro::Task<std::optional<SnackMessageModel>> OrderViewModel::holdOnce(OrderMode
         const bool noAnswer = kind == wire_failure::Kind::timedOut || kind == wire_failure::Kind::connectionLost;
         if (!now.asked || noAnswer) {
             m_unconfirmedHold = cartIds;
-            co_return errorNotice(Lang::current().hold_unconfirmed());
+            co_return action_notices::error(Lang::current().hold_unconfirmed());
         }
-        co_return errorNotice(Lang::current().error_action());
+        co_return action_notices::error(Lang::current().error_action());
     }
     // Refused or never sent: nothing is held. An ended session says so itself.
     if (kind == wire_failure::Kind::sessionEnded)
         co_return SnackMessageModel{};
-    co_return errorNotice(wire_failure::text(kind, Lang::current().error_action()));
+    co_return action_notices::error(wire_failure::text(kind, Lang::current().error_action()));
 }
 
-QCoro::Task<OrderViewModel::HeldLookup> OrderViewModel::findHeldOrder(QStringList cartIds)
+QCoro::Task<TakeawayCart::HeldLookup> TakeawayCart::findHeldOrder(QStringList cartIds)
 {
     const auto held = co_await m_service.getOnHoldTakeAwayOrders();
     if (!held)
@@ -160,23 +166,23 @@ QCoro::Task<OrderViewModel::HeldLookup> OrderViewModel::findHeldOrder(QStringLis
     co_return HeldLookup{true, std::nullopt};
 }
 
-QCoro::QmlTask OrderViewModel::setOrderOnHoldAsync(const QString &callName) { return setOrderOnHold(callName); }
+QCoro::QmlTask TakeawayCart::setOrderOnHoldAsync(const QString &callName) { return setOrderOnHold(callName); }
 
-QCoro::Task<> OrderViewModel::updateOrderOnHold()
+QCoro::Task<> TakeawayCart::updateOrderOnHold()
 {
     ActionRun run(this, "updateOrderOnHold");
-    QPointer<OrderViewModel> self(this);
+    QPointer<TakeawayCart> self(this);
     if (!currentTakeawayOrders().empty() && !m_storingCart && !currentTakeawayOrders().front().id) {
         // Named by a hold that did not go through: the back end may hold it all the same, and
         // without an id another send would hold it twice.
-        write_isLoading(true);
-        write_loadingOrder(true);
+        m_busy.write_isLoading(true);
+        m_busy.write_loadingOrder(true);
         co_await holdNewOrder(currentTakeawayOrders().front());
         if (!self)
             co_return;
     } else if (!currentTakeawayOrders().empty() && !m_storingCart) {
-        write_isLoading(true);
-        write_loadingOrder(true);
+        m_busy.write_isLoading(true);
+        m_busy.write_loadingOrder(true);
         const OrderModel sent = currentTakeawayOrders().front();
         m_storingCart = true;
         const std::optional<OrderModel> held = co_await m_service.updateOnHoldTakeAwayOrder(sent);
@@ -185,20 +191,20 @@ QCoro::Task<> OrderViewModel::updateOrderOnHold()
         m_storingCart = false;
         if (held) {
             write_currentTakeawayOrders(cartWithout(currentTakeawayOrders(), sent));
-            write_isLoading(false);
-            write_loadingOrder(false);
+            m_busy.write_isLoading(false);
+            m_busy.write_loadingOrder(false);
         } else {
             showActionError();
         }
     }
     calculateTakeawayItems();
-    write_isLoading(false);
-    write_loadingOrder(false);
+    m_busy.write_isLoading(false);
+    m_busy.write_loadingOrder(false);
 }
 
-QCoro::QmlTask OrderViewModel::updateOrderOnHoldAsync() { return updateOrderOnHold(); }
+QCoro::QmlTask TakeawayCart::updateOrderOnHoldAsync() { return updateOrderOnHold(); }
 
-QCoro::Task<> OrderViewModel::holdTakeawayOrder()
+QCoro::Task<> TakeawayCart::holdTakeawayOrder()
 {
     ActionRun run(this, "holdTakeawayOrder");
     if (currentTakeawayOrders().empty())
@@ -213,14 +219,14 @@ QCoro::Task<> OrderViewModel::holdTakeawayOrder()
     }
 }
 
-QCoro::QmlTask OrderViewModel::holdTakeawayOrderAsync() { return holdTakeawayOrder(); }
+QCoro::QmlTask TakeawayCart::holdTakeawayOrderAsync() { return holdTakeawayOrder(); }
 
-QCoro::Task<> OrderViewModel::getOnHoldTakeAwayOrders()
+QCoro::Task<> TakeawayCart::getOnHoldTakeAwayOrders()
 {
     ActionRun run(this, "getOnHoldTakeAwayOrders");
-    QPointer<OrderViewModel> self(this);
-    write_isLoading(true);
-    write_loadingOrder(true);
+    QPointer<TakeawayCart> self(this);
+    m_busy.write_isLoading(true);
+    m_busy.write_loadingOrder(true);
     write_showOnHold(false);
     const auto orders = co_await m_service.getOnHoldTakeAwayOrders();
     if (!self)
@@ -228,16 +234,17 @@ QCoro::Task<> OrderViewModel::getOnHoldTakeAwayOrders()
     if (!orders)
         showActionError();
     write_onHoldOrders(orders.value_or(std::vector<OrderModel>{}));
-    write_isLoading(false);
-    write_loadingOrder(false);
+    write_onHoldLoadFailed(!orders);
+    m_busy.write_isLoading(false);
+    m_busy.write_loadingOrder(false);
 }
 
-QCoro::QmlTask OrderViewModel::getOnHoldTakeAwayOrdersAsync() { return getOnHoldTakeAwayOrders(); }
+QCoro::QmlTask TakeawayCart::getOnHoldTakeAwayOrdersAsync() { return getOnHoldTakeAwayOrders(); }
 
-QCoro::Task<bool> OrderViewModel::resumeOnHoldOrder(OrderModel order)
+QCoro::Task<bool> TakeawayCart::resumeOnHoldOrder(OrderModel order)
 {
     ActionRun run(this, "resumeOnHoldOrder");
-    QPointer<OrderViewModel> self(this);
+    QPointer<TakeawayCart> self(this);
     if (takeawayCartUnsaved()) {
         // The same question as NEW: the cart's lines would be lost.
         const QString question = QStringLiteral("TakeawayNewOrderDialog");
@@ -251,7 +258,7 @@ QCoro::Task<bool> OrderViewModel::resumeOnHoldOrder(OrderModel order)
     co_return true;
 }
 
-QCoro::QmlTask OrderViewModel::resumeOnHoldOrderAsync(const QVariant &order)
+QCoro::QmlTask TakeawayCart::resumeOnHoldOrderAsync(const QVariant &order)
 {
     if (!order.canConvert<OrderModel>()) {
         qCWarning(lcPellory) << "resume: not an order";
@@ -260,31 +267,31 @@ QCoro::QmlTask OrderViewModel::resumeOnHoldOrderAsync(const QVariant &order)
     return resumeOnHoldOrder(order.value<OrderModel>());
 }
 
-QCoro::Task<> OrderViewModel::destroyTakeawayOrder()
+QCoro::Task<> TakeawayCart::destroyTakeawayOrder()
 {
     ActionRun run(this, "destroyTakeawayOrder");
     co_await endCartOrder(CartOrderEnd::Destroy);
 }
 
-QCoro::QmlTask OrderViewModel::destroyTakeawayOrderAsync() { return destroyTakeawayOrder(); }
+QCoro::QmlTask TakeawayCart::destroyTakeawayOrderAsync() { return destroyTakeawayOrder(); }
 
-QCoro::Task<> OrderViewModel::abandonTakeawayOrder()
+QCoro::Task<> TakeawayCart::abandonTakeawayOrder()
 {
     ActionRun run(this, "abandonTakeawayOrder");
     co_await endCartOrder(CartOrderEnd::Abandon);
 }
 
-QCoro::Task<> OrderViewModel::endCartOrder(CartOrderEnd end)
+QCoro::Task<> TakeawayCart::endCartOrder(CartOrderEnd end)
 {
-    QPointer<OrderViewModel> self(this);
+    QPointer<TakeawayCart> self(this);
     const char *action = end == CartOrderEnd::Destroy ? "destroy" : "abandon";
     if (m_storingCart) {
         qCInfo(lcPellory) << "the takeaway order is being stored; the" << action << "sends nothing";
         co_return;
     }
-    write_isLoading(true);
-    write_isCalculating(true);
-    write_loadingOrder(true);
+    m_busy.write_isLoading(true);
+    m_busy.write_isCalculating(true);
+    m_busy.write_loadingOrder(true);
     bool done = true;
     if (!currentTakeawayOrders().empty()) {
         const OrderModel sent = currentTakeawayOrders().front();
@@ -309,60 +316,42 @@ QCoro::Task<> OrderViewModel::endCartOrder(CartOrderEnd end)
             showActionError();
         }
     }
-    write_isLoading(false);
-    write_isCalculating(false);
-    write_loadingOrder(false);
+    m_busy.write_isLoading(false);
+    m_busy.write_isCalculating(false);
+    m_busy.write_loadingOrder(false);
     calculateTakeawayItems();
     if (done)
         co_await Locator::get<AppViewModel>().navigate(main_page::Catalogue);
 }
 
-QCoro::QmlTask OrderViewModel::abandonTakeawayOrderAsync() { return abandonTakeawayOrder(); }
+QCoro::QmlTask TakeawayCart::abandonTakeawayOrderAsync() { return abandonTakeawayOrder(); }
 
-QCoro::Task<> OrderViewModel::reloadTakeawayOrders()
+QCoro::Task<> TakeawayCart::reloadTakeawayOrders()
 {
     ActionRun run(this, "reloadTakeawayOrders");
-    write_isLoading(true);
-    write_loadingOrder(true);
-    startDetached([](QPointer<OrderViewModel> store) -> QCoro::Task<> {
+    m_busy.write_isLoading(true);
+    m_busy.write_loadingOrder(true);
+    startDetached([](QPointer<TakeawayCart> store) -> QCoro::Task<> {
         co_await app_clock::delay(50ms);
         if (store) {
-            store->write_isLoading(false);
-            store->write_loadingOrder(false);
+            store->m_busy.write_isLoading(false);
+            store->m_busy.write_loadingOrder(false);
         }
-    }(QPointer<OrderViewModel>(this)));
+    }(QPointer<TakeawayCart>(this)));
     co_return;
 }
 
-QCoro::QmlTask OrderViewModel::reloadTakeawayOrdersAsync() { return reloadTakeawayOrders(); }
+QCoro::QmlTask TakeawayCart::reloadTakeawayOrdersAsync() { return reloadTakeawayOrders(); }
 
-QCoro::Task<> OrderViewModel::setShowOnHold(bool show)
+QCoro::Task<> TakeawayCart::setShowOnHold(bool show)
 {
     ActionRun run(this, "setShowOnHold");
-    write_isLoading(true);
-    write_loadingOrder(true);
+    m_busy.write_isLoading(true);
+    m_busy.write_loadingOrder(true);
     write_showOnHold(show);
-    write_isLoading(false);
-    write_loadingOrder(false);
+    m_busy.write_isLoading(false);
+    m_busy.write_loadingOrder(false);
     co_return;
 }
 
-QCoro::QmlTask OrderViewModel::setShowOnHoldAsync(bool show) { return setShowOnHold(show); }
-
-QCoro::Task<std::optional<CustomerOrderModel>> OrderViewModel::getOrderCustomer(QString customerId)
-{
-    ActionRun run(this, "getOrderCustomer");
-    QPointer<OrderViewModel> self(this);
-    write_isLoadingCustomer(true);
-    std::optional<CustomerOrderModel> customer = co_await m_service.getOrderCustomer(customerId);
-    if (self)
-        write_isLoadingCustomer(false);
-    co_return customer;
-}
-
-QCoro::QmlTask OrderViewModel::getOrderCustomerAsync(const QString &customerId)
-{
-    return [](OrderViewModel *store, QString id) -> QCoro::Task<QVariant> {
-        co_return qml::value(co_await store->getOrderCustomer(std::move(id)));
-    }(this, customerId);
-}
+QCoro::QmlTask TakeawayCart::setShowOnHoldAsync(bool show) { return setShowOnHold(show); }

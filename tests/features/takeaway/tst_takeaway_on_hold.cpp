@@ -101,9 +101,7 @@ private slots:
         QVERIFY(backend.reset());
         StoreRegistry::resetForTesting();
         network_access::setTransferTimeoutMs(60'000);
-        QVERIFY(store_driving::logIn(backend.baseUrl()));
-        app().write_initialData(QCoro::waitFor(AppService().getInitialData()));
-        QCoro::waitFor(Locator::get<ProductCategoryViewModel>().getProductCategories());
+        QVERIFY(store_driving::logInWithCatalogue(backend.baseUrl()));
         app().write_mode(QStringLiteral("Takeaway"));
         app().write_selectedIndex(main_page::TakeawayOrderInfo);
         QVERIFY(backend.clearRequests());
