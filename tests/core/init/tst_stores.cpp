@@ -5,6 +5,9 @@
 #include "features/auth/viewmodel/auth_viewmodel.h"
 #include "features/order/viewmodel/order_viewmodel.h"
 #include "features/receipts/viewmodel/receipts_viewmodel.h"
+#include "core/helpers/clock.h"
+#include "core/init/di/store.h"
+#include "support/test_clock.h"
 #include "support/test_environment.h"
 
 #include <QQmlComponent>
@@ -12,6 +15,12 @@
 #include <QQmlExtensionPlugin>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstddef>
+#include <new>
 
 Q_IMPORT_QML_PLUGIN(PelloryPlugin)
 
@@ -166,6 +175,31 @@ private slots:
         QVERIFY(!object->property("absent").isValid());
         Locator::get<AppViewModel>().write_selectedIndex(6);
         QCOMPARE(object->property("index").toInt(), 6);
+    }
+    // A load that answers once its store was dropped (the stores are dropped and made anew while
+    // a request is on its way) ends without writing into the memory the store had, which by then
+    // belongs to someone else.
+    void anActionEndingAfterItsStoreIsGoneLeavesItsMemoryAlone()
+    {
+        struct WaitingStore : Store {
+            WaitingStore() : Store(QStringLiteral("_WaitingStoreBase")) {}
+            QCoro::Task<> waitForAnswer()
+            {
+                ActionRun run(this, "waitForAnswer");
+                co_await app_clock::delay(std::chrono::milliseconds(500));
+            }
+        };
+        TestClock clock;
+        alignas(WaitingStore) std::array<std::byte, sizeof(WaitingStore)> memory;
+        auto *store = new (memory.data()) WaitingStore;
+        QCoro::Task<> waiting = store->waitForAnswer();
+        QCOMPARE(store->runningActions(), QStringList{QStringLiteral("_WaitingStoreBase.waitForAnswer")});
+        store->~WaitingStore();
+        // The next owner's bytes.
+        memory.fill(std::byte{0x5A});
+        clock.advance(std::chrono::milliseconds(500));
+        QVERIFY(waiting.isReady());
+        QVERIFY(std::all_of(memory.begin(), memory.end(), [](std::byte b) { return b == std::byte{0x5A}; }));
     }
 };
 

@@ -438,6 +438,10 @@ private slots:
         QTest::newRow("takeaway crumb: the catalogue") << "modeCrumb" << takeaway << 18 << nothing << false << 1 << 0 << false << nothing;
         QTest::newRow("mode crumb over unsent lines, cancelled")
             << "modeCrumb" << dineIn << 2 << QStringList{"unsent"} << false << 2 << 0 << false << tablesAsked;
+        QTest::newRow("category crumb: the plan showing that category")
+            << "categoryCrumb" << dineIn << 2 << category << false << 0 << 0 << true << nothing;
+        QTest::newRow("category crumb over unsent lines, continued")
+            << "categoryCrumb" << dineIn << 2 << QStringList{"table category", "unsent"} << true << 0 << 0 << true << tablesAsked;
         QTest::newRow("back beside the order actions") << "backToOrder" << dineIn << 3 << nothing << false << 2 << 0 << false << nothing;
     }
 

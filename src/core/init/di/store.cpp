@@ -91,4 +91,8 @@ Store::ActionRun::ActionRun(Store *store, const char *action) : m_store(store), 
     qCDebug(lcPellory).noquote() << "action" << m_name;
 }
 
-Store::ActionRun::~ActionRun() { m_store->m_running.removeOne(m_name); }
+Store::ActionRun::~ActionRun()
+{
+    if (m_store)
+        m_store->m_running.removeOne(m_name);
+}

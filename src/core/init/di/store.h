@@ -14,6 +14,7 @@
 #include "core/models/qml_value.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -40,7 +41,9 @@ public:
     // Names of the actions running now, innermost last (asynchronous ones while suspended too).
     const QStringList &runningActions() const { return m_running; }
 
-    // Keeps an action's name on the store while its body runs; ends on every path out.
+    // Keeps an action's name on the store while its body runs; ends on every path out. An
+    // asynchronous action may end after its store is gone (a load answering once the stores were
+    // dropped): its end then leaves the memory alone.
     class ActionRun {
     public:
         ActionRun(Store *store, const char *action);
@@ -49,7 +52,7 @@ public:
         ActionRun &operator=(const ActionRun &) = delete;
 
     private:
-        Store *m_store;
+        QPointer<Store> m_store;
         QString m_name;
     };
 

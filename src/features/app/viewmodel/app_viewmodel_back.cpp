@@ -1,6 +1,11 @@
 // The back buttons, the breadcrumbs and the dine-in bottom bar: the views report the tap, these
 // decide where it leads. Every move goes through navigate(), which asks before the table's unsent
 // lines would be lost.
+//
+// Each step to run before the switch is built as a named value before the co_await that takes it:
+// g++ 12 miscompiles a lambda made inside a co_await's full-expression when it captures the
+// coroutine's parameters or locals by copy (the copy and the frame's own value end up sharing one
+// allocation, which is then freed twice).
 #include "features/app/viewmodel/app_viewmodel.h"
 
 #include "core/constants/app/main_pages.h"
@@ -33,8 +38,9 @@ QCoro::Task<> AppViewModel::dineInBack(QString screen)
         // category list; else the page before, which from the catalogue is the table plan.
         const bool inCategory = page == main_page::Catalogue
                 && Locator::get<ProductCategoryViewModel>().selectedProductCategory().has_value();
-        co_await navigate(inCategory ? main_page::Catalogue : page - 1, {},
-                          [] { Locator::get<TableCategoryViewModel>().resetTableView(false); });
+        const int target = inCategory ? main_page::Catalogue : page - 1;
+        std::function<void()> closePlanCategory = [] { Locator::get<TableCategoryViewModel>().resetTableView(false); };
+        co_await navigate(target, QString(), std::move(closePlanCategory));
     } else if (page == main_page::Catalogue && !allowNavigate()) {
         // A product screen answers like the catalogue under it: with the table's unsent lines at
         // stake, back asks, and CONTINUE shows the table plan.
@@ -70,8 +76,10 @@ QCoro::Task<> AppViewModel::openModeCrumb()
     ActionRun run(this, "openModeCrumb");
     if (mode() == app_mode::takeaway)
         co_await navigate(main_page::Catalogue);
-    else
-        co_await navigate(main_page::TablePlan, {}, [] { Locator::get<TableCategoryViewModel>().resetTableCategory(); });
+    else {
+        std::function<void()> forgetCategory = [] { Locator::get<TableCategoryViewModel>().resetTableCategory(); };
+        co_await navigate(main_page::TablePlan, QString(), std::move(forgetCategory));
+    }
 }
 
 QCoro::QmlTask AppViewModel::openModeCrumbAsync() { return openModeCrumb(); }
@@ -81,8 +89,10 @@ QCoro::Task<> AppViewModel::openTableCategoryCrumb()
     ActionRun run(this, "openTableCategoryCrumb");
     // The category as it was tapped: the move may ask first, and the plan is shown with it.
     const std::optional<QString> category = Locator::get<TableCategoryViewModel>().selectedTableCategory();
-    co_await navigate(main_page::TablePlan, {},
-                      [category] { startDetached(Locator::get<TableCategoryViewModel>().setSelectedTableCategory(category)); });
+    std::function<void()> showCategory = [category] {
+        startDetached(Locator::get<TableCategoryViewModel>().setSelectedTableCategory(category));
+    };
+    co_await navigate(main_page::TablePlan, QString(), std::move(showCategory));
 }
 
 QCoro::QmlTask AppViewModel::openTableCategoryCrumbAsync() { return openTableCategoryCrumb(); }
@@ -105,12 +115,13 @@ QCoro::Task<> AppViewModel::openDineInBarItem(int id, std::function<void(int)> m
             mark(id);
         co_return;
     }
-    co_await navigate(id, {}, [this, id, mark] {
+    std::function<void()> giveUpMark = [this, id, mark] {
         if (mark)
             mark(-1);
         if (id == main_page::OrderSettings)
             setOrderSettingAction();
-    });
+    };
+    co_await navigate(id, QString(), std::move(giveUpMark));
 }
 
 QCoro::QmlTask AppViewModel::openDineInBarItemAsync(int id, const QJSValue &mark)
