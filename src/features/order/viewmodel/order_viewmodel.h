@@ -373,4 +373,7 @@ signals:
     void tableReloadWanted();
     // A placement sends the waiter back to the table plan: the plan forgets the table and its category.
     void tablePlanAsked();
+    // The units for a partial payment are chosen: their payment screen is wanted, as a dialog
+    // (wide screens) or a sheet.
+    void chosenUnitsPaymentWanted(bool asDialog);
 };
