@@ -75,6 +75,10 @@ void connectDineIn(DineInSession *session, AppViewModel *app, TableCategoryViewM
     QObject::connect(session, &DineInSession::recordTaken, order, &OrderViewModel::recountTableItems);
     QObject::connect(order, &OrderViewModel::tableReloadWanted, tables, [tables] { startDetached(tables->loadSelectedTableData()); });
     QObject::connect(order, &OrderViewModel::tablePlanAsked, tables, &TableCategoryViewModel::resetTableCategory);
+    // The order page's notices and its way back to the table plan.
+    QObject::connect(order, &OrderViewModel::orderNeedsNotice, app,
+                     [app](const SnackMessageModel &notice) { app->setSnackMessage(std::optional(notice)); });
+    QObject::connect(order, &OrderViewModel::tablePlanPageWanted, app, [app] { startDetached(app->setSelectedIndex(main_page::TablePlan)); });
     // The payment of the units chosen on the order page.
     QObject::connect(order, &OrderViewModel::chosenUnitsPaymentWanted, order,
                      [](bool asDialog) { PaymentScreen::instance().open(PaymentScreen::ChosenUnits, asDialog); });
