@@ -12,6 +12,7 @@
 #include "features/dine_in/dine_in_session.h"
 #include "features/order/viewmodel/order_viewmodel.h"
 #include "features/order_settings/viewmodel/order_settings_viewmodel.h"
+#include "features/payment/viewmodel/payment_screen.h"
 #include "features/payment/viewmodel/payment_viewmodel.h"
 #include "features/product/viewmodel/product_viewmodel.h"
 #include "features/product_categories/viewmodel/product_category_viewmodel.h"
@@ -57,7 +58,16 @@ void connectDineIn(DineInSession *session, AppViewModel *app, TableCategoryViewM
     QObject::connect(session, &DineInSession::categoryChosen, tables, [tables](const QString &categoryId) {
         startDetached(tables->setSelectedTableCategory(categoryId));
     });
-    QObject::connect(session, &DineInSession::tablePageWanted, app, [app] { startDetached(app->setSelectedIndex(main_page::Catalogue)); });
+    // The table's page. Where it shows the table's order, the session has started loading the
+    // table's record: the order store re-points its lines to the table (its fetch shares the
+    // session's) and the app store shows the page, busy while those lines load.
+    session->setShowsOrderOnOpen([app] { return app->catalogueShowsTableOrder(); });
+    QObject::connect(session, &DineInSession::tablePageWanted, app, [app, order](bool orderLoading) {
+        if (orderLoading)
+            startDetached(app->showOpenedTable(order->getOrder()));
+        else
+            startDetached(app->setSelectedIndex(main_page::Catalogue));
+    });
     // The item count follows the plan's records of the table; the plan follows the order's placements.
     QObject::connect(tables, &TableCategoryViewModel::tableRecordsChanged, order, &OrderViewModel::calculateTableItems);
     // A newer record of the open table (lines a supervisor cancelled, or another terminal added)
@@ -65,6 +75,38 @@ void connectDineIn(DineInSession *session, AppViewModel *app, TableCategoryViewM
     QObject::connect(session, &DineInSession::recordTaken, order, &OrderViewModel::recountTableItems);
     QObject::connect(order, &OrderViewModel::tableReloadWanted, tables, [tables] { startDetached(tables->loadSelectedTableData()); });
     QObject::connect(order, &OrderViewModel::tablePlanAsked, tables, &TableCategoryViewModel::resetTableCategory);
+    // The order page's notices and its way back to the table plan.
+    QObject::connect(order, &OrderViewModel::orderNeedsNotice, app,
+                     [app](const SnackMessageModel &notice) { app->setSnackMessage(std::optional(notice)); });
+    QObject::connect(order, &OrderViewModel::tablePlanPageWanted, app, [app] { startDetached(app->setSelectedIndex(main_page::TablePlan)); });
+    // The payment of the units chosen on the order page.
+    QObject::connect(order, &OrderViewModel::chosenUnitsPaymentWanted, order,
+                     [](bool asDialog) { PaymentScreen::instance().open(PaymentScreen::ChosenUnits, asDialog); });
+}
+
+// What the plan and the catalogue read of the app: the language they are read in.
+void handInLanguage(AppViewModel *app, TableCategoryViewModel *tables, ProductCategoryViewModel *catalogue)
+{
+    tables->setPlanLanguage([app] { return app->defaultLanguageId(1); });
+    catalogue->setCatalogueLanguage([app] { return app->defaultLanguageId(1); });
+}
+
+// The takeaway cart's surroundings: it reads the branch data the app holds, ends some actions on
+// a page through the app's navigation (awaited), and hands its notices to the app's snack bar.
+QCoro::Task<> showPageOf(AppViewModel *app, int page)
+{
+    QCoro::Task<AppViewModel::NavigationOutcome> switching = app->navigate(page);
+    co_await std::move(switching);
+}
+
+void connectTakeawayCart(TakeawayCart *cart, AppViewModel *app)
+{
+    cart->setSurroundings({
+        [app]() -> const std::optional<InitialDataModel> & { return app->initialData(); },
+        [app](int page) { return showPageOf(app, page); },
+    });
+    QObject::connect(cart, &TakeawayCart::cartNeedsNotice, app,
+                     [app](const SnackMessageModel &notice) { app->setSnackMessage(std::optional(notice)); });
 }
 
 void disconnectSharedLayer()
@@ -85,7 +127,7 @@ void StoreRegistry::setup()
     DineInSession *session = build<DineInSession>();
     AppViewModel *app = build<AppViewModel>();
     TableCategoryViewModel *tables = build<TableCategoryViewModel>();
-    build<ProductCategoryViewModel>();
+    ProductCategoryViewModel *catalogue = build<ProductCategoryViewModel>();
     ProductViewModel *products = build<ProductViewModel>();
     PaymentViewModel *payment = build<PaymentViewModel>();
     // The takeaway cart: its own store beside the order store, which shows the cart's members
@@ -102,6 +144,9 @@ void StoreRegistry::setup()
     build<ReceiptsViewModel>();
     connectSharedLayer(app, auth);
     connectDineIn(session, app, tables, order);
+    // What stores read of the app and ask of it, handed in here rather than looked up.
+    handInLanguage(app, tables, catalogue);
+    connectTakeawayCart(cart, app);
 }
 
 void StoreRegistry::resetForTesting()

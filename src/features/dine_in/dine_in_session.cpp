@@ -1,7 +1,10 @@
 #include "features/dine_in/dine_in_session.h"
 
+#include "core/helpers/async.h"
 #include "core/init/di/locator.h"
 #include "core/network/api_client.h"
+
+#include <QPointer>
 
 DineInSession::DineInSession(QObject *parent)
     : QObject(parent)
@@ -37,7 +40,19 @@ void DineInSession::openTable(const QString &tableId, const QVariant &categoryId
     Q_EMIT tableChosen(tableId);
     if (categoryId.isValid() && !categoryId.isNull())
         Q_EMIT categoryChosen(categoryId.toString());
-    Q_EMIT tablePageWanted();
+    const bool orderShown = m_showsOrderOnOpen && m_showsOrderOnOpen();
+    if (orderShown)
+        startDetached(loadOpenedTable(tableId));
+    Q_EMIT tablePageWanted(orderShown);
+}
+
+QCoro::Task<> DineInSession::loadOpenedTable(QString tableId)
+{
+    QPointer<DineInSession> self(this);
+    QCoro::Task<TableRecord> loading = fetchTable(tableId);
+    const TableRecord fetched = co_await std::move(loading);
+    if (self)
+        takeTableRecord(tableId, fetched);
 }
 
 void DineInSession::closeTable()

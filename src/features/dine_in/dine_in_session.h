@@ -4,9 +4,11 @@
 // the payment and the app store read the table here; the table store's `selectedTable` and
 // `selectedTableData` forward to it, so that QML keeps binding where it always has.
 //
-// Opening a table is one sequence, here: the screens call openTable and closeTable. The steps
-// that other stores carry out (the plan's category, the page switch) are asked for by signal,
-// connected where the stores are built, so that the session calls no store.
+// Opening a table is one sequence, here: the screens call openTable and closeTable. Where the
+// table's page shows its order, opening loads the table's record (its order rides in it) through
+// the table service. The steps that other stores carry out (the plan's category, the page switch,
+// the order page's lines) are asked for by signal, connected where the stores are built, so that
+// the session calls no store.
 #include "core/helpers/shared_requests.h"
 #include "core/models/tables/table_model.h"
 #include "features/table_categories/service/table_categories_service.h"
@@ -18,6 +20,7 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <optional>
 
 class QQmlEngine;
@@ -39,9 +42,13 @@ public:
     void setSelectedTable(const std::optional<QString> &tableId);
     void setSelectedTableData(const std::optional<TableModel> &record);
 
-    // A tap on a table: the table is chosen first, then its category (when given), then its page
-    // is shown. The order matters: the page loads the chosen table's order as it opens, and would
-    // otherwise load none (or the table chosen before).
+    // Whether the page a table opens on shows its order (asked at each opening; none: never).
+    void setShowsOrderOnOpen(std::function<bool()> shows) { m_showsOrderOnOpen = std::move(shows); }
+
+    // A tap on a table: the table is chosen first, then its category (when given), then its
+    // record is loaded when its page shows the order, then the page is shown. The order
+    // matters: the page loads the chosen table's order as it opens, and would otherwise load
+    // none (or the table chosen before); its load shares the one started here.
     Q_INVOKABLE void openTable(const QString &tableId, const QVariant &categoryId = QVariant());
     // No table is open any more: neither its id nor its record is kept.
     Q_INVOKABLE void closeTable();
@@ -64,11 +71,16 @@ Q_SIGNALS:
     // The steps of openTable that stores carry out, emitted in the sequence's order.
     void tableChosen(const QString &tableId);
     void categoryChosen(const QString &categoryId);
-    void tablePageWanted();
+    // `orderLoading`: the table's record is on its way, and the page shows its order.
+    void tablePageWanted(bool orderLoading);
     // A fetched record became the open table's record (its quick tags follow).
     void recordTaken(const QString &tableId);
 
 private:
+    // The load openTable starts: the record becomes the open table's when it is still open.
+    QCoro::Task<> loadOpenedTable(QString tableId);
+
+    std::function<bool()> m_showsOrderOnOpen;
     TableCategoriesService m_service;
     std::optional<QString> m_selectedTable;
     std::optional<TableModel> m_selectedTableData;

@@ -88,6 +88,46 @@ private slots:
         QCOMPARE(tables().selectedTableData(), std::nullopt);
     }
 
+    // The session reads the table's record as it opens only where the page shows the order; a
+    // phone's catalogue shows none, and a tap there asks the back end for nothing of the table.
+    void theTableIsReadAsItOpensWhereThePageShowsItsOrder_data()
+    {
+        QTest::addColumn<bool>("phone");
+        QTest::addColumn<int>("reads");
+        QTest::addColumn<int>("page");
+        QTest::newRow("wide") << false << 1 << int(main_page::TableCatalogue);
+        QTest::newRow("phone") << true << 0 << int(main_page::Catalogue);
+    }
+
+    void theTableIsReadAsItOpensWhereThePageShowsItsOrder()
+    {
+        QFETCH(bool, phone);
+        QFETCH(int, reads);
+        QFETCH(int, page);
+        app().write_isMobile(phone);
+        QVERIFY(backend.clearRequests());
+        // The page stays busy until the table's lines are in.
+        bool linesInWhilePageBusy = false;
+        connect(&orders(), &OrderViewModel::orderProductsChanged, this, [&] {
+            if (!orders().orderProducts().empty() && app().isLoading())
+                linesInWhilePageBusy = true;
+        });
+
+        session().openTable(QStringLiteral("t-1"));
+        settle();
+        QTRY_VERIFY(!app().isLoading());
+
+        QCOMPARE(recordReads(QStringLiteral("t-1")), reads);
+        QCOMPARE(app().selectedIndex(), page);
+        QCOMPARE(session().selectedTable(), QStringLiteral("t-1"));
+        if (!phone) {
+            QVERIFY(session().selectedTableData());
+            QCOMPARE(session().selectedTableData()->id, QStringLiteral("t-1"));
+        }
+        QCOMPARE(orders().orderProducts().empty(), phone);
+        QCOMPARE(linesInWhilePageBusy, !phone);
+    }
+
     void aLateAnswerForATableLeftIsDropped_data()
     {
         QTest::addColumn<QString>("next");  // the table opened next, none for closing

@@ -179,6 +179,13 @@ public:
     // takeaway shows the table's order beside the catalogue (4).
     QCoro::Task<> setSelectedIndex(int index);
     Q_INVOKABLE QCoro::QmlTask setSelectedIndexAsync(int index);
+    // Whether the catalogue page (1) shows the chosen table's order beside it: on larger
+    // screens, outside takeaway.
+    bool catalogueShowsTableOrder() const;
+    // The page of a table just opened: the catalogue (1) as setSelectedIndex shows it, with the
+    // table's order beside it that `orderLoad` (already started) is loading; the page is busy
+    // until that load ends. Where the catalogue shows no order, `orderLoad` runs on its own.
+    QCoro::Task<> showOpenedTable(QCoro::Task<> orderLoad);
     QCoro::Task<> setMode(QString mode);
     Q_INVOKABLE QCoro::QmlTask setModeAsync(const QString &mode);
     // Into takeaway: starts the catalogue page while the old mode still holds.
@@ -242,6 +249,8 @@ public:
     Q_INVOKABLE void setSnackMessage(const QVariant &message);
 
 private:
+    // setSelectedIndex, with the order load of the table's catalogue page when one is running.
+    QCoro::Task<> switchPage(int index, std::optional<QCoro::Task<>> orderLoad);
     QCoro::Task<> applyActiveNav(int id, QList<int> stored);
     // Shows ConfirmNavigate for a move to `page` in `mode`; true when the user chose CONTINUE.
     QCoro::Task<bool> confirmLeavingOrder(int page, QString mode);

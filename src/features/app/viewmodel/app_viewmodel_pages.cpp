@@ -43,7 +43,28 @@ bool holdsUnsentLines(const OrderModel *order) { return order && order_lines::ho
 
 QCoro::Task<> AppViewModel::setSelectedIndex(int index)
 {
+    // Each await on a statement of its own: g++ 12 ends temporaries of the full-expression too
+    // early around a co_await.
+    QCoro::Task<> page = switchPage(index, std::optional<QCoro::Task<>>());
+    co_await std::move(page);
+}
+
+bool AppViewModel::catalogueShowsTableOrder() const { return !isMobile() && mode() != takeaway; }
+
+QCoro::Task<> AppViewModel::showOpenedTable(QCoro::Task<> orderLoad)
+{
+    QCoro::Task<> page = switchPage(main_page::Catalogue, std::optional<QCoro::Task<>>(std::move(orderLoad)));
+    co_await std::move(page);
+}
+
+QCoro::Task<> AppViewModel::switchPage(int index, std::optional<QCoro::Task<>> orderLoad)
+{
     ActionRun run(this, "setSelectedIndex");
+    // An order load for a page that shows no order runs on its own.
+    if (orderLoad && (index != main_page::Catalogue || !catalogueShowsTableOrder())) {
+        startDetached(std::move(*orderLoad));
+        orderLoad.reset();
+    }
     ++m_pageSwitches;
     write_isLoading(true);
     write_shouldRefresh(true);
@@ -92,8 +113,10 @@ QCoro::Task<> AppViewModel::setSelectedIndex(int index)
         } else {
             // Wide screens show the table's order beside the catalogue. The page shows at once:
             // opening, it loads the table's order and the plan itself, and its load of the table
-            // waits for this one's rather than asking again.
-            QCoro::Task<> order = Locator::get<OrderViewModel>().getOrder();
+            // waits for this one's rather than asking again. A table just opened comes with its
+            // order's load already on its way.
+            QCoro::Task<> order = orderLoad ? std::move(*orderLoad) : Locator::get<OrderViewModel>().getOrder();
+            orderLoad.reset();
             shown = main_page::TableCatalogue;
             write_selectedIndex(shown);
             co_await std::move(order);

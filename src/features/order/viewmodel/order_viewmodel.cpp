@@ -144,8 +144,7 @@ order_add::Target OrderViewModel::addTarget() const
 
 void OrderViewModel::tellNoTableChosen()
 {
-    Locator::get<AppViewModel>().setSnackMessage(
-        SnackMessageModel{Lang::current().select_table_first(), QStringLiteral("info"), 4000});
+    Q_EMIT orderNeedsNotice(SnackMessageModel{Lang::current().select_table_first(), QStringLiteral("info"), 4000});
 }
 
 std::optional<QString> OrderViewModel::selectedTableId() const { return Locator::get<DineInSession>().selectedTable(); }
@@ -193,7 +192,7 @@ void OrderViewModel::quotePrice(const QString &tableId, const OrderProductModel 
     updateLine(tableId, *priced.cartId, [&](OrderProductModel &held) { held.tmpPrice = price; });
 }
 
-void OrderViewModel::showActionError() { action_notices::showActionError(); }
+void OrderViewModel::showActionError() { Q_EMIT orderNeedsNotice(action_notices::error(Lang::current().error_action())); }
 
 QCoro::Task<std::optional<CustomerOrderModel>> OrderViewModel::getOrderCustomer(QString customerId)
 {

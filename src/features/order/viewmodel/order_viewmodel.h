@@ -301,7 +301,7 @@ private:
     bool takeawayMode() const;
     // Where a line added now goes (add_target.h), and the notice of a dine-in add without a table.
     order_add::Target addTarget() const;
-    static void tellNoTableChosen();
+    void tellNoTableChosen();
     enum class BulkEdit { Done, NothingToEdit, NoOrder, Failed };
     // Applies `edit` to each selected unsent or sent line shown, in the table's local order (made
     // when missing) and in the shown lines, all at once; `edit` answers false when a line cannot
@@ -373,4 +373,12 @@ signals:
     void tableReloadWanted();
     // A placement sends the waiter back to the table plan: the plan forgets the table and its category.
     void tablePlanAsked();
+    // A notice for the user about what the order page did.
+    void orderNeedsNotice(const SnackMessageModel &notice);
+    // Back to the table plan's page (the table's last line is gone, or a placement sends the
+    // waiter there).
+    void tablePlanPageWanted();
+    // The units for a partial payment are chosen: their payment screen is wanted, as a dialog
+    // (wide screens) or a sheet.
+    void chosenUnitsPaymentWanted(bool asDialog);
 };

@@ -435,7 +435,7 @@ QCoro::Task<> OrderViewModel::removeFromCart(QString cartId, bool fromLocalOrder
             const bool sentLines = record && record->dineInOrder && record->dineInOrder->orderProducts;
             // The last line of a table the back end holds nothing for: back to the table plan.
             if ((!local->orderProducts || local->orderProducts->empty()) && !sentLines)
-                startDetached(Locator::get<AppViewModel>().setSelectedIndex(0));
+                Q_EMIT tablePlanPageWanted();
         }
         Q_EMIT tableReloadWanted();
         calculateTableItems();
@@ -501,7 +501,7 @@ QCoro::Task<> OrderViewModel::removeSelectedFromCart(QStringList cartIds)
                 return line.orderProductStatus == order_product_status::sent;
             });
             if (zeroedCount == 1 && onlySent) {
-                startDetached(app.setSelectedIndex(0));
+                Q_EMIT tablePlanPageWanted();
                 co_return;
             }
         } else if (wire_failure::ofError(asRight(answer)) == wire_failure::Kind::sessionEnded) {

@@ -3,14 +3,7 @@
 // setCurrentTakeawayOrder.)
 #include "features/order/viewmodel/order_viewmodel.h"
 
-#include "core/constants/app/main_pages.h"
-#include "core/init/di/locator.h"
-#include "features/app/viewmodel/app_viewmodel.h"
-#include "features/payment/viewmodel/payment_screen.h"
-#include "features/payment/viewmodel/payment_viewmodel.h"
 #include "features/widgets/dialog_host.h"
-
-#include <QPointer>
 
 void OrderViewModel::resetPartialPaymentProducts()
 {
@@ -24,7 +17,7 @@ void OrderViewModel::setPartialPaymentProducts(std::vector<PartialOrderProductMo
     write_partialPaymentProducts(units);
     // The sheet the units were chosen in.
     DialogHost::instance().closeTop();
-    PaymentScreen::instance().open(PaymentScreen::ChosenUnits, asDialog);
+    Q_EMIT chosenUnitsPaymentWanted(asDialog);
 }
 
 void OrderViewModel::setPartialPaymentProducts(const QVariantList &units, bool asDialog)

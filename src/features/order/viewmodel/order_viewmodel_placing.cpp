@@ -133,7 +133,7 @@ QCoro::Task<> OrderViewModel::placeOrder()
         const bool redirect = placed && !unsentLeft && app.appSettings().placeOrderRedirectToCategories.value_or(false);
         if (redirect) {
             Q_EMIT tablePlanAsked();
-            startDetached(app.setSelectedIndex(0));
+            Q_EMIT tablePlanPageWanted();
         }
         reload = !(redirect && app.isMobile());
     }
@@ -146,7 +146,7 @@ QCoro::Task<> OrderViewModel::placeOrder()
     if (!askPin)
         completeEdit();
     if (notice)
-        app.setSnackMessage(notice);
+        Q_EMIT orderNeedsNotice(*notice);
     // Last, so that the busy flags stay up until the lines are reloaded.
     if (reload)
         startDetached(getOrder());

@@ -165,7 +165,7 @@ void OrderViewModel::showBulkEditError()
     notice.message = Lang::current().error_action();
     notice.type = QStringLiteral("error");
     notice.duration = 2000;
-    Locator::get<AppViewModel>().setSnackMessage(notice);
+    Q_EMIT orderNeedsNotice(notice);
 }
 
 // After a course or order-type edit of the selected lines: one that could not apply to every line

@@ -77,7 +77,7 @@ bool OrderViewModel::swipeLine(const QVariant &value, bool cartList, bool repeat
         showActionError();
         break;
     case Call::TellSentNeedsRight:
-        app.setSnackMessage(errorNotice(Lang::current().delete_sent_needs_supervisor()));
+        Q_EMIT orderNeedsNotice(errorNotice(Lang::current().delete_sent_needs_supervisor()));
         break;
     }
     return outcome.confirmed;

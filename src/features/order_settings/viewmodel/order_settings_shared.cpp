@@ -2,6 +2,7 @@
 
 #include "core/helpers/async.h"
 #include "core/init/di/locator.h"
+#include "features/dine_in/dine_in_session.h"
 #include "features/app/viewmodel/app_viewmodel.h"
 #include "features/order/viewmodel/order_viewmodel.h"
 #include "features/table_categories/viewmodel/table_category_viewmodel.h"
@@ -15,11 +16,11 @@ std::optional<QString> nonEmpty(const std::optional<QString> &text)
 }
 } // namespace
 
-std::optional<QString> selectedTableId() { return nonEmpty(Locator::get<TableCategoryViewModel>().selectedTable()); }
+std::optional<QString> selectedTableId() { return nonEmpty(Locator::get<DineInSession>().selectedTable()); }
 
 std::optional<QString> dineInOrderId()
 {
-    const std::optional<TableModel> &table = Locator::get<TableCategoryViewModel>().selectedTableData();
+    const std::optional<TableModel> &table = Locator::get<DineInSession>().selectedTableData();
     if (!table || !table->dineInOrder)
         return std::nullopt;
     return nonEmpty(table->dineInOrder->id);

@@ -1,6 +1,6 @@
 #pragma once
 // What the order-settings store's two halves share: the service modes, the selected table and
-// its open order as the table store holds them, and the reloads of the neighbouring stores.
+// its open order as the open table's session holds them, and the reloads of the neighbouring stores.
 #include "core/models/app/snack_message_model.h"
 
 #include <QString>

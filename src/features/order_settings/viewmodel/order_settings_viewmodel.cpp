@@ -5,6 +5,7 @@
 #include "core/helpers/clock.h"
 #include "core/helpers/logger.h"
 #include "core/init/di/locator.h"
+#include "features/dine_in/dine_in_session.h"
 #include "core/localization/lang.h"
 #include "features/app/viewmodel/app_viewmodel.h"
 #include "features/order_settings/viewmodel/order_settings_shared.h"
@@ -50,7 +51,7 @@ PELLORY_STORE_SINGLETON(OrderSettingsViewModel)
 
 bool OrderSettingsViewModel::selectedTableIsFree() const
 {
-    const std::optional<TableModel> &table = Locator::get<TableCategoryViewModel>().selectedTableData();
+    const std::optional<TableModel> &table = Locator::get<DineInSession>().selectedTableData();
     return table && table->tableStatus == TableModel::freeStatus;
 }
 
@@ -65,9 +66,9 @@ QCoro::Task<> OrderSettingsViewModel::updateNumberOfPersons(int persons)
     ActionRun run(this, "updateNumberOfPersons");
     changeRequest();
     write_isServiceRequestLoading(true);
-    auto &tables = Locator::get<TableCategoryViewModel>();
-    const std::optional<QString> tableId = tables.selectedTable();
-    const std::optional<TableModel> table = tables.selectedTableData();
+    const auto &session = Locator::get<DineInSession>();
+    const std::optional<QString> tableId = session.selectedTable();
+    const std::optional<TableModel> table = session.selectedTableData();
     // Out of range goes nowhere: a table never gets a negative or four-digit number of guests.
     const bool inRange = persons >= order_settings::minPersons && persons <= order_settings::maxPersons;
     if (table && tableId && inRange) {
@@ -95,7 +96,7 @@ QCoro::QmlTask OrderSettingsViewModel::updateNumberOfPersonsAsync(int persons) {
 QCoro::Task<> OrderSettingsViewModel::updateTableName(QString tableName, bool isFree)
 {
     ActionRun run(this, "updateTableName");
-    const std::optional<QString> tableId = Locator::get<TableCategoryViewModel>().selectedTable();
+    const std::optional<QString> tableId = Locator::get<DineInSession>().selectedTable();
     if (!tableId)
         co_return;
     bool saved = false;
@@ -126,7 +127,7 @@ QCoro::Task<> OrderSettingsViewModel::updateOrderComments(QString comments)
     write_isLoading(true);
     const QString mode = Locator::get<AppViewModel>().mode();
     if (mode == service_mode::dineIn) {
-        const std::optional<QString> tableId = Locator::get<TableCategoryViewModel>().selectedTable();
+        const std::optional<QString> tableId = Locator::get<DineInSession>().selectedTable();
         if (tableId) {
             OrderCommentsModel body;
             body.tableId = tableId;

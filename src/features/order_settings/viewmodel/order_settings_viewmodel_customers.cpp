@@ -4,6 +4,7 @@
 #include "core/helpers/clock.h"
 #include "core/helpers/logger.h"
 #include "core/init/di/locator.h"
+#include "features/dine_in/dine_in_session.h"
 #include "core/localization/lang.h"
 #include "features/app/viewmodel/app_viewmodel.h"
 #include "features/order/viewmodel/order_viewmodel.h"
@@ -422,7 +423,7 @@ QCoro::Task<> OrderSettingsViewModel::setOrderDiscount(QString discountType, std
             const bool onWholeOrder = discountType == wholeOrder;
             std::optional<QStringList> lineIds;
             if (!onWholeOrder)
-                lineIds = selectedLineIds(*Locator::get<TableCategoryViewModel>().selectedTableData()->dineInOrder,
+                lineIds = selectedLineIds(*Locator::get<DineInSession>().selectedTableData()->dineInOrder,
                                           orders.selectedCartItems());
             const double percentage = kind == discount_type::percentage ? amount : 0.0;
             const double sum = kind == discount_type::sum ? amount : 0.0;

@@ -8,10 +8,10 @@
 #include "core/init/di/locator.h"
 #include "core/localization/lang.h"
 #include "features/app/viewmodel/app_viewmodel.h"
+#include "features/dine_in/dine_in_session.h"
 #include "features/order/viewmodel/order_viewmodel.h"
 #include "features/payment/viewmodel/payment_amounts.h"
 #include "features/product_categories/viewmodel/product_category_viewmodel.h"
-#include "features/table_categories/viewmodel/table_category_viewmodel.h"
 #include "features/takeaway/viewmodel/takeaway_cart.h"
 
 #include <QMetaEnum>
@@ -105,7 +105,8 @@ OrderModel settledCopy(OrderModel order)
 AppViewModel &app() { return Locator::get<AppViewModel>(); }
 OrderViewModel &orders() { return Locator::get<OrderViewModel>(); }
 TakeawayCart &takeawayCart() { return Locator::get<TakeawayCart>(); }
-TableCategoryViewModel &tables() { return Locator::get<TableCategoryViewModel>(); }
+// The open table and its record are the session's.
+DineInSession &session() { return Locator::get<DineInSession>(); }
 ProductCategoryViewModel &catalogue() { return Locator::get<ProductCategoryViewModel>(); }
 
 // Keeps the one-payment-at-a-time flag raised while a payment action runs, on every way out (the
@@ -256,7 +257,7 @@ QCoro::Task<> PaymentViewModel::dineInOrderPayment(std::optional<QString> paymen
 
     beginPayment(true);
 
-    const std::optional<TableModel> table = tables().selectedTableData();
+    const std::optional<TableModel> table = session().selectedTableData();
     if (!table || !table->dineInOrder) {
         // Nothing to pay: say so rather than leave the panel processing with no way out.
         fail(Mode::dineIn, Lang::current().payment_error());
@@ -282,12 +283,12 @@ QCoro::Task<> PaymentViewModel::dineInOrderPayment(std::optional<QString> paymen
                 OrderModel paidOrder = tableOrder;
                 if (answer->order->paymentTypeHistories)
                     paidOrder.paymentTypeHistories = answer->order->paymentTypeHistories;
-                std::optional<TableModel> shown = tables().selectedTableData();
+                std::optional<TableModel> shown = session().selectedTableData();
                 const bool stillShown = shown && shown->dineInOrder && shown->dineInOrder->id == tableOrder.id;
                 if (stillShown && answer->order->paymentTypeHistories) {
                     shown->dineInOrder->paymentTypeHistories = answer->order->paymentTypeHistories;
                     paidOrder = *shown->dineInOrder;
-                    tables().write_selectedTableData(shown);
+                    session().setSelectedTableData(shown);
                 }
                 if (asksForFollowUp(answer->receipt->isCardPayment, answer->receipt->cardPaymentResponse)) {
                     write_cardPaymentStatus(CardPaymentEnum::pending);
@@ -416,14 +417,14 @@ QCoro::Task<> PaymentViewModel::partialPayment(std::optional<QString> paymentTyp
     // The partial payment leaves the payment state as it is while its request runs.
     beginPayment(false);
 
-    const std::optional<TableModel> table = tables().selectedTableData();
+    const std::optional<TableModel> table = session().selectedTableData();
     const std::optional<QString> tableOrderId = table && table->dineInOrder ? table->dineInOrder->id : std::nullopt;
     bool paid = false;
-    if (!tables().selectedTable() || !tableOrderId || units.empty()) {
+    if (!session().selectedTable() || !tableOrderId || units.empty()) {
         fail(Mode::dineIn, Lang::current().payment_error());
     } else {
         PartialPaymentModel request;
-        request.tableId = tables().selectedTable();
+        request.tableId = session().selectedTable();
         request.orderId = app().mode() == u"dineIn" ? tableOrderId : std::nullopt;
         request.paymentTypeId = paymentTypeId;
         request.amount = amount.toDouble();

@@ -3,7 +3,6 @@
 #include "core/helpers/clock.h"
 #include "core/helpers/string_helper.h"
 #include "core/init/di/locator.h"
-#include "features/app/viewmodel/app_viewmodel.h"
 
 
 #include <QCoroSignal>
@@ -83,7 +82,7 @@ bool ProductCategoryViewModel::needsFetch() const
     // Only the catalogue this store fetched counts as held: one written in by anyone else (a test
     // laying out a small menu) is not that language's catalogue.
     return productCategories().empty() || !(productCategories() == m_fetchedCatalogue)
-        || m_heldLanguage != Locator::get<AppViewModel>().defaultLanguageId(1);
+        || m_heldLanguage != catalogueLanguage();
 }
 
 QCoro::Task<> ProductCategoryViewModel::loadCatalogue(Load load)
@@ -96,7 +95,7 @@ QCoro::Task<> ProductCategoryViewModel::loadCatalogue(Load load)
     write_selectedProductCategory(std::nullopt);
     write_selectedProductCategoryName(std::nullopt);
 
-    const int language = Locator::get<AppViewModel>().defaultLanguageId(1);
+    const int language = catalogueLanguage();
     const auto inFlight = [this, language] { return std::ranges::find(m_requestsInFlight, language) != m_requestsInFlight.end(); };
     if (load == Load::whenNeeded && inFlight()) {
         // The catalogue another screen asked for is on its way: a second request of it would only

@@ -10,6 +10,8 @@
 #include <QCoroTask>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
+
 #include <QHash>
 
 #include <vector>
@@ -84,6 +86,9 @@ public:
 
     // The first product of the directory with `productId`, or nullptr.
     const CatalogueProductModel *productById(const QString &productId) const;
+    // The language the catalogue is read in (the back end's id); handed in where the stores are
+    // built. Without one, the catalogue is read in language 1.
+    void setCatalogueLanguage(std::function<int()> languageId) { m_catalogueLanguage = std::move(languageId); }
 
 Q_SIGNALS:
     // A catalogue request has been answered (or has failed).
@@ -98,6 +103,9 @@ private:
     // Indexes the directory when it is not the one indexed last.
     void followDirectory() const;
 
+    int catalogueLanguage() const { return m_catalogueLanguage ? m_catalogueLanguage() : 1; }
+
+    std::function<int()> m_catalogueLanguage;
     ProductCategoriesService m_service;
     // The catalogue this store fetched last and the language it was fetched in; none when the
     // next load must fetch.

@@ -8,7 +8,6 @@
 #include "core/helpers/record_text.h"
 #include "core/init/di/locator.h"
 #include "core/network/api_client.h"
-#include "features/app/viewmodel/app_viewmodel.h"
 
 namespace {
 std::optional<QString> optionalText(const QVariant &value)
@@ -121,7 +120,7 @@ QCoro::Task<> TableCategoryViewModel::getTableCategories()
     write_selectedTableCategory(std::nullopt);
     const quint64 began = ++m_turn;
 
-    const int languageId = Locator::get<AppViewModel>().defaultLanguageId(1);
+    const int languageId = m_planLanguage ? m_planLanguage() : 1;
     QCoro::Task<std::vector<TableCategoryModel>> loading = m_planLoads.ask(loadKey(QString::number(languageId)), [this, languageId] {
         return m_service.fetchAllTableCategories(languageId);
     });

@@ -10,6 +10,8 @@
 #include <QCoroQmlTask>
 #include <QCoroTask>
 
+#include <functional>
+
 #include <QtQml/qqmlregistration.h>
 
 #include <map>
@@ -59,6 +61,9 @@ public:
     //
     // Every load of the plan is asked once for one reason: a load asked for while the same one
     // is on its way (and nothing was sent to the back end since it was asked) waits for it.
+    // The language the plan is read in (the back end's id); handed in where the stores are
+    // built. Without one, the plan is read in language 1.
+    void setPlanLanguage(std::function<int()> languageId) { m_planLanguage = std::move(languageId); }
     QCoro::Task<> getTableCategories();
     Q_INVOKABLE QCoro::QmlTask getTableCategoriesAsync();
     // Fetches the category and makes its tables the shown ones.
@@ -125,6 +130,7 @@ private:
     bool categoryArrivedAfter(const QString &categoryId, quint64 turn) const;
 
     DineInSession &m_session;
+    std::function<int()> m_planLanguage;
     TableCategoriesService m_service;
     // The loads of the plan on their way, by what they load (and how many changes had been sent
     // when they were asked).

@@ -8,7 +8,6 @@
 #include "core/init/di/locator.h"
 #include "core/localization/lang.h"
 #include "core/models/order/order_lines.h"
-#include "features/app/viewmodel/app_viewmodel.h"
 #include "features/order/viewmodel/action_notices.h"
 #include "features/product_categories/viewmodel/product_category_viewmodel.h"
 #include "features/takeaway/viewmodel/takeaway_rules.h"
@@ -26,9 +25,8 @@ const QString lineTime = QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz");
 
 // The order type of a quick-added takeaway line: the default of the first order origin that has
 // one, whichever flow it belongs to; "" without one.
-QString quickAddOrderType()
+QString quickAddOrderType(const std::optional<InitialDataModel> &data)
 {
-    const auto &data = Locator::get<AppViewModel>().initialData();
     if (data && data->orderOrigins) {
         for (const auto &origin : *data->orderOrigins) {
             if (origin.defaultOrderTypeId)
@@ -63,7 +61,21 @@ TakeawayCart::TakeawayCart(OrderBusy &busy, QObject *parent) : Store(QStringLite
 
 PELLORY_STORE_SINGLETON(TakeawayCart)
 
-void TakeawayCart::showActionError() { action_notices::showActionError(); }
+void TakeawayCart::showActionError() { Q_EMIT cartNeedsNotice(action_notices::error(Lang::current().error_action())); }
+
+const std::optional<InitialDataModel> &TakeawayCart::branchData() const
+{
+    static const std::optional<InitialDataModel> none;
+    return m_surroundings.branchData ? m_surroundings.branchData() : none;
+}
+
+QCoro::Task<> TakeawayCart::showPage(int page)
+{
+    if (!m_surroundings.showPage)
+        co_return;
+    QCoro::Task<> switching = m_surroundings.showPage(page);
+    co_await std::move(switching);
+}
 
 bool TakeawayCart::updateCartLine(const QString &cartId, const std::function<void(OrderProductModel &)> &change)
 {
@@ -102,7 +114,7 @@ QCoro::Task<> TakeawayCart::quickAddToTakeawayCart(QString productId, std::optio
     added.productId = productId;
     added.orderProductStatus = order_product_status::newLine;
     added.cartId = order_lines::newCartId();
-    added.orderTypeId = quickAddOrderType();
+    added.orderTypeId = quickAddOrderType(branchData());
     added.quantity = 1;
     added.productSizeId = productSizeId;
     added.weight = weight;
@@ -251,8 +263,7 @@ void TakeawayCart::updateEditedTakeawayProduct(std::optional<OrderProductModel> 
     calculateTakeawayItems();
     startDetached(calculatePrice(*edited));
     startDetached(reCaclulateTakeawayOrder());
-    Locator::get<AppViewModel>().setSnackMessage(
-        SnackMessageModel{Lang::current().message_product_updated(), QStringLiteral("success"), 800});
+    Q_EMIT cartNeedsNotice(SnackMessageModel{Lang::current().message_product_updated(), QStringLiteral("success"), 800});
 }
 
 void TakeawayCart::copyTakeawayProduct(const QString &cartId)
@@ -299,7 +310,7 @@ QCoro::Task<> TakeawayCart::updateTakeawayOrderType(QString orderTypeId)
     m_busy.write_isLoading(true);
     m_busy.write_loadingOrder(true);
     if (!currentTakeawayOrders().empty()) {
-        const auto &data = Locator::get<AppViewModel>().initialData();
+        const auto &data = branchData();
         if (data && data->orderTypes) {
             const auto &types = *data->orderTypes;
             const auto type = std::find_if(types.begin(), types.end(), [&](const OrderTypesModel &t) { return t.id == orderTypeId; });

@@ -5,10 +5,12 @@
 // It raises the order page's busy flags (OrderBusy), which the dine-in order raises too. It calls
 // no store that calls it: what others must do when the cart acts (end the copy flow of a sent
 // line, clear the product screen, clear the payment) it announces by a signal that the
-// composition root connects.
+// composition root connects. Its notices go out by signal too; what it reads of the app (the
+// branch data) and the page switch its actions end with are handed in where it is built.
 #include "core/helpers/shared_requests.h"
 #include "core/init/di/store.h"
 #include "core/models/app/snack_message_model.h"
+#include "core/models/initial_data/initial_data_model.h"
 #include "core/models/order/order_model.h"
 #include "features/order/service/order_service.h"
 #include "features/order/viewmodel/line_price_book.h"
@@ -20,6 +22,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QQmlEngine;
@@ -140,7 +143,17 @@ public:
     // Whether replacing the cart's order would lose lines the back end does not hold.
     bool takeawayCartUnsaved() const;
 
+    // What the cart needs of the app around it: the branch data (order origins and types), and
+    // the switch to a page that some actions end with; they complete once the page shows.
+    struct Surroundings {
+        std::function<const std::optional<InitialDataModel> &()> branchData;
+        std::function<QCoro::Task<>(int page)> showPage;
+    };
+    void setSurroundings(Surroundings surroundings) { m_surroundings = std::move(surroundings); }
+
 signals:
+    // A notice for the user about what the cart did (saved, updated, failed).
+    void cartNeedsNotice(const SnackMessageModel &notice);
     // A line joined the cart or one more of it was taken: a copy or edit of a sent line that was
     // under way is over.
     void editFlowEnded();
@@ -151,7 +164,11 @@ signals:
 
 private:
     // The action error, as a notice for four seconds.
-    static void showActionError();
+    void showActionError();
+    // The branch data as the app holds it; none before the surroundings are handed in.
+    const std::optional<InitialDataModel> &branchData() const;
+    // Switches to `page` through the surroundings, and waits until it shows.
+    QCoro::Task<> showPage(int page);
     // Holds `sent`, a cart order the back end has given no id yet, exactly once (holdOnce): the cart
     // keeps only the lines added meanwhile, and a notice tells how it went.
     QCoro::Task<> holdNewOrder(OrderModel sent);
@@ -168,6 +185,7 @@ private:
     enum class CartOrderEnd { Destroy, Abandon };
     QCoro::Task<> endCartOrder(CartOrderEnd end);
 
+    Surroundings m_surroundings;
     // The order page's busy flags, shared with the dine-in order.
     OrderBusy &m_busy;
     OrderService m_service;

@@ -12,11 +12,9 @@
 #include "core/helpers/clock.h"
 #include "core/helpers/either.h"
 #include "core/helpers/logger.h"
-#include "core/init/di/locator.h"
 #include "core/localization/lang.h"
 #include "core/models/order/order_lines.h"
 #include "core/network/wire_failure.h"
-#include "features/app/viewmodel/app_viewmodel.h"
 #include "features/order/viewmodel/action_notices.h"
 #include "features/takeaway/viewmodel/takeaway_rules.h"
 #include "features/widgets/dialog_host.h"
@@ -99,12 +97,11 @@ QCoro::Task<> TakeawayCart::holdNewOrder(OrderModel sent)
     if (!self)
         co_return;
     m_storingCart = false;
-    auto &app = Locator::get<AppViewModel>();
     if (!failure) {
         write_currentTakeawayOrders(cartWithout(currentTakeawayOrders(), sent));
-        app.setSnackMessage(SnackMessageModel{Lang::current().message_order_saved(), QStringLiteral("success"), 1000});
+        Q_EMIT cartNeedsNotice(SnackMessageModel{Lang::current().message_order_saved(), QStringLiteral("success"), 1000});
     } else if (!failure->message.isEmpty()) {
-        app.setSnackMessage(*failure);
+        Q_EMIT cartNeedsNotice(*failure);
     }
 }
 
@@ -321,7 +318,7 @@ QCoro::Task<> TakeawayCart::endCartOrder(CartOrderEnd end)
     m_busy.write_loadingOrder(false);
     calculateTakeawayItems();
     if (done)
-        co_await Locator::get<AppViewModel>().navigate(main_page::Catalogue);
+        co_await showPage(main_page::Catalogue);
 }
 
 QCoro::QmlTask TakeawayCart::abandonTakeawayOrderAsync() { return abandonTakeawayOrder(); }

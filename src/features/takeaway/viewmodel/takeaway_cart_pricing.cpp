@@ -5,9 +5,7 @@
 #include "core/helpers/async.h"
 #include "core/helpers/clock.h"
 #include "core/helpers/json.h"
-#include "core/init/di/locator.h"
 #include "core/constants/app/main_pages.h"
-#include "features/app/viewmodel/app_viewmodel.h"
 #include "features/takeaway/viewmodel/takeaway_rules.h"
 
 #include <QPointer>
@@ -174,7 +172,7 @@ QCoro::Task<> TakeawayCart::getTakeawayOrder()
     m_busy.write_isCalculating(false);
     m_busy.write_loadingOrder(false);
     calculateTakeawayItems();
-    co_await Locator::get<AppViewModel>().navigate(main_page::Catalogue);
+    co_await showPage(main_page::Catalogue);
 }
 
 QCoro::QmlTask TakeawayCart::getTakeawayOrderAsync() { return getTakeawayOrder(); }
