@@ -6,6 +6,7 @@
 #include "core/platform/wake_lock.h"
 #include "core/platform/window_fit.h"
 #include "core/helpers/async.h"
+#include "core/helpers/freed_memory.h"
 #include "core/helpers/logger.h"
 #include "core/theme/fonts.h"
 #include "core/theme/theme.h"
@@ -23,6 +24,10 @@ Q_IMPORT_QML_PLUGIN(PelloryPlugin)
 
 int main(int argc, char *argv[])
 {
+    // Before any thread allocates: a big menu's load would otherwise leave memory behind in the
+    // network thread's own heap.
+    freed_memory::shareOneHeap();
+
     QElapsedTimer sinceStart;
     sinceStart.start();
 
