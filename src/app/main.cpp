@@ -24,8 +24,9 @@ Q_IMPORT_QML_PLUGIN(PelloryPlugin)
 
 int main(int argc, char *argv[])
 {
-    // Before any thread allocates: a big menu's load would otherwise leave memory behind in the
-    // network thread's own heap.
+    // Before any thread allocates: the network thread's buffers and the UI thread's records then
+    // reuse each other's freed pages, so a big menu's load peaks lower, and no thread keeps a heap
+    // of its own whose free end cannot be handed back.
     freed_memory::shareOneHeap();
 
     QElapsedTimer sinceStart;
