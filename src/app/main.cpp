@@ -6,6 +6,7 @@
 #include "core/platform/wake_lock.h"
 #include "core/platform/window_fit.h"
 #include "core/helpers/async.h"
+#include "core/helpers/freed_memory.h"
 #include "core/helpers/logger.h"
 #include "core/theme/fonts.h"
 #include "core/theme/theme.h"
@@ -23,6 +24,11 @@ Q_IMPORT_QML_PLUGIN(PelloryPlugin)
 
 int main(int argc, char *argv[])
 {
+    // Before any thread allocates: the network thread's buffers and the UI thread's records then
+    // reuse each other's freed pages, so a big menu's load peaks lower, and no thread keeps a heap
+    // of its own whose free end cannot be handed back.
+    freed_memory::shareOneHeap();
+
     QElapsedTimer sinceStart;
     sinceStart.start();
 

@@ -60,6 +60,14 @@ public:
 
     QString baseUrl() const { return m_baseUrl; }
 
+    // As a wire: the relay holds at most a few hundred kilobytes of an answer and reads on from
+    // the back end only as the client takes them, so what the client has not read yet waits in
+    // the back end and the sockets, as it would on a network. Otherwise (the default) it passes
+    // on everything the back end sends at once, holding what the client has not read yet itself:
+    // the bytes reach the client's socket as fast as the back end writes them, whatever the client
+    // is busy with, and the last byte's time does not wait for the client's reading.
+    void relayAsWire(bool asWire) { m_asWire.store(asWire); }
+
     // Nanoseconds on the clock when the client's socket took the last bytes of the answer given
     // last, and when the first byte of that answer came from the back end; -1 before any.
     qint64 lastByte() const { return m_lastByte.load(); }
@@ -77,17 +85,37 @@ private:
         QObject::connect(backend, &QTcpSocket::readyRead, client, [this, client, backend] {
             if (m_firstByte.load() < 0)
                 m_firstByte.store(m_clock.nsecsElapsed());
-            client->write(backend->readAll());
+            forward(client, backend);
         });
-        QObject::connect(client, &QTcpSocket::bytesWritten, client, [this, client] {
+        QObject::connect(client, &QTcpSocket::bytesWritten, client, [this, client, backend] {
             if (client->bytesToWrite() == 0)
                 m_lastByte.store(m_clock.nsecsElapsed());
+            forward(client, backend);
         });
-        QObject::connect(backend, &QTcpSocket::disconnected, client, &QTcpSocket::disconnectFromHost);
+        QObject::connect(backend, &QTcpSocket::disconnected, client, [client, backend] {
+            client->write(backend->readAll());
+            client->disconnectFromHost();
+        });
         QObject::connect(client, &QTcpSocket::disconnected, client, &QObject::deleteLater);
         backend->connectToHost(host, port);
     }
 
+    // Hands the client what the back end has sent; as a wire, only as much as the client takes.
+    void forward(QTcpSocket *client, QTcpSocket *backend)
+    {
+        if (!m_asWire.load()) {
+            backend->setReadBufferSize(0);
+            client->write(backend->readAll());
+            return;
+        }
+        backend->setReadBufferSize(wireBytes);
+        while (client->bytesToWrite() < wireBytes && backend->bytesAvailable() > 0)
+            client->write(backend->read(wireBytes - client->bytesToWrite()));
+    }
+
+    static constexpr qint64 wireBytes = qint64(256) << 10;
+
+    std::atomic<bool> m_asWire{false};
     const QElapsedTimer &m_clock;
     QThread m_thread;
     QObject *m_context = nullptr;

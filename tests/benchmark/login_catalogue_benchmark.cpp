@@ -5,18 +5,26 @@
 //
 // Each timed load (catalogue/N/store) takes two figures from the answer's last byte reaching the
 // client (handed to its socket by a relay on a thread of its own, last_byte_relay.h, so that a
-// client busy reading the answer as it comes cannot put it later): to the whole catalogue in its store (records,
-// directory), the benchmark's own time, and to the first frame that shows category tiles, drawn
-// offscreen at 1280x800 on the wide catalogue page, which asks for the catalogue itself when it is
-// made, as after a login. Both are set against, on the very bytes of that answer,
-//   simdjson/N/parse       simdjson's bare DOM parse (its parser kept between runs),
-// as medians over all the timed loads.
+// client busy reading the answer as it comes cannot put it later): to the whole catalogue in its
+// store (records, directory), the benchmark's own time, and to the first frame that shows category
+// tiles, drawn offscreen at 1280x800 on the wide catalogue page, which asks for the catalogue
+// itself when it is made, as after a login. Both are set against simdjson's bare DOM parse of the
+// very bytes of that answer (its parser kept between parses), timed just before and just after
+// each load: on a machine shared with other work the parse alone takes from 75 to 200 ms from one
+// second to the next, and a parse timed in runs of its own (simdjson/N/parse, printed too) can
+// fall in a quiet moment while the loads did not. The figures are the medians of the loads'
+// ratios, with the lowest and highest.
 // Before the runs of each size it measures one load as a login makes it: the peak of resident
 // memory while loading and what stays resident after it, above what the process held before,
-// against the answer's size. It ends with one line per size:
-//   20000 products: client share 5.2x simdjson's parse, first tile 6.1x, peak 2.8x the answer, kept 1.3x the answer
+// against the answer's size. During that load the relay passes the answer on as a wire would,
+// holding little of it itself (what it held would count as the client's). It ends with one line
+// per size:
+//   20000 products: client share 5.2x simdjson's parse, first tile 5.3x, peak 1.3x the answer, kept 1.1x the answer
+// PELLORY_EACH_LOAD=1 prints every timed load; PELLORY_KEEP_ARENAS=1 leaves glibc's heap per
+// thread as it comes (the application shares one heap, freed_memory.h), to compare.
 #include "app/store_registry.h"
 #include "core/helpers/async.h"
+#include "core/helpers/freed_memory.h"
 #include "core/helpers/json.h"
 #include "core/init/di/locator.h"
 #include "core/init/routes/app_router.h"
@@ -30,6 +38,7 @@
 #include "last_byte_relay.h"
 #include "median_reporter.h"
 #include "resident_memory.h"
+#include "memory_detail.h"
 #include "offscreen_frames.h"
 #include "support/sample_backend.h"
 #include "support/store_peer.h"
@@ -146,6 +155,8 @@ public:
     ~LastByteClock() override { network_access::shared().removeEventFilter(this); }
 
     void forget() { m_lastByte = -1; }
+    // Whether the UI thread has heard of any byte of a catalogue reply.
+    bool heardAnyByte() const { return m_heardAnyByte; }
     // Nanoseconds on clock() at the last download progress of a catalogue reply; -1 before it.
     qint64 lastByte() const { return m_lastByte; }
     qint64 now() const { return m_clock.nsecsElapsed(); }
@@ -162,6 +173,7 @@ protected:
                 if (!reply || !reply->url().path().endsWith(QLatin1String("ProductCategory/GetAll")))
                     return;
                 connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
+                    m_heardAnyByte = m_heardAnyByte || received > 0;
                     if (received > 0 && (total < 0 || received == total))
                         m_lastByte = m_clock.nsecsElapsed();
                 });
@@ -173,6 +185,7 @@ protected:
 private:
     QElapsedTimer m_clock;
     qint64 m_lastByte = -1;
+    bool m_heardAnyByte = false;
 };
 
 // One size: its back end, the page, and the bytes of its catalogue's answer.
@@ -198,6 +211,9 @@ public:
             std::fprintf(stderr, "the relay does not listen\n");
             return false;
         }
+        // The load whose memory is measured is the one the page starts when it is made; what the
+        // relay would hold of its answer is not the client's.
+        m_relay.relayAsWire(true);
         StoreRegistry::resetForTesting();
         AppRouter::resetForTesting();
         if (!logInThroughAppStore(m_relay.baseUrl(), QStringLiteral("1111")))
@@ -266,6 +282,8 @@ public:
         return swapped;
     }
 
+    void relayAsWire(bool asWire) { m_relay.relayAsWire(asWire); }
+    bool answerBegun() const { return m_clock.heardAnyByte(); }
     bool tilesShown() const { return shows(m_page.get(), QStringLiteral("categoryTile")); }
 
     // Whether a visible item named `name` stands in the visual tree under `item`.
@@ -297,6 +315,7 @@ public:
         qint64 firstTile = -1;  // last byte to the first frame with category tiles, ns
         qint64 arrival = -1;    // first byte to last byte, ns
         qint64 heardLate = -1;  // last byte to the UI thread hearing of it, ns
+        qint64 parse = -1;      // simdjson's parse of the same bytes just before and after the load (mean), ns
     };
 
     // A login's load: the store asked for the catalogue, the page follows it to its first tiles.
@@ -367,24 +386,60 @@ private:
 Scene *scene = nullptr;
 
 // One load as a login makes it, before any timed run: the resident memory's peak while loading
-// and what stays after it, above what the process held before.
+// and what stays after it, above what the process held before. It is the load the page asked for
+// when it was made, whose answer the back end is still writing: nothing of it has come yet (else
+// it is not measured). PELLORY_MEMORY_DETAIL=1 prints where the memory lies (the main heap, other
+// anonymous mappings such as other threads' heaps, files), PELLORY_MALLOC_INFO=1 the allocator's
+// own account too.
 bool measureMemory(long &peakKb, long &keptKb)
 {
     scene->empty();
     malloc_trim(0);
+    const bool detail = qEnvironmentVariableIsSet("PELLORY_MEMORY_DETAIL");
+    const MemoryDetail start = detail ? memoryDetail() : MemoryDetail{};
     const long before = statusKb("VmRSS:");
+    if (scene->answerBegun()) {
+        std::fprintf(stderr, "the answer began to come before the memory was measured\n");
+        return false;
+    }
     if (!resetPeak() || before < 0 || scene->load().firstTile < 0)
         return false;
+    if (detail)
+        printMemoryDetail("loaded", start, memoryDetail());
     // What the load let go (the reply, the parsed answer) goes back once the events are done.
     for (int i = 0; i < 10; ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     peakKb = statusKb("VmHWM:") - before;
     keptKb = statusKb("VmRSS:") - before;
+    if (detail)
+        printMemoryDetail("kept", start, memoryDetail());
+    if (qEnvironmentVariableIsSet("PELLORY_MALLOC_INFO"))
+        malloc_info(0, stderr);
     return true;
 }
 
 double seconds(qint64 ns) { return double(ns) / 1e9; }
+
+// simdjson's parse of the answer, timed on its own (just before and just after each load): a
+// parser kept between parses, so only the parse is timed. -1 when it fails.
+qint64 parseOnce()
+{
+    static simdjson::dom::parser parser;
+    static const simdjson::padded_string *warmed = nullptr;
+    simdjson::dom::element document;
+    if (warmed != &scene->answer()) {
+        if (parser.parse(scene->answer()).get(document) != simdjson::SUCCESS)
+            return -1;
+        warmed = &scene->answer();
+    }
+    QElapsedTimer timer;
+    timer.start();
+    if (parser.parse(scene->answer()).get(document) != simdjson::SUCCESS)
+        return -1;
+    benchmark::DoNotOptimize(document);
+    return timer.nsecsElapsed();
+}
 
 // Both figures of every timed load, in order; the benchmark's own time is the store's.
 std::vector<Scene::Times> loads;
@@ -394,12 +449,17 @@ void timeLoads(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         scene->empty();
+        const qint64 parseBefore = parseOnce();
         state.ResumeTiming();
-        const Scene::Times times = scene->load();
+        Scene::Times times = scene->load();
         if (times.store < 0 || times.firstTile < 0) {
             state.SkipWithError("the catalogue was not loaded and drawn");
             break;
         }
+        state.PauseTiming();
+        const qint64 parseAfter = parseOnce();
+        times.parse = parseBefore > 0 && parseAfter > 0 ? (parseBefore + parseAfter) / 2 : -1;
+        state.ResumeTiming();
         loads.push_back(times);
         state.SetIterationTime(seconds(times.store));
     }
@@ -417,6 +477,28 @@ std::optional<double> medianMs(qint64 Scene::Times::*figure)
     const std::size_t n = values.size();
     const double middle = n % 2 ? double(values[n / 2]) : (double(values[n / 2 - 1]) + double(values[n / 2])) / 2.0;
     return middle / 1e6;
+}
+
+// Each timed load against the parses timed just before and after it: the median ratio, and the
+// lowest and highest. The load and its parses meet the machine in the same state, which a busy
+// machine changes from second to second.
+struct PairedRatios {
+    double median = 0, lowest = 0, highest = 0;
+};
+
+std::optional<PairedRatios> pairedRatios(qint64 Scene::Times::*figure)
+{
+    std::vector<double> ratios;
+    for (const Scene::Times &times : loads) {
+        if (times.parse > 0)
+            ratios.push_back(double(times.*figure) / double(times.parse));
+    }
+    if (ratios.empty())
+        return std::nullopt;
+    std::sort(ratios.begin(), ratios.end());
+    const std::size_t n = ratios.size();
+    const double middle = n % 2 ? ratios[n / 2] : (ratios[n / 2 - 1] + ratios[n / 2]) / 2.0;
+    return PairedRatios{middle, ratios.front(), ratios.back()};
 }
 
 void parse(benchmark::State &state)
@@ -444,9 +526,10 @@ void parse(benchmark::State &state)
 struct Summary {
     int products = 0;
     double answerMb = 0;
-    std::optional<double> store, firstTile, parse, arrival, heardLate;
+    std::optional<double> store, firstTile, parse, parseBeside, arrival, heardLate;
     double peak = 0, kept = 0;
     std::string loads;  // how many timed loads the medians are of
+    std::optional<PairedRatios> storePaired, firstTilePaired;
 };
 
 // "--products 5000,20000" (or "--products=..."), taken out of the arguments.
@@ -479,6 +562,9 @@ std::vector<int> takeSizes(int &argc, char **argv)
 
 int main(int argc, char **argv)
 {
+    // As the application's main() does.
+    if (!qEnvironmentVariableIsSet("PELLORY_KEEP_ARENAS"))
+        freed_memory::shareOneHeap();
     drawFramesOffscreen();
     const std::vector<int> sizes = takeSizes(argc, argv);
     QGuiApplication application(argc, argv);
@@ -497,6 +583,7 @@ int main(int argc, char **argv)
             return 1;
         long peakKb = 0, keptKb = 0;
         const bool measured = measureMemory(peakKb, keptKb);
+        size.relayAsWire(false);
         if (!size.fetchAnswer()) {
             std::fprintf(stderr, "the catalogue's answer did not come\n");
             return 1;
@@ -519,10 +606,19 @@ int main(int argc, char **argv)
         MedianReporter reporter;
         benchmark::RunSpecifiedBenchmarks(&reporter);
         benchmark::ClearRegisteredBenchmarks();
+        if (qEnvironmentVariableIsSet("PELLORY_EACH_LOAD")) {
+            for (const Scene::Times &t : loads)
+                std::fprintf(stderr, "[load] store %.1f ms, tile %.1f ms, parse beside it %.1f ms, ratio %.2f, arrival %.1f ms\n",
+                             double(t.store) / 1e6, double(t.firstTile) / 1e6, double(t.parse) / 1e6,
+                             double(t.store) / double(t.parse), double(t.arrival) / 1e6);
+        }
         summary.store = medianMs(&Scene::Times::store);
         summary.firstTile = medianMs(&Scene::Times::firstTile);
         summary.arrival = medianMs(&Scene::Times::arrival);
         summary.heardLate = medianMs(&Scene::Times::heardLate);
+        summary.parseBeside = medianMs(&Scene::Times::parse);
+        summary.storePaired = pairedRatios(&Scene::Times::store);
+        summary.firstTilePaired = pairedRatios(&Scene::Times::firstTile);
         summary.parse = reporter.time("simdjson/" + n + "/parse/manual_time");
         summary.loads = std::to_string(loads.size()) + " loads";
         summaries.push_back(summary);
@@ -536,16 +632,24 @@ int main(int argc, char **argv)
             std::printf("%d products: not measured\n", s.products);
             continue;
         }
-        std::printf("(%d products: answer %.1f MB; medians over %s: store %.1f ms, first tile %.1f ms, simdjson's parse %.1f ms;"
-                    " the bytes came over %.1f ms, the UI thread heard of the last one %.1f ms after it came)\n",
-                    s.products, s.answerMb, s.loads.c_str(), *s.store, *s.firstTile, *s.parse, s.arrival.value_or(-1),
-                    s.heardLate.value_or(-1));
+        std::printf("(%d products: answer %.1f MB; medians over %s: store %.1f ms, first tile %.1f ms, simdjson's parse %.1f ms"
+                    " beside them, %.1f ms in its own runs (%.1fx, %.1fx); the bytes came over %.1f ms, the UI thread heard of"
+                    " the last one %.1f ms after it came)\n",
+                    s.products, s.answerMb, s.loads.c_str(), *s.store, *s.firstTile, s.parseBeside.value_or(-1), *s.parse,
+                    *s.store / *s.parse, *s.firstTile / *s.parse, s.arrival.value_or(-1), s.heardLate.value_or(-1));
+        if (s.storePaired && s.firstTilePaired)
+            std::printf("(%d products, each load against the parses just before and after it: client share %.1fx, %.1fx to %.1fx;"
+                        " first tile %.1fx, %.1fx to %.1fx)\n",
+                        s.products, s.storePaired->median, s.storePaired->lowest, s.storePaired->highest, s.firstTilePaired->median,
+                        s.firstTilePaired->lowest, s.firstTilePaired->highest);
     }
     for (const Summary &s : summaries) {
         if (!s.store || !s.firstTile || !s.parse)
             continue;
+        if (!s.storePaired || !s.firstTilePaired)
+            continue;
         std::printf("%d products: client share %.1fx simdjson's parse, first tile %.1fx, peak %.1fx the answer, kept %.1fx the answer\n",
-                    s.products, *s.store / *s.parse, *s.firstTile / *s.parse, s.peak, s.kept);
+                    s.products, s.storePaired->median, s.firstTilePaired->median, s.peak, s.kept);
     }
     return 0;
 }

@@ -8,6 +8,13 @@
 
 namespace freed_memory {
 
+void shareOneHeap()
+{
+#if defined(__GLIBC__)
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
 void release()
 {
 #if defined(__GLIBC__)
