@@ -27,10 +27,10 @@
 #include "core/init/di/locator.h"
 #include "core/theme/fonts.h"
 #include "core/theme/theme.h"
-#include "features/app/viewmodel/app_viewmodel.h"
+#include "features/app/viewmodel/app_store.h"
 #include "features/product_categories/service/product_categories_service.h"
-#include "features/product_categories/viewmodel/product_category_viewmodel.h"
-#include "features/table_categories/viewmodel/table_category_viewmodel.h"
+#include "features/product_categories/viewmodel/product_category_store.h"
+#include "features/table_categories/viewmodel/table_category_store.h"
 #include "support/scripted_server.h"
 #include "support/test_environment.h"
 

@@ -6,8 +6,8 @@
 #include "app/store_registry.h"
 #include "core/helpers/json.h"
 #include "core/init/di/locator.h"
-#include "features/product_categories/viewmodel/catalogue_grid_models.h"
-#include "features/product_categories/viewmodel/product_category_viewmodel.h"
+#include "features/product_categories/viewmodel/catalogue_grid_model.h"
+#include "features/product_categories/viewmodel/product_category_store.h"
 
 #include <QCoreApplication>
 

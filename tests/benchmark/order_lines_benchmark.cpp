@@ -25,10 +25,10 @@
 #include "core/init/di/locator.h"
 #include "core/theme/fonts.h"
 #include "core/theme/theme.h"
-#include "features/app/viewmodel/app_viewmodel.h"
+#include "features/app/viewmodel/app_store.h"
 #include "features/order/viewmodel/order_lines_model.h"
-#include "features/order/viewmodel/order_viewmodel.h"
-#include "features/product_categories/viewmodel/product_category_viewmodel.h"
+#include "features/order/viewmodel/order_store.h"
+#include "features/product_categories/viewmodel/product_category_store.h"
 #include "support/test_environment.h"
 
 #include "median_reporter.h"

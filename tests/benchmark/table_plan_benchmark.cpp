@@ -25,8 +25,8 @@
 #include "core/init/di/locator.h"
 #include "core/theme/fonts.h"
 #include "core/theme/theme.h"
-#include "features/app/viewmodel/app_viewmodel.h"
-#include "features/table_categories/viewmodel/table_category_viewmodel.h"
+#include "features/app/viewmodel/app_store.h"
+#include "features/table_categories/viewmodel/table_category_store.h"
 #include "support/scripted_server.h"
 #include "support/test_environment.h"
 

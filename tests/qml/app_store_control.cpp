@@ -3,8 +3,8 @@
 #include "core/init/di/locator.h"
 #include "core/helpers/json.h"
 #include "core/platform/connectivity.h"
-#include "features/app/viewmodel/app_viewmodel.h"
-#include "features/order/viewmodel/order_viewmodel.h"
+#include "features/app/viewmodel/app_store.h"
+#include "features/order/viewmodel/order_store.h"
 
 namespace {
 std::optional<QString> optionalText(const QVariant &value)

@@ -3,10 +3,10 @@
 #include "core/init/di/locator.h"
 #include "core/network/network_access.h"
 #include "features/app/service/app_service.h"
-#include "features/app/viewmodel/app_viewmodel.h"
-#include "features/product_categories/viewmodel/product_category_viewmodel.h"
+#include "features/app/viewmodel/app_store.h"
+#include "features/product_categories/viewmodel/product_category_store.h"
 #include "features/table_categories/service/table_categories_service.h"
-#include "features/table_categories/viewmodel/table_category_viewmodel.h"
+#include "features/table_categories/viewmodel/table_category_store.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>

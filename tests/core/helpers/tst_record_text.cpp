@@ -3,7 +3,7 @@
 #include "core/helpers/record_text.h"
 #include "core/helpers/settings.h"
 #include "core/init/di/locator.h"
-#include "features/app/viewmodel/app_viewmodel.h"
+#include "features/app/viewmodel/app_store.h"
 #include "core/models/product_categories/catalogue_product_model.h"
 #include "support/test_environment.h"
 

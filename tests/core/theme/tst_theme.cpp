@@ -5,7 +5,7 @@
 #include "core/theme/contrast.h"
 #include "core/theme/theme.h"
 #include "core/theme/theme_data.h"
-#include "features/app/viewmodel/app_viewmodel.h"
+#include "features/app/viewmodel/app_store.h"
 #include "support/test_environment.h"
 
 #include <QSignalSpy>

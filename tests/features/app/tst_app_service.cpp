@@ -3,7 +3,7 @@
 #include "core/init/di/locator.h"
 #include "core/localization/lang.h"
 #include "features/app/service/app_service.h"
-#include "features/app/viewmodel/app_viewmodel.h"
+#include "features/app/viewmodel/app_store.h"
 #include "support/scripted_server.h"
 #include "support/test_environment.h"
 

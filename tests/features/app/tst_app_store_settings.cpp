@@ -9,10 +9,10 @@
 #include "core/init/utils/qml_local_settings.h"
 #include "core/init/utils/secure_storage.h"
 #include "core/localization/lang.h"
-#include "features/app/viewmodel/app_viewmodel.h"
-#include "features/order/viewmodel/order_viewmodel.h"
-#include "features/takeaway/viewmodel/takeaway_cart.h"
-#include "features/widgets/dialog_host.h"
+#include "features/app/viewmodel/app_store.h"
+#include "features/order/viewmodel/order_store.h"
+#include "features/takeaway/viewmodel/takeaway_cart_store.h"
+#include "core/init/routes/dialog_host.h"
 #include "support/test_environment.h"
 
 #include <QSignalSpy>

@@ -6,7 +6,7 @@
 #include "core/init/routes/app_router.h"
 #include "core/localization/lang.h"
 #include "features/app/service/app_service.h"
-#include "features/app/viewmodel/app_viewmodel.h"
+#include "features/app/viewmodel/app_store.h"
 #include "support/sample_backend.h"
 #include "support/test_environment.h"
 

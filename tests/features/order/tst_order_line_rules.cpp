@@ -2,9 +2,9 @@
 // to the payment screen: the rules without a screen.
 #include "core/helpers/json.h"
 #include "core/helpers/number_format.h"
-#include "features/order/viewmodel/line_swipes.h"
-#include "features/order/viewmodel/order_line_display.h"
-#include "features/order/viewmodel/tag_lines.h"
+#include "features/order/viewmodel/line_swipe_rules.h"
+#include "features/order/viewmodel/order_line_display_rules.h"
+#include "features/order/viewmodel/tag_lines_state.h"
 #include "support/test_environment.h"
 
 #include <QTest>

@@ -3,7 +3,7 @@
 // the values an edit starts from.
 #include "core/constants/forms/customer_form.h"
 #include "core/localization/lang.h"
-#include "features/order_settings/viewmodel/customer_form_values.h"
+#include "features/order_settings/viewmodel/customer_form_values_rules.h"
 
 #include <QTest>
 

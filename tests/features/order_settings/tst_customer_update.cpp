@@ -4,9 +4,9 @@
 #include "core/helpers/json.h"
 #include "core/init/di/locator.h"
 #include "core/network/path_segment.h"
-#include "features/app/viewmodel/app_viewmodel.h"
-#include "features/order_settings/viewmodel/customer_form_values.h"
-#include "features/order_settings/viewmodel/order_settings_viewmodel.h"
+#include "features/app/viewmodel/app_store.h"
+#include "features/order_settings/viewmodel/customer_form_values_rules.h"
+#include "features/order_settings/viewmodel/order_settings_store.h"
 #include "support/backend_calls.h"
 #include "support/store_peer.h"
 

@@ -2,7 +2,7 @@
 // units cost, the amount due and the amount column's width.
 #include "core/helpers/json.h"
 #include "core/localization/lang.h"
-#include "features/payment/viewmodel/payment_amounts.h"
+#include "features/payment/viewmodel/payment_amounts_rules.h"
 
 #include <QTest>
 

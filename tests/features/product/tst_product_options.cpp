@@ -1,7 +1,7 @@
 // What the product screen's option controls show and start from: the chosen-modifier chip's
 // price, the qualifiers offered, the order type and course a line starts with, the quantity typed.
 #include "core/helpers/json.h"
-#include "features/product/viewmodel/product_options.h"
+#include "features/product/viewmodel/product_options_rules.h"
 
 #include <QTest>
 

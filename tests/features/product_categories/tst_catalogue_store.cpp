@@ -2,7 +2,7 @@
 #include "app/store_registry.h"
 #include "core/helpers/json.h"
 #include "core/init/di/locator.h"
-#include "features/product_categories/viewmodel/product_category_viewmodel.h"
+#include "features/product_categories/viewmodel/product_category_store.h"
 #include "support/test_clock.h"
 #include "support/test_environment.h"
 

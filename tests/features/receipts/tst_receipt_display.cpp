@@ -2,7 +2,7 @@
 // offers, the payment-method text, the placeholders for what the client does not know, and the
 // ticking of a filter.
 #include "core/helpers/json.h"
-#include "features/receipts/viewmodel/receipt_display.h"
+#include "features/receipts/viewmodel/receipt_display_rules.h"
 
 #include <QTest>
 

@@ -5,12 +5,12 @@
 // the details panel.
 #include "core/helpers/json.h"
 #include "core/init/di/locator.h"
-#include "features/app/viewmodel/app_viewmodel.h"
-#include "features/product_categories/viewmodel/product_category_viewmodel.h"
+#include "features/app/viewmodel/app_store.h"
+#include "features/product_categories/viewmodel/product_category_store.h"
 #include "features/receipts/viewmodel/receipt_filters_state.h"
 #include "features/receipts/viewmodel/receipt_info_state.h"
 #include "features/receipts/viewmodel/receipts_page_state.h"
-#include "features/receipts/viewmodel/receipts_viewmodel.h"
+#include "features/receipts/viewmodel/receipts_store.h"
 #include "support/store_peer.h"
 
 #include <QSignalSpy>

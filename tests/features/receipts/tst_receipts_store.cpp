@@ -2,8 +2,8 @@
 // search told apart from an empty day, and the refresh after a cancel or a change into an invoice.
 #include "core/helpers/json.h"
 #include "core/init/di/locator.h"
-#include "features/app/viewmodel/app_viewmodel.h"
-#include "features/receipts/viewmodel/receipts_viewmodel.h"
+#include "features/app/viewmodel/app_store.h"
+#include "features/receipts/viewmodel/receipts_store.h"
 #include "support/store_peer.h"
 
 #include <QTest>

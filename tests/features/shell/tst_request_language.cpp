@@ -5,15 +5,15 @@
 // language change made on an order leaves the user on it, with everything named anew.
 #include "core/helpers/record_text.h"
 #include "core/init/di/locator.h"
-#include "features/app/viewmodel/app_viewmodel.h"
+#include "features/app/viewmodel/app_store.h"
 #include "features/order/service/order_service.h"
-#include "features/order/viewmodel/order_viewmodel.h"
-#include "features/product_categories/viewmodel/product_category_viewmodel.h"
+#include "features/order/viewmodel/order_store.h"
+#include "features/product_categories/viewmodel/product_category_store.h"
 #include "features/product/service/product_service.h"
 #include "features/receipts/service/receipts_service.h"
-#include "features/receipts/viewmodel/receipts_viewmodel.h"
+#include "features/receipts/viewmodel/receipts_store.h"
 #include "features/table_categories/service/table_categories_service.h"
-#include "features/table_categories/viewmodel/table_category_viewmodel.h"
+#include "features/table_categories/viewmodel/table_category_store.h"
 #include "support/store_peer.h"
 
 #include <QTest>

@@ -1,8 +1,8 @@
 #include "app/store_registry.h"
 #include "core/helpers/json.h"
 #include "core/init/di/locator.h"
-#include "features/order/viewmodel/order_viewmodel.h"
-#include "features/table_categories/viewmodel/table_category_viewmodel.h"
+#include "features/order/viewmodel/order_store.h"
+#include "features/table_categories/viewmodel/table_category_store.h"
 #include "support/test_environment.h"
 
 #include <QTest>

@@ -2,9 +2,9 @@
 #include "core/helpers/json.h"
 #include "core/init/di/locator.h"
 #include "core/platform/connectivity.h"
-#include "features/app/viewmodel/app_viewmodel.h"
-#include "features/order/viewmodel/order_viewmodel.h"
-#include "features/table_categories/viewmodel/table_category_viewmodel.h"
+#include "features/app/viewmodel/app_store.h"
+#include "features/order/viewmodel/order_store.h"
+#include "features/table_categories/viewmodel/table_category_store.h"
 
 #include <QCoreApplication>
 #include <QQmlEngine>

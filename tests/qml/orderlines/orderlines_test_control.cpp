@@ -5,11 +5,11 @@
 #include "core/init/di/locator.h"
 #include "core/init/routes/app_router.h"
 #include "core/localization/lang.h"
-#include "features/app/viewmodel/app_viewmodel.h"
-#include "features/order/viewmodel/order_viewmodel.h"
-#include "features/payment/viewmodel/payment_screen.h"
-#include "features/product_categories/viewmodel/product_category_viewmodel.h"
-#include "features/table_categories/viewmodel/table_category_viewmodel.h"
+#include "features/app/viewmodel/app_store.h"
+#include "features/order/viewmodel/order_store.h"
+#include "features/payment/viewmodel/payment_screen_opener.h"
+#include "features/product_categories/viewmodel/product_category_store.h"
+#include "features/table_categories/viewmodel/table_category_store.h"
 
 #include <QCoreApplication>
 #include <QJSValue>

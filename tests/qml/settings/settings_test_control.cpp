@@ -4,9 +4,9 @@
 #include "core/init/utils/local_preferences.h"
 #include "core/init/utils/secure_storage.h"
 #include "core/localization/lang.h"
-#include "features/app/viewmodel/app_viewmodel.h"
-#include "features/order/viewmodel/order_viewmodel.h"
-#include "features/table_categories/viewmodel/table_category_viewmodel.h"
+#include "features/app/viewmodel/app_store.h"
+#include "features/order/viewmodel/order_store.h"
+#include "features/table_categories/viewmodel/table_category_store.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>

@@ -6,8 +6,8 @@
 #include "core/localization/lang.h"
 #include "core/network/demo_certificate.h"
 #include "core/network/network_access.h"
-#include "features/app/viewmodel/app_viewmodel.h"
-#include "features/auth/viewmodel/auth_viewmodel.h"
+#include "features/app/viewmodel/app_store.h"
+#include "features/auth/viewmodel/auth_store.h"
 #include "support/scripted_server.h"
 
 #include <QCoreApplication>

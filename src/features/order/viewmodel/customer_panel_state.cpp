@@ -5,9 +5,9 @@
 #include "core/helpers/number_format.h"
 #include "core/init/di/locator.h"
 #include "core/localization/lang.h"
-#include "features/app/viewmodel/app_viewmodel.h"
-#include "features/order/viewmodel/order_viewmodel.h"
-#include "features/order_settings/viewmodel/order_settings_viewmodel.h"
+#include "features/app/viewmodel/app_store.h"
+#include "features/order/viewmodel/order_store.h"
+#include "features/order_settings/viewmodel/order_settings_store.h"
 
 #include <QPointer>
 

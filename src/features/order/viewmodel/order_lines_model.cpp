@@ -3,12 +3,12 @@
 #include "core/helpers/string_helper.h"
 #include "core/init/di/locator.h"
 #include "core/localization/lang.h"
-#include "features/app/viewmodel/app_viewmodel.h"
-#include "features/order/viewmodel/order_line_grouping.h"
-#include "features/order/viewmodel/order_line_display.h"
+#include "features/app/viewmodel/app_store.h"
+#include "features/order/viewmodel/order_line_grouping_rules.h"
+#include "features/order/viewmodel/order_line_display_rules.h"
 #include "features/order/viewmodel/order_page_rules.h"
-#include "features/order/viewmodel/order_viewmodel.h"
-#include "features/product_categories/viewmodel/product_category_viewmodel.h"
+#include "features/order/viewmodel/order_store.h"
+#include "features/product_categories/viewmodel/product_category_store.h"
 
 #include <QHash>
 #include <QSet>

@@ -5,13 +5,13 @@
 #include "core/helpers/record_text.h"
 #include "core/init/di/locator.h"
 #include "core/localization/lang.h"
-#include "features/app/viewmodel/app_viewmodel.h"
-#include "features/order/viewmodel/order_viewmodel.h"
-#include "features/payment/viewmodel/payment_amounts.h"
-#include "features/payment/viewmodel/payment_screen.h"
-#include "features/payment/viewmodel/payment_viewmodel.h"
-#include "features/table_categories/viewmodel/table_category_viewmodel.h"
-#include "features/takeaway/viewmodel/takeaway_cart.h"
+#include "features/app/viewmodel/app_store.h"
+#include "features/order/viewmodel/order_store.h"
+#include "features/payment/viewmodel/payment_amounts_rules.h"
+#include "features/payment/viewmodel/payment_screen_opener.h"
+#include "features/payment/viewmodel/payment_store.h"
+#include "features/table_categories/viewmodel/table_category_store.h"
+#include "features/takeaway/viewmodel/takeaway_cart_store.h"
 
 namespace {
 

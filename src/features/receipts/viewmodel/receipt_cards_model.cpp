@@ -3,8 +3,8 @@
 #include "core/helpers/json.h"
 #include "core/helpers/logger.h"
 #include "core/init/di/locator.h"
-#include "features/receipts/viewmodel/receipt_display.h"
-#include "features/receipts/viewmodel/receipts_viewmodel.h"
+#include "features/receipts/viewmodel/receipt_display_rules.h"
+#include "features/receipts/viewmodel/receipts_store.h"
 
 ReceiptCardsModel::ReceiptCardsModel(QObject *parent) : QAbstractListModel(parent)
 {

@@ -3,7 +3,7 @@
 // day's hundreds of receipts reach QML one row at a time instead of as one list copied into script
 // values. Each row carries what a card shows, with its colour class (receipt_display::CardTone).
 #include "core/models/payment/past_receipts_model.h"
-#include "features/receipts/viewmodel/receipt_display.h"
+#include "features/receipts/viewmodel/receipt_display_rules.h"
 
 #include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>

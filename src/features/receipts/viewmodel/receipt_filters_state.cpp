@@ -7,9 +7,9 @@
 #include "core/init/utils/auth_utils.h"
 #include "core/localization/lang.h"
 #include "core/localization/lang_qml_support.h"
-#include "features/app/viewmodel/app_viewmodel.h"
-#include "features/receipts/viewmodel/receipt_display.h"
-#include "features/receipts/viewmodel/receipts_viewmodel.h"
+#include "features/app/viewmodel/app_store.h"
+#include "features/receipts/viewmodel/receipt_display_rules.h"
+#include "features/receipts/viewmodel/receipts_store.h"
 
 #include <QVariantMap>
 

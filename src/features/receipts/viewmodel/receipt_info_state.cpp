@@ -7,13 +7,13 @@
 #include "core/init/di/locator.h"
 #include "core/localization/lang.h"
 #include "core/localization/lang_qml_support.h"
-#include "features/app/viewmodel/app_viewmodel.h"
-#include "features/order/viewmodel/order_line_display.h"
-#include "features/order_settings/widgets/customer_dialogs.h"
-#include "features/product_categories/viewmodel/product_category_viewmodel.h"
-#include "features/receipts/viewmodel/receipt_display.h"
-#include "features/receipts/viewmodel/receipts_viewmodel.h"
-#include "features/widgets/dialog_host.h"
+#include "features/app/viewmodel/app_store.h"
+#include "features/order/viewmodel/order_line_display_rules.h"
+#include "features/order_settings/viewmodel/customer_dialogs_opener.h"
+#include "features/product_categories/viewmodel/product_category_store.h"
+#include "features/receipts/viewmodel/receipt_display_rules.h"
+#include "features/receipts/viewmodel/receipts_store.h"
+#include "core/init/routes/dialog_host.h"
 
 #include <QPointer>
 #include <QVariantMap>

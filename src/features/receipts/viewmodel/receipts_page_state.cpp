@@ -6,8 +6,8 @@
 #include "core/init/di/locator.h"
 #include "core/localization/lang.h"
 #include "core/localization/lang_qml_support.h"
-#include "features/product_categories/viewmodel/product_category_viewmodel.h"
-#include "features/receipts/viewmodel/receipts_viewmodel.h"
+#include "features/product_categories/viewmodel/product_category_store.h"
+#include "features/receipts/viewmodel/receipts_store.h"
 
 #include <QPointer>
 
