@@ -70,6 +70,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 Q_IMPORT_QML_PLUGIN(PelloryPlugin)
@@ -558,6 +559,26 @@ std::vector<int> takeSizes(int &argc, char **argv)
     return sizes;
 }
 
+// A single timed load swings with whatever else the machine does in that second, so unless the
+// caller says how long and how often to run, run as the benchmark document does: three
+// repetitions of a second each, the figures the median of every load.
+std::vector<char *> withDefaultRuns(int &argc, char **argv)
+{
+    static char minTime[] = "--benchmark_min_time=1";
+    static char repetitions[] = "--benchmark_repetitions=3";
+    static char aggregatesOnly[] = "--benchmark_report_aggregates_only=true";
+    std::vector<char *> arguments(argv, argv + argc);
+    const bool chosen = std::any_of(arguments.begin() + 1, arguments.end(), [](const char *argument) {
+        const std::string_view text(argument);
+        return text.starts_with("--benchmark_min_time") || text.starts_with("--benchmark_repetitions");
+    });
+    if (!chosen)
+        arguments.insert(arguments.end(), {minTime, repetitions, aggregatesOnly});
+    argc = int(arguments.size());
+    arguments.push_back(nullptr);
+    return arguments;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -567,9 +588,10 @@ int main(int argc, char **argv)
         freed_memory::shareOneHeap();
     drawFramesOffscreen();
     const std::vector<int> sizes = takeSizes(argc, argv);
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    std::vector<char *> arguments = withDefaultRuns(argc, argv);
+    QGuiApplication application(argc, arguments.data());
+    benchmark::Initialize(&argc, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(argc, arguments.data()))
         return 1;
     TestEnvironment environment;
     app_fonts::load();
