@@ -109,6 +109,32 @@ void connectTakeawayCart(TakeawayCart *cart, AppViewModel *app)
                      [app](const SnackMessageModel &notice) { app->setSnackMessage(std::optional(notice)); });
 }
 
+AppReads readsOf(AppViewModel *app)
+{
+    return AppReads({
+        [app] { return app->mode(); },
+        [app]() -> const std::optional<InitialDataModel> & { return app->initialData(); },
+        [app] { return app->userRights(); },
+        [app]() -> const AppSettingsModel & { return app->appSettings(); },
+        [app] { return app->isMobile(); },
+    });
+}
+
+// The order page and the product screen read the app, and what they ask of it (the PIN entry's
+// errors and the permission token) or of each other (the editor's line and its closing) comes
+// by signal: neither looks the other or the app up.
+void connectOrderTaking(AppViewModel *app, OrderViewModel *order, ProductViewModel *products)
+{
+    order->setAppReads(readsOf(app));
+    products->setAppReads(readsOf(app));
+    products->setLocalOrders([order](const QString &tableId) { return order->currentOrderOf(tableId); });
+    QObject::connect(order, &OrderViewModel::authErrorClearWanted, app, [app] { app->setAuthError(std::optional<QString>()); });
+    QObject::connect(order, &OrderViewModel::pinErrorClearWanted, app, [app] { app->setPinError(QVariant()); });
+    QObject::connect(order, &OrderViewModel::permissionTokenSpent, app, &AppViewModel::removePermissionToken);
+    QObject::connect(products, &ProductViewModel::tableLineQuantityWanted, order, &OrderViewModel::setTableLineQuantity);
+    QObject::connect(products, &ProductViewModel::copyEditorClosed, order, &OrderViewModel::copyEditorClosed);
+}
+
 void disconnectSharedLayer()
 {
     api_context::setSession(nullptr);
@@ -144,6 +170,7 @@ void StoreRegistry::setup()
     build<ReceiptsViewModel>();
     connectSharedLayer(app, auth);
     connectDineIn(session, app, tables, order);
+    connectOrderTaking(app, order, products);
     // What stores read of the app and ask of it, handed in here rather than looked up.
     handInLanguage(app, tables, catalogue);
     connectTakeawayCart(cart, app);

@@ -3,6 +3,7 @@
 #include "app/store_registry.h"
 #include "core/helpers/json.h"
 #include "core/init/di/locator.h"
+#include "core/init/routes/dialog_host.h"
 #include "core/localization/lang.h"
 #include "core/models/order/order_lines.h"
 #include "core/network/network_access.h"
@@ -344,6 +345,23 @@ private slots:
         }
     }
 
+    // A DELETE of sent lines without the right asks for a supervisor's PIN, and the PIN entry
+    // opens without the login error left from before.
+    void aDeleteWithoutTheRightOpensThePinEntryClean()
+    {
+        logIn(QStringLiteral("2222"));  // a waiter without the right
+        openTable(QStringLiteral("t-1"));
+        const OrderProductModel sent = firstSentLine();
+        app().write_authError(QStringLiteral("Wrong PIN"));
+        QVERIFY(backend.clearRequests());
+        QCoro::waitFor(orders().deleteSelectedLines({*sent.cartId}));
+        settle();
+        QVERIFY(orders().needAccess());
+        QCOMPARE(orders().accessType(), QStringLiteral("removeItem"));
+        QVERIFY(!app().authError());
+        QCOMPARE(requestsTo(QStringLiteral("DineIn/Order")).size(), 0u);
+    }
+
     // The last line of the order cancelled ("Id" ""): back to the table plan, selection kept.
     void removingTheLastLineLeavesTheTable()
     {
@@ -477,6 +495,21 @@ private slots:
         // The token went with that request: the back end takes it no more.
         const Json nothing = {{"OrderOrigin", 2}, {"DineInData", {{"TableId", "v-4"}}}, {"OrderProducts", Json::array()}};
         QCOMPARE(backend_calls::call(QStringLiteral("POST"), QStringLiteral("DineIn/Order"), nothing, std::nullopt, second).statusCode, 401);
+    }
+
+    // The editor sheet of a granted copy closed without saving ends the copy flow: its token goes.
+    void closingTheCopysEditorUnsavedDropsItsToken()
+    {
+        openTable(QStringLiteral("t-1"));
+        const OrderProductModel sent = firstSentLine();
+        QCoro::waitFor(orders().requestAccessForCopy(*sent.cartId, *sent.productId));
+        QVERIFY(orders().tempToken());
+        QSignalSpy sheets(&DialogHost::instance(), &DialogHost::bottomSheetRequested);
+        QVERIFY(QCoro::waitFor(products().getProductById(QStringLiteral("edit"), *sent.productId, sent.cartId, true)));
+        QCOMPARE(sheets.size(), 1);
+        QVERIFY(orders().tempToken());
+        DialogHost::instance().reportClosed(sheets[0][0].toInt());
+        QTRY_VERIFY(!orders().tempToken());
     }
 
     void aTokenOfAnotherTableIsNeverSent()

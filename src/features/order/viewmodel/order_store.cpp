@@ -4,7 +4,6 @@
 #include "core/init/di/locator.h"
 #include "core/localization/lang.h"
 #include "core/models/order/order_lines.h"
-#include "features/app/viewmodel/app_store.h"
 #include "features/dine_in/viewmodel/dine_in_session_store.h"
 #include "features/order/viewmodel/action_notice_rules.h"
 
@@ -113,6 +112,11 @@ bool OrderViewModel::updateTableLine(const QString &cartId, const std::function<
     return tableId && updateLine(*tableId, cartId, change);
 }
 
+void OrderViewModel::setTableLineQuantity(const QString &cartId, int quantity)
+{
+    updateTableLine(cartId, [quantity](OrderProductModel &held) { held.quantity = quantity; });
+}
+
 bool OrderViewModel::updateLine(const QString &tableId, const QString &cartId, const std::function<void(OrderProductModel &)> &change)
 {
     bool held = false;
@@ -135,11 +139,11 @@ bool OrderViewModel::updateLine(const QString &tableId, const QString &cartId, c
     return held;
 }
 
-bool OrderViewModel::takeawayMode() const { return Locator::get<AppViewModel>().mode() == QLatin1String("Takeaway"); }
+bool OrderViewModel::takeawayMode() const { return m_app.mode() == QLatin1String("Takeaway"); }
 
 order_add::Target OrderViewModel::addTarget() const
 {
-    return order_add::targetFor(Locator::get<AppViewModel>().mode(), selectedTableId().has_value());
+    return order_add::targetFor(m_app.mode(), selectedTableId().has_value());
 }
 
 void OrderViewModel::tellNoTableChosen()

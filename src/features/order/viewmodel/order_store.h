@@ -6,6 +6,7 @@
 // Lines are values: where one line is seen in several lists (the table's local order, the shown
 // lines), an action finds it by cart id in each and writes each list anew.
 #include "core/helpers/either.h"
+#include "core/init/di/app_reads.h"
 #include "core/init/di/store.h"
 #include "core/models/app/snack_message_model.h"
 #include "core/models/order/order_model.h"
@@ -78,6 +79,9 @@ public:
     OrderViewModel(OrderBusy &busy, TakeawayCart &cart, QObject *parent);
     static OrderViewModel *create(QQmlEngine *, QJSEngine *);
 
+    // What the store reads of the app (mode, branch data, rights, settings, phone or not).
+    void setAppReads(AppReads reads) { m_app = std::move(reads); }
+
     bool hasOrderProducts() const { return !orderProducts().empty(); }
     QStringList unconfirmedCartIds() const;
 
@@ -97,6 +101,9 @@ public:
     // order and the shown lines); each list that holds it is written anew. False when the local
     // order does not hold it.
     bool updateTableLine(const QString &cartId, const std::function<void(OrderProductModel &)> &change);
+    // The selected table's local line `cartId` takes `quantity` (the product editor counts a
+    // line without one as one).
+    void setTableLineQuantity(const QString &cartId, int quantity);
 
     // ---- The selected table's lines and their edits (order_store_lines.cpp) ---------------
     // Rebuilds the lines shown for the selected table: its local unsent lines first, then the
@@ -348,6 +355,7 @@ private:
     void forgetToken();
     void showActionError();
 
+    AppReads m_app;
     // The order page's busy flags, shared with the cart.
     OrderBusy &m_busy;
     TakeawayCart &m_cart;
@@ -381,4 +389,10 @@ signals:
     // The units for a partial payment are chosen: their payment screen is wanted, as a dialog
     // (wide screens) or a sheet.
     void chosenUnitsPaymentWanted(bool asDialog);
+    // A permission request is raised: the PIN entry opens without the last login error.
+    void authErrorClearWanted();
+    // A refused removal asks for a supervisor's PIN: the PIN entry opens without its last error.
+    void pinErrorClearWanted();
+    // The one-call token is spent or dropped: the shell forgets the permission token it holds.
+    void permissionTokenSpent();
 };

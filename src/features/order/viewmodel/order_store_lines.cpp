@@ -8,7 +8,6 @@
 #include "core/init/di/locator.h"
 #include "core/models/order/order_lines.h"
 #include "core/network/wire_failure.h"
-#include "features/app/viewmodel/app_store.h"
 #include "features/product/viewmodel/product_store.h"
 #include "features/product_categories/viewmodel/product_category_store.h"
 #include "features/dine_in/viewmodel/dine_in_session_store.h"
@@ -17,16 +16,16 @@
 
 namespace {
 
-bool isDineInMode() { return Locator::get<AppViewModel>().mode() == QLatin1String("dineIn"); }
+bool isDineInMode(const AppReads &app) { return app.mode() == QLatin1String("dineIn"); }
 
 // The order type of a quick-added line: the default of the dine-in origin (2) in dine-in mode,
 // of the takeaway origin (1) otherwise; without order origins, the table's first order type.
-std::optional<QString> quickAddOrderType()
+std::optional<QString> quickAddOrderType(const AppReads &app)
 {
-    const auto &app = Locator::get<AppViewModel>();
-    const int origin = isDineInMode() ? order_origin::dineIn : order_origin::takeaway;
-    if (app.initialData() && app.initialData()->orderOrigins) {
-        for (const auto &candidate : *app.initialData()->orderOrigins) {
+    const std::optional<InitialDataModel> &branch = app.branchData();
+    const int origin = isDineInMode(app) ? order_origin::dineIn : order_origin::takeaway;
+    if (branch && branch->orderOrigins) {
+        for (const auto &candidate : *branch->orderOrigins) {
             if (candidate.value == origin)
                 return candidate.defaultOrderTypeId;
         }
@@ -211,7 +210,7 @@ QCoro::Task<> OrderViewModel::quickAddToCart(QString productId, std::optional<QS
         added.productId = productId;
         added.orderProductStatus = order_product_status::newLine;
         added.cartId = order_lines::newCartId();
-        added.orderTypeId = quickAddOrderType();
+        added.orderTypeId = quickAddOrderType(m_app);
         added.quantity = 1;
         added.productSizeId = productSizeId ? productSizeId : (firstSize ? firstSize->productSizeId : std::nullopt);
         added.dineInOrderProductData.emplace().plateOrder = 0;
@@ -462,14 +461,13 @@ QCoro::Task<> OrderViewModel::removeSelectedFromCart(QStringList cartIds)
         co_await removeFromCart(cartIds.front(), false);
         co_return;
     }
-    if (!isDineInMode())
+    if (!isDineInMode(m_app))
         co_return;
     if (m_removing) {
         qCInfo(lcPellory) << "a removal of sent lines is on the way; nothing sent";
         co_return;
     }
     auto &session = Locator::get<DineInSession>();
-    auto &app = Locator::get<AppViewModel>();
     const std::optional<TableModel> record = session.selectedTableData();
     const std::optional<OrderModel> backEnd = record ? record->dineInOrder : std::nullopt;
     QStringList noted;
@@ -491,7 +489,7 @@ QCoro::Task<> OrderViewModel::removeSelectedFromCart(QStringList cartIds)
             write_needAccess(false);
             write_pendingOrder(std::nullopt);
             write_accessType(std::nullopt);
-            app.removePermissionToken();
+            Q_EMIT permissionTokenSpent();
             dropSentLines(tableId, noted, false);
         } else if (asRight(answer) == OrderService::noRecord) {
             // The order has no line left.
@@ -519,7 +517,7 @@ QCoro::Task<> OrderViewModel::removeSelectedFromCart(QStringList cartIds)
             write_pendingOrder(request);
             forgetToken();
             write_accessType(QStringLiteral("removeItem"));
-            app.setPinError(QVariant());
+            Q_EMIT pinErrorClearWanted();
         }
     }
     write_selectedCartItems({});

@@ -5,7 +5,6 @@
 #include "core/helpers/async.h"
 #include "core/init/di/locator.h"
 #include "core/models/order/order_lines.h"
-#include "features/app/viewmodel/app_store.h"
 #include "features/product/viewmodel/product_store.h"
 #include "features/dine_in/viewmodel/dine_in_session_store.h"
 
@@ -67,9 +66,8 @@ int OrderViewModel::sentLinesAmong(const QStringList &cartIds) const { return in
 QCoro::Task<> OrderViewModel::deleteSelectedLines(QStringList cartIds)
 {
     ActionRun run(this, "deleteSelectedLines");
-    auto &app = Locator::get<AppViewModel>();
     const QStringList sent = takeawayMode() ? QStringList() : sentAmong(cartIds);
-    if (sent.isEmpty() || app.userRights().contains(removeSentRight)) {
+    if (sent.isEmpty() || m_app.userMay(removeSentRight)) {
         co_await removeSelectedFromCart(cartIds);
         co_return;
     }
@@ -85,7 +83,7 @@ QCoro::Task<> OrderViewModel::deleteSelectedLines(QStringList cartIds)
     forgetToken();
     write_accessType(QStringLiteral("removeItem"));
     write_needAccess(true);
-    app.setAuthError(std::optional<QString>());
+    Q_EMIT authErrorClearWanted();
     write_selectedCartItems({});
     calculateTableItems();
 }

@@ -7,7 +7,6 @@
 #include "core/localization/lang.h"
 #include "core/models/order/order_lines.h"
 #include "core/network/wire_failure.h"
-#include "features/app/viewmodel/app_store.h"
 #include "features/order/viewmodel/action_notice_rules.h"
 #include "features/product/viewmodel/product_store.h"
 #include "features/dine_in/viewmodel/dine_in_session_store.h"
@@ -32,7 +31,6 @@ QCoro::Task<> OrderViewModel::placeOrder()
     write_loadingOrder(true);
     write_isCalculating(true);
     auto &session = Locator::get<DineInSession>();
-    auto &app = Locator::get<AppViewModel>();
     const std::optional<QString> tableId = session.selectedTable();
     const std::optional<TableModel> record = session.selectedTableData();
     bool placed = false;
@@ -87,7 +85,7 @@ QCoro::Task<> OrderViewModel::placeOrder()
                 write_pendingOrder(body);
                 write_accessType(QStringLiteral("removeItem"));
                 write_needAccess(true);
-                app.setAuthError(std::optional<QString>());
+                Q_EMIT authErrorClearWanted();
             } else {
                 const QString error = asRight(answer);
                 // Answered 200 without an order to read ("Id" "" when no line is left): the
@@ -130,12 +128,12 @@ QCoro::Task<> OrderViewModel::placeOrder()
         Q_EMIT tableReloadWanted();
         // Lines added while the round was on its way would be left behind by the table plan.
         const bool unsentLeft = currentOrderOf(*tableId) && order_lines::holdsUnsentLine(*currentOrderOf(*tableId));
-        const bool redirect = placed && !unsentLeft && app.appSettings().placeOrderRedirectToCategories.value_or(false);
+        const bool redirect = placed && !unsentLeft && m_app.appSettings().placeOrderRedirectToCategories.value_or(false);
         if (redirect) {
             Q_EMIT tablePlanAsked();
             Q_EMIT tablePlanPageWanted();
         }
-        reload = !(redirect && app.isMobile());
+        reload = !(redirect && m_app.onPhone());
     }
     // A failed placement keeps the copy it carried hidden until it is placed.
     if (placed || !tableId || !currentOrderOf(*tableId))
@@ -201,7 +199,7 @@ QCoro::Task<> OrderViewModel::requestAccessForCopy(QString cartId, QString produ
         // Not answered: asked like a refusal.
         changeNeedAccess(true);
         write_navigateToEdit(true);
-        Locator::get<AppViewModel>().setAuthError(std::optional<QString>());
+        Q_EMIT authErrorClearWanted();
     } else if (asLeft(answer).hasRight.value_or(false)) {
         write_tempToken(asLeft(answer).token);
         m_tokenTable = selectedTableId();
@@ -279,7 +277,7 @@ void OrderViewModel::forgetToken()
 {
     write_tempToken(std::nullopt);
     m_tokenTable.reset();
-    Locator::get<AppViewModel>().removePermissionToken();
+    Q_EMIT permissionTokenSpent();
 }
 
 void OrderViewModel::dropSentLines(const QString &tableId, const QStringList &cartIds, bool dropEmpty)

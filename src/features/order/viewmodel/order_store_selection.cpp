@@ -12,7 +12,6 @@
 #include "core/init/di/locator.h"
 #include "core/localization/lang.h"
 #include "core/models/order/order_lines.h"
-#include "features/app/viewmodel/app_store.h"
 #include "features/dine_in/viewmodel/dine_in_session_store.h"
 
 #include <QPointer>

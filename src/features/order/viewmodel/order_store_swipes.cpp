@@ -6,7 +6,6 @@
 #include "core/init/di/locator.h"
 #include "core/localization/lang.h"
 #include "core/models/order/order_lines.h"
-#include "features/app/viewmodel/app_store.h"
 #include "features/order/viewmodel/line_swipe_rules.h"
 
 QCoro::Task<> OrderViewModel::addOneMoreOfLine(QString cartId)
@@ -37,10 +36,9 @@ bool OrderViewModel::swipeLine(const QVariant &value, bool cartList, bool repeat
     const OrderProductModel line = value.value<OrderProductModel>();
     if (!line.cartId)
         return false;
-    auto &app = Locator::get<AppViewModel>();
     line_swipes::Situation situation;
-    situation.mode = app.mode();
-    situation.mayDeleteSent = app.userRights().contains(QStringLiteral("AllowToDeleteSentProducts"));
+    situation.mode = m_app.mode();
+    situation.mayDeleteSent = m_app.userMay(QStringLiteral("AllowToDeleteSentProducts"));
     if (!currentTakeawayOrders().empty())
         situation.cartOrder = currentTakeawayOrders().front();
     const line_swipes::Outcome outcome =

@@ -5,13 +5,12 @@
 #include "core/init/di/locator.h"
 #include "core/init/routes/app_router.h"
 #include "core/models/order/order_lines.h"
-#include "features/app/viewmodel/app_store.h"
-#include "features/order/viewmodel/order_store.h"
 #include "features/table_categories/viewmodel/table_category_store.h"
 #include "features/takeaway/viewmodel/takeaway_cart_store.h"
 #include "core/init/routes/dialog_host.h"
 
 #include <QDateTime>
+#include <QPointer>
 
 namespace {
 TakeawayCart &takeawayCart() { return Locator::get<TakeawayCart>(); }
@@ -21,12 +20,12 @@ namespace {
 
 // The order type whose prices the product screen shows: the default of the dine-in origin (2)
 // in dine-in mode, of the takeaway origin (1) otherwise.
-QString serviceOrderTypeId()
+QString serviceOrderTypeId(const AppReads &app)
 {
-    const auto &app = Locator::get<AppViewModel>();
+    const std::optional<InitialDataModel> &branch = app.branchData();
     const int origin = app.mode() == QLatin1String("dineIn") ? 2 : 1;
-    if (app.initialData() && app.initialData()->orderOrigins) {
-        for (const auto &candidate : *app.initialData()->orderOrigins) {
+    if (branch && branch->orderOrigins) {
+        for (const auto &candidate : *branch->orderOrigins) {
             if (candidate.value == origin)
                 return candidate.defaultOrderTypeId.value_or(QString());
         }
@@ -57,7 +56,7 @@ QCoro::Task<bool> ProductViewModel::getProductById(QString mode, QString product
     ActionRun run(this, "getProductById");
     write_isLoading(true);
     write_showWeight(false);
-    const std::optional<CatalogueProductModel> fetched = co_await m_service.fetchProductById(productId, serviceOrderTypeId());
+    const std::optional<CatalogueProductModel> fetched = co_await m_service.fetchProductById(productId, serviceOrderTypeId(m_app));
     if (!fetched) {
         write_isLoading(false);
         co_return false;
@@ -65,18 +64,16 @@ QCoro::Task<bool> ProductViewModel::getProductById(QString mode, QString product
     write_product(fetched);
     write_cartProduct(std::nullopt);
 
-    auto &app = Locator::get<AppViewModel>();
-    auto &orders = Locator::get<OrderViewModel>();
     const bool edit = mode == QLatin1String("edit");
-    if (edit && cartId && app.mode() == QLatin1String("dineIn")) {
+    if (edit && cartId && m_app.mode() == QLatin1String("dineIn")) {
         const auto &tables = Locator::get<TableCategoryViewModel>();
-        const OrderModel *local = tables.selectedTable() ? orders.currentOrderOf(*tables.selectedTable()) : nullptr;
+        const OrderModel *local = tables.selectedTable() && m_localOrderOf ? m_localOrderOf(*tables.selectedTable()) : nullptr;
         std::optional<OrderProductModel> line = local ? lineWithCartId(local->orderProducts, *cartId) : std::nullopt;
         if (line) {
             // A line without a quantity counts as one, in the local order itself too.
             if (!line->quantity) {
                 line->quantity = 1;
-                orders.updateTableLine(*cartId, [](OrderProductModel &held) { held.quantity = 1; });
+                Q_EMIT tableLineQuantityWanted(*cartId, 1);
             }
             write_cartProduct(line);
         } else if (tables.selectedTableData() && tables.selectedTableData()->dineInOrder) {
@@ -105,19 +102,20 @@ QCoro::QmlTask ProductViewModel::getProductByIdAsync(const QString &mode, const 
 
 void ProductViewModel::openProductEditor(const QString &productId, const std::optional<QString> &cartId)
 {
-    if (Locator::get<AppViewModel>().isMobile()) {
+    if (m_app.onPhone()) {
         AppRouter::instance().push(ProductViewArgs{std::nullopt, productId, QStringLiteral("edit"), cartId});
         return;
     }
     QVariantMap properties{{QStringLiteral("id"), productId}, {QStringLiteral("mode"), QStringLiteral("edit")}};
     if (cartId)
         properties.insert(QStringLiteral("cartId"), *cartId);
-    // Nobody waits for the sheet; when it closes the copy flow it served may have to end.
-    startDetached([](QVariantMap shown, std::optional<QString> copied) -> QCoro::Task<> {
+    // Nobody waits for the sheet; when it closes the copy flow it served may have to end (told
+    // only by a store still there: tests drop the stores while a sheet may be open).
+    startDetached([](QPointer<ProductViewModel> self, QVariantMap shown, std::optional<QString> copied) -> QCoro::Task<> {
         co_await DialogHost::instance().bottomSheet(QStringLiteral("ProductView"), shown);
-        if (copied)
-            Locator::get<OrderViewModel>().copyEditorClosed(*copied);
-    }(properties, cartId));
+        if (copied && self)
+            Q_EMIT self->copyEditorClosed(*copied);
+    }(QPointer<ProductViewModel>(this), properties, cartId));
 }
 
 void ProductViewModel::createCartProduct()

@@ -1,7 +1,9 @@
 #pragma once
 // The product screen: the catalogue product shown and the order line being configured.
+#include "core/init/di/app_reads.h"
 #include "core/init/di/store.h"
 #include "core/models/initial_data/initial_data_entries.h"
+#include "core/models/order/order_model.h"
 #include "core/models/order/order_product_model.h"
 #include "core/models/product_categories/catalogue_product_model.h"
 #include "features/product/service/product_service.h"
@@ -31,6 +33,14 @@ public:
     // Not default-constructible, so that QML takes the registry's instance through create().
     explicit ProductViewModel(QObject *parent);
     static ProductViewModel *create(QQmlEngine *, QJSEngine *);
+
+    // What the screen reads of the app (mode, branch data, phone or not), and the local unsent
+    // order of a table as the order store holds it (null when the table has none).
+    void setAppReads(AppReads reads) { m_app = std::move(reads); }
+    void setLocalOrders(std::function<const OrderModel *(const QString &tableId)> localOrderOf)
+    {
+        m_localOrderOf = std::move(localOrderOf);
+    }
 
     // Loads the product with the prices of the service's order type and prepares the line:
     // "edit" copies the line `cartId` (of the table's local or back-end order, or of the takeaway
@@ -81,4 +91,12 @@ private:
     void changeLine(const std::function<void(OrderProductModel &)> &change);
 
     ProductService m_service;
+    AppReads m_app;
+    std::function<const OrderModel *(const QString &tableId)> m_localOrderOf;
+
+signals:
+    // The table's local line `cartId` is to take `quantity` (a line opened without one counts as one).
+    void tableLineQuantityWanted(const QString &cartId, int quantity);
+    // The editor sheet opened for the line `cartId` has closed.
+    void copyEditorClosed(const QString &cartId);
 };
