@@ -35,13 +35,16 @@ int main(int argc, char *argv[])
     // Before anything writes a message: every message is masked and pretty-printed.
     logger::install();
 
-    // Every store exists, in its fixed order, before anything else runs.
-    StoreRegistry::setup();
-
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Pellory POS"));
     QGuiApplication::setOrganizationName(QStringLiteral("Pellory"));
     QGuiApplication::setApplicationVersion(QStringLiteral(PELLORY_VERSION));
+
+    // Every store exists, in its fixed order, before any screen or service runs; but after the
+    // application object and its names: a timer started without it never fires (the table
+    // cards' and the footer's minute clock stood still) and settings read before the names
+    // are set come from another file.
+    StoreRegistry::setup();
 
     // Desktop terminals have no splash screen, system bars or orientation lock to manage.
     wake_lock::enable();
