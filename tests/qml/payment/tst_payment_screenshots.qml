@@ -186,14 +186,19 @@ Item {
             findChild(view, "panelLoader").item.panel.setPaymentMethod("pt-cash")
             notices.enqueue(Lang.delete_sent_needs_supervisor, "error", 60000)
             tryVerify(() => notices.bar.visible && notices.bar.height > 0)
-            shoot(view, data.tag)
-            const b = notices.bar.mapToItem(null, 0, 0, notices.bar.width, notices.bar.height)
+            const clearOf = control => {
+                const b = notices.bar.mapToItem(null, 0, 0, notices.bar.width, notices.bar.height)
+                const a = control.mapToItem(null, 0, 0, control.width, control.height)
+                return b.y + b.height <= a.y || b.y >= a.y + a.height || b.x + b.width <= a.x || b.x >= a.x + a.width
+            }
+            // The screen's layout may still be placing its buttons when the bar first shows; the
+            // bar follows them, so it must end clear of them.
             for (const control of [item(view, "payButton"), child(view, "paymentClose")]) {
                 if (!control.visible)
                     continue
-                const a = control.mapToItem(null, 0, 0, control.width, control.height)
-                verify(b.y + b.height <= a.y || b.y >= a.y + a.height || b.x + b.width <= a.x || b.x >= a.x + a.width, control.objectName)
+                tryVerify(() => clearOf(control), 5000, control.objectName)
             }
+            shoot(view, data.tag)
             notices.dismiss()
         }
 
