@@ -219,6 +219,9 @@ Item {
             compare(one("orderHeader"), null)
             compare(one("orderLines"), null)
             compare(one("orderActions"), null)
+            // The header row and the column around it place the close button on their next polish.
+            const row = one("accessClose").parent
+            tryVerify(() => !isPolishScheduled(row) && !isPolishScheduled(row.parent))
             mouseClick(one("accessClose"))
             tryCompare(OrderViewModel, "needAccess", false)
             verify(one("orderLines") !== null && one("orderHeader") !== null)
