@@ -91,6 +91,18 @@ void handInLanguage(AppViewModel *app, TableCategoryViewModel *tables, ProductCa
     catalogue->setCatalogueLanguage([app] { return app->defaultLanguageId(1); });
 }
 
+// What a store reads of the app, for the stores that must not look the app store up.
+AppReads readsOf(AppViewModel *app)
+{
+    return AppReads({
+        [app] { return app->mode(); },
+        [app]() -> const std::optional<InitialDataModel> & { return app->initialData(); },
+        [app] { return app->userRights(); },
+        [app]() -> const AppSettingsModel & { return app->appSettings(); },
+        [app] { return app->isMobile(); },
+    });
+}
+
 // The takeaway cart's surroundings: it reads the branch data the app holds, ends some actions on
 // a page through the app's navigation (awaited), and hands its notices to the app's snack bar.
 QCoro::Task<> showPageOf(AppViewModel *app, int page)
@@ -101,23 +113,10 @@ QCoro::Task<> showPageOf(AppViewModel *app, int page)
 
 void connectTakeawayCart(TakeawayCart *cart, AppViewModel *app)
 {
-    cart->setSurroundings({
-        [app]() -> const std::optional<InitialDataModel> & { return app->initialData(); },
-        [app](int page) { return showPageOf(app, page); },
-    });
+    cart->setAppReads(readsOf(app));
+    cart->setPageSwitch([app](int page) { return showPageOf(app, page); });
     QObject::connect(cart, &TakeawayCart::cartNeedsNotice, app,
                      [app](const SnackMessageModel &notice) { app->setSnackMessage(std::optional(notice)); });
-}
-
-AppReads readsOf(AppViewModel *app)
-{
-    return AppReads({
-        [app] { return app->mode(); },
-        [app]() -> const std::optional<InitialDataModel> & { return app->initialData(); },
-        [app] { return app->userRights(); },
-        [app]() -> const AppSettingsModel & { return app->appSettings(); },
-        [app] { return app->isMobile(); },
-    });
 }
 
 // The order page and the product screen read the app, and what they ask of it (the PIN entry's

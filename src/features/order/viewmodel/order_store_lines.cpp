@@ -1,6 +1,7 @@
 // The selected table's dine-in order: the lines shown, the counters, and the line edits.
 #include "features/order/viewmodel/order_store.h"
 
+#include "core/constants/app/main_pages.h"
 #include "core/helpers/async.h"
 #include "core/helpers/clock.h"
 #include "core/helpers/logger.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-bool isDineInMode(const AppReads &app) { return app.mode() == QLatin1String("dineIn"); }
+bool isDineInMode(const AppReads &app) { return app.mode() == app_mode::dineIn; }
 
 // The order type of a quick-added line: the default of the dine-in origin (2) in dine-in mode,
 // of the takeaway origin (1) otherwise; without order origins, the table's first order type.

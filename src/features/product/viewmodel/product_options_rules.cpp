@@ -1,8 +1,10 @@
 #include "features/product/viewmodel/product_options_rules.h"
 
+#include "core/constants/app/main_pages.h"
 #include "core/helpers/number_format.h"
 #include "core/helpers/record_text.h"
 #include "core/init/di/locator.h"
+#include "core/models/order/order_model.h"
 #include "features/app/viewmodel/app_store.h"
 
 namespace product_options {
@@ -32,7 +34,7 @@ std::optional<QString> defaultOrderTypeId(const InitialDataModel *initialData, c
 {
     if (!initialData || !initialData->orderOrigins || initialData->orderOrigins->empty())
         return QString();
-    const int origin = mode == QLatin1String("dineIn") ? 2 : 1;
+    const int origin = mode == app_mode::dineIn ? order_origin::dineIn : order_origin::takeaway;
     for (const auto &candidate : *initialData->orderOrigins) {
         if (candidate.value == origin)
             return candidate.defaultOrderTypeId;

@@ -5,6 +5,7 @@
 #include "core/init/di/locator.h"
 #include "core/init/routes/app_router.h"
 #include "core/models/order/order_lines.h"
+#include "features/product/viewmodel/product_options_rules.h"
 #include "features/table_categories/viewmodel/table_category_store.h"
 #include "features/takeaway/viewmodel/takeaway_cart_store.h"
 #include "core/init/routes/dialog_host.h"
@@ -18,19 +19,11 @@ TakeawayCart &takeawayCart() { return Locator::get<TakeawayCart>(); }
 
 namespace {
 
-// The order type whose prices the product screen shows: the default of the dine-in origin (2)
-// in dine-in mode, of the takeaway origin (1) otherwise.
+// The order type whose prices the product screen shows: the default of the service's origin.
 QString serviceOrderTypeId(const AppReads &app)
 {
     const std::optional<InitialDataModel> &branch = app.branchData();
-    const int origin = app.mode() == QLatin1String("dineIn") ? 2 : 1;
-    if (branch && branch->orderOrigins) {
-        for (const auto &candidate : *branch->orderOrigins) {
-            if (candidate.value == origin)
-                return candidate.defaultOrderTypeId.value_or(QString());
-        }
-    }
-    return QString();
+    return product_options::defaultOrderTypeId(branch ? &*branch : nullptr, app.mode()).value_or(QString());
 }
 
 std::optional<OrderProductModel> lineWithCartId(const std::optional<std::vector<OrderProductModel>> &lines, const QString &cartId)

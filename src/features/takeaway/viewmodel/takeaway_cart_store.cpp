@@ -63,17 +63,11 @@ PELLORY_STORE_SINGLETON(TakeawayCart)
 
 void TakeawayCart::showActionError() { Q_EMIT cartNeedsNotice(action_notices::error(Lang::current().error_action())); }
 
-const std::optional<InitialDataModel> &TakeawayCart::branchData() const
-{
-    static const std::optional<InitialDataModel> none;
-    return m_surroundings.branchData ? m_surroundings.branchData() : none;
-}
-
 QCoro::Task<> TakeawayCart::showPage(int page)
 {
-    if (!m_surroundings.showPage)
+    if (!m_showPage)
         co_return;
-    QCoro::Task<> switching = m_surroundings.showPage(page);
+    QCoro::Task<> switching = m_showPage(page);
     co_await std::move(switching);
 }
 
@@ -114,7 +108,7 @@ QCoro::Task<> TakeawayCart::quickAddToTakeawayCart(QString productId, std::optio
     added.productId = productId;
     added.orderProductStatus = order_product_status::newLine;
     added.cartId = order_lines::newCartId();
-    added.orderTypeId = quickAddOrderType(branchData());
+    added.orderTypeId = quickAddOrderType(m_app.branchData());
     added.quantity = 1;
     added.productSizeId = productSizeId;
     added.weight = weight;
@@ -310,7 +304,7 @@ QCoro::Task<> TakeawayCart::updateTakeawayOrderType(QString orderTypeId)
     m_busy.write_isLoading(true);
     m_busy.write_loadingOrder(true);
     if (!currentTakeawayOrders().empty()) {
-        const auto &data = branchData();
+        const auto &data = m_app.branchData();
         if (data && data->orderTypes) {
             const auto &types = *data->orderTypes;
             const auto type = std::find_if(types.begin(), types.end(), [&](const OrderTypesModel &t) { return t.id == orderTypeId; });

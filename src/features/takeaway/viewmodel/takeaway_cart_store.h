@@ -8,6 +8,7 @@
 // composition root connects. Its notices go out by signal too; what it reads of the app (the
 // branch data) and the page switch its actions end with are handed in where it is built.
 #include "core/helpers/shared_requests.h"
+#include "core/init/di/app_reads.h"
 #include "core/init/di/store.h"
 #include "core/models/app/snack_message_model.h"
 #include "core/models/initial_data/initial_data_model.h"
@@ -143,13 +144,10 @@ public:
     // Whether replacing the cart's order would lose lines the back end does not hold.
     bool takeawayCartUnsaved() const;
 
-    // What the cart needs of the app around it: the branch data (order origins and types), and
-    // the switch to a page that some actions end with; they complete once the page shows.
-    struct Surroundings {
-        std::function<const std::optional<InitialDataModel> &()> branchData;
-        std::function<QCoro::Task<>(int page)> showPage;
-    };
-    void setSurroundings(Surroundings surroundings) { m_surroundings = std::move(surroundings); }
+    // What the cart reads of the app around it: the branch data (order origins and types).
+    void setAppReads(AppReads reads) { m_app = std::move(reads); }
+    // The switch to a page that some actions end with; they complete once the page shows.
+    void setPageSwitch(std::function<QCoro::Task<>(int page)> showPage) { m_showPage = std::move(showPage); }
 
 signals:
     // A notice for the user about what the cart did (saved, updated, failed).
@@ -165,9 +163,7 @@ signals:
 private:
     // The action error, as a notice for four seconds.
     void showActionError();
-    // The branch data as the app holds it; none before the surroundings are handed in.
-    const std::optional<InitialDataModel> &branchData() const;
-    // Switches to `page` through the surroundings, and waits until it shows.
+    // Switches to `page` through the handed-in switch, and waits until it shows.
     QCoro::Task<> showPage(int page);
     // Holds `sent`, a cart order the back end has given no id yet, exactly once (holdOnce): the cart
     // keeps only the lines added meanwhile, and a notice tells how it went.
@@ -185,7 +181,8 @@ private:
     enum class CartOrderEnd { Destroy, Abandon };
     QCoro::Task<> endCartOrder(CartOrderEnd end);
 
-    Surroundings m_surroundings;
+    AppReads m_app;
+    std::function<QCoro::Task<>(int page)> m_showPage;
     // The order page's busy flags, shared with the dine-in order.
     OrderBusy &m_busy;
     OrderService m_service;
