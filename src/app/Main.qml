@@ -27,17 +27,13 @@ ApplicationWindow {
     onWidthChanged: AppViewModel.setIsMobile(width < 850)
     Component.onCompleted: AppViewModel.setIsMobile(width < 850)
 
-    function screenUrl(screen) {
-        return "qrc:/Pellory/" + screen + ".qml"
-    }
-
     StackView {
         id: routes
 
         objectName: "routes"
 
         anchors.fill: parent
-        initialItem: root.screenUrl(AppRouter.initialScreen())
+        initialItem: AppRouter.screenUrl(AppRouter.initialScreen())
     }
 
     DialogLayer {
@@ -51,7 +47,7 @@ ApplicationWindow {
         // transition takes no taps, and the next user types the PIN at once.
         function onPushed(path, screen, args) {
             const operation = screen === AppRouter.initialScreen() ? StackView.Immediate : StackView.Transition
-            routes.push(root.screenUrl(screen), args, operation)
+            routes.push(AppRouter.screenUrl(screen), args, operation)
         }
 
         function onPopped() {

@@ -20,11 +20,9 @@
 // holding little of it itself (what it held would count as the client's). It ends with one line
 // per size:
 //   20000 products: client share 5.2x simdjson's parse, first tile 5.3x, peak 1.3x the answer, kept 1.1x the answer
-// PELLORY_EACH_LOAD=1 prints every timed load; PELLORY_KEEP_ARENAS=1 leaves glibc's heap per
-// thread as it comes (the application shares one heap, freed_memory.h), to compare.
+// PELLORY_EACH_LOAD=1 prints every timed load.
 #include "app/store_registry.h"
 #include "core/helpers/async.h"
-#include "core/helpers/freed_memory.h"
 #include "core/helpers/json.h"
 #include "core/init/di/locator.h"
 #include "core/init/routes/app_router.h"
@@ -583,9 +581,6 @@ std::vector<char *> withDefaultRuns(int &argc, char **argv)
 
 int main(int argc, char **argv)
 {
-    // As the application's main() does.
-    if (!qEnvironmentVariableIsSet("PELLORY_KEEP_ARENAS"))
-        freed_memory::shareOneHeap();
     drawFramesOffscreen();
     const std::vector<int> sizes = takeSizes(argc, argv);
     std::vector<char *> arguments = withDefaultRuns(argc, argv);

@@ -5,12 +5,20 @@
 // pages back to the system; what is allocated there again later costs a page fault.
 namespace freed_memory {
 
-// To be called first in main(), before any other thread runs. Every thread allocates from the one
-// heap: glibc otherwise gives each thread that allocates (the network thread reading an answer's
-// bytes while the UI thread reads the records) a heap of its own, whose free end release() cannot
-// hand back, and whose free pages the UI thread's records cannot reuse.
-void shareOneHeap();
-
 void release();
+
+// While one lives (a big answer streaming in), every block of 128 kB or more (the answer's
+// pieces, the parser's buffers) is mapped from the system on its own and given back when freed.
+// Left to itself glibc raises that threshold whenever such a block is freed, and the pieces then
+// lie in the heap among the records made from them: a 20,000-product catalogue's load peaked at
+// twice its answer rather than 1.2x, and took longer. Only for the load: a frame's large
+// blocks (drawing 300 tables) cost a fifth more time when each one is mapped apart. UI thread.
+class LargeBlocksApart {
+public:
+    LargeBlocksApart();
+    ~LargeBlocksApart();
+    LargeBlocksApart(const LargeBlocksApart &) = delete;
+    LargeBlocksApart &operator=(const LargeBlocksApart &) = delete;
+};
 
 } // namespace freed_memory

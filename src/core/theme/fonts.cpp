@@ -22,7 +22,15 @@ struct FontFamily {
 constexpr FontFamily compiledIn[] = {{"Open Sans", "OpenSans-", true}, {"Material Icons", "MaterialIcons-", false}};
 } // namespace
 
-void load()
+void useThemeFamily()
+{
+    QFont::insertSubstitution(themeFontFamily, QStringLiteral("Open Sans"));
+    // Plain Text items take the application's font, not the window's: without this every label
+    // that names no family would be drawn in the system's default face.
+    QGuiApplication::setFont(QFont(themeFontFamily));
+}
+
+void registerCompiledIn()
 {
     // A family the system already has (Debian's font packages) is used as installed; parsing the
     // compiled-in copies costs start-up time on every run. The installed list rather than
@@ -38,10 +46,12 @@ void load()
                 qCWarning(lcPellory) << "font not loaded:" << file;
         }
     }
-    QFont::insertSubstitution(themeFontFamily, QStringLiteral("Open Sans"));
-    // Plain Text items take the application's font, not the window's: without this every label
-    // that names no family would be drawn in the system's default face.
-    QGuiApplication::setFont(QFont(themeFontFamily));
+}
+
+void load()
+{
+    useThemeFamily();
+    registerCompiledIn();
 }
 
 } // namespace app_fonts

@@ -34,6 +34,11 @@ const QList<RouteEntry> &AppRouter::routes()
     return table;
 }
 
+QString AppRouter::screenUrl(const QString &screen) const
+{
+    return QStringLiteral("qrc:/Pellory/%1.qml").arg(screen);
+}
+
 AppRouter::AppRouter(QObject *parent) : QObject(parent)
 {
     m_stack.append({routes().first().path, routes().first().name, {}});

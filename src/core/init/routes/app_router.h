@@ -57,6 +57,8 @@ public:
 
     // The screen of the initial route, which the root shows first.
     Q_INVOKABLE QString initialScreen() const { return m_stack.first().screen; }
+    // The address of a screen's QML file by its name ("InitView").
+    Q_INVOKABLE QString screenUrl(const QString &screen) const;
 
 Q_SIGNALS:
     void pushed(const QString &path, const QString &screen, const QVariantMap &arguments);

@@ -11,6 +11,7 @@ QCoro::Task<std::vector<ProductCategoryModel>> ProductCategoriesService::fetchAl
         // A big menu's answer is read a category at a time while it comes: parsed whole it would
         // take more memory than the catalogue itself, and all of the reading would wait for its
         // last byte.
+        const freed_memory::LargeBlocksApart answerPieces;
         response::RecordStream<ProductCategoryModel> categories;
         const auto result = co_await apiClient(QStringLiteral("GET"), QStringLiteral("ProductCategory/GetAll"), std::nullopt,
                                                langId, std::nullopt, network_access::TransferLimit::ordinary, categories.elements());
