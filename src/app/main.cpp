@@ -60,7 +60,8 @@ int main(int argc, char *argv[])
         startup_probe::arm(engine, sinceStart);
     const QUrl windowQml(QStringLiteral("qrc:/Pellory/Main.qml"));
     // The loader thread compiles the window and its first screen while this thread fills the font
-    // database; load() then takes up what it compiled. The first frame comes about a fifth sooner.
+    // database, and load() takes up what it compiled: the first frame does not wait for the fonts.
+    // Every font is in before load() makes the first item.
     const QmlPrecompile precompiled(engine, {windowQml, QUrl(router.screenUrl(router.initialScreen()))});
     app_fonts::registerCompiledIn();
     engine.load(windowQml);
