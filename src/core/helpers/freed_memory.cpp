@@ -14,6 +14,8 @@ int loadsUnderway = 0;
 void setMappingThreshold([[maybe_unused]] int bytes)
 {
 #if defined(__GLIBC__)
+    // Safe while the network thread allocates: glibc itself moves this threshold from free(), on
+    // any thread and without a lock.
     mallopt(M_MMAP_THRESHOLD, bytes);
 #endif
 }
