@@ -48,6 +48,12 @@ void connectSharedLayer(AppViewModel *app, AuthViewModel *auth)
     QObject::connect(app, &AppViewModel::isDarkChanged, &theme, [app, &theme] { theme.setDark(app->isDark()); });
 }
 
+// A store's notice, shown in the app's snack bar.
+auto snackBarOf(AppViewModel *app)
+{
+    return [app](const SnackMessageModel &notice) { app->setSnackMessage(std::optional(notice)); };
+}
+
 // The open table: the steps of opening one that the stores carry out, and what one store learns
 // of another's change about it. Direct connections, so each step runs where it is emitted.
 void connectDineIn(DineInSession *session, AppViewModel *app, TableCategoryViewModel *tables, OrderViewModel *order)
@@ -76,8 +82,7 @@ void connectDineIn(DineInSession *session, AppViewModel *app, TableCategoryViewM
     QObject::connect(order, &OrderViewModel::tableReloadWanted, tables, [tables] { startDetached(tables->loadSelectedTableData()); });
     QObject::connect(order, &OrderViewModel::tablePlanAsked, tables, &TableCategoryViewModel::resetTableCategory);
     // The order page's notices and its way back to the table plan.
-    QObject::connect(order, &OrderViewModel::orderNeedsNotice, app,
-                     [app](const SnackMessageModel &notice) { app->setSnackMessage(std::optional(notice)); });
+    QObject::connect(order, &OrderViewModel::orderNeedsNotice, app, snackBarOf(app));
     QObject::connect(order, &OrderViewModel::tablePlanPageWanted, app, [app] { startDetached(app->setSelectedIndex(main_page::TablePlan)); });
     // The payment of the units chosen on the order page.
     QObject::connect(order, &OrderViewModel::chosenUnitsPaymentWanted, order,
@@ -115,8 +120,7 @@ void connectTakeawayCart(TakeawayCart *cart, AppViewModel *app)
 {
     cart->setAppReads(readsOf(app));
     cart->setPageSwitch([app](int page) { return showPageOf(app, page); });
-    QObject::connect(cart, &TakeawayCart::cartNeedsNotice, app,
-                     [app](const SnackMessageModel &notice) { app->setSnackMessage(std::optional(notice)); });
+    QObject::connect(cart, &TakeawayCart::cartNeedsNotice, app, snackBarOf(app));
 }
 
 // The order page and the product screen read the app, and what they ask of it (the PIN entry's

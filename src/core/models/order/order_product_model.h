@@ -2,7 +2,6 @@
 #include "core/models/order/order_product_modifiers_model.h"
 #include "core/models/order/order_product_status.h"
 
-
 // The course of a dine-in line.
 struct DineInOrderProductDataModel {
     Q_GADGET
