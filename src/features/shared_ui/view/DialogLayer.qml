@@ -13,7 +13,7 @@ Item {
 
     // `screen` names a QML type of the module, or is the address of a QML file.
     function screenComponent(screen) {
-        const address = screen.indexOf(":") >= 0 ? screen : AppRouter.screenUrl(screen)
+        const address = screen.indexOf(":") >= 0 ? screen : "qrc:/Pellory/" + screen + ".qml"
         const component = Qt.createComponent(address)
         if (component.status === Component.Error)
             console.warn("cannot open", screen, component.errorString())
